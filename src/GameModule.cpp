@@ -1,0 +1,1 @@
+// The game library's anchor while it has no other sources.

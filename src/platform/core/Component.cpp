@@ -1,0 +1,53 @@
+#include "platform/core/Component.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace sky {
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return _owner->transform(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (_enabled == enabled || _destroyed) return;
+    _enabled = enabled;
+    if (_owner != nullptr && _owner->scene() != nullptr) {
+        Engine::Current().UpdateActiveAndEnabled(*this);
+    }
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (_destroyed || _owner == nullptr || _owner->scene() == nullptr ||
+        !_owner->activeInHierarchy()) {
+        Log::Warning("CORE: a routine cannot start on " +
+                     (_owner ? _owner->Path() : std::string("a detached component")) +
+                     " because it is inactive; activate the object first");
+        return {};
+    }
+    return Engine::Current().routines().Start(*this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle& handle) {
+    if (!handle) return;
+    if (Engine* engine = Engine::CurrentOrNull()) engine->routines().Stop(*this, handle);
+    handle = {};
+}
+
+void Component::StopAllRoutines() {
+    if (_routineCount == 0) return;
+    if (Engine* engine = Engine::CurrentOrNull()) engine->routines().StopAll(*this);
+}
+
+namespace {
+Routine CallAfter(float seconds, std::function<void()> call) {
+    co_await Seconds(seconds);
+    call();
+}
+}  // namespace
+
+RoutineHandle Component::CallDelayed(float seconds, std::function<void()> call) {
+    return StartRoutine(CallAfter(seconds, std::move(call)));
+}
+
+}  // namespace sky

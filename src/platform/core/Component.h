@@ -1,0 +1,88 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/core/Fields.h"
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+
+namespace sky {
+
+class Collider2D;
+class SceneObject;
+class Transform;
+class Engine;
+
+/// A behaviour or a piece of state on a scene object. The engine calls the hooks below, only
+/// while the object is in a loaded scene; components on template trees stay dormant.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    SceneObject& sceneObject() const { return *_owner; }
+    Transform& transform() const;
+
+    bool enabled() const { return _enabled; }
+    /// Turns the hooks on or off (OnEnable / OnDisable when the effective state changes).
+    void SetEnabled(bool enabled);
+    /// Enabled, on an active object in a loaded scene, and created.
+    bool IsActiveAndEnabled() const { return _activeAndEnabled; }
+
+    template <class T>
+    T* GetComponent() const;
+
+    /// Starts a routine owned by this component; its first pass runs before this returns.
+    /// Returns no handle if the component is not active (the routine is dropped).
+    RoutineHandle StartRoutine(Routine routine);
+    /// Stops a routine of this component; from inside the routine it ends when its pass returns.
+    void StopRoutine(RoutineHandle& handle);
+    void StopAllRoutines();
+    /// Calls `call` once, after `seconds` of game time, unless the component goes first.
+    RoutineHandle CallDelayed(float seconds, std::function<void()> call);
+
+protected:
+    Component() = default;
+
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnFirstFrame() {}
+    virtual void OnFrame() {}
+    virtual void OnLateFrame() {}
+    virtual void OnPhysicsStep() {}
+    virtual void OnTriggerEnter(Collider2D& /*other*/) {}
+    virtual void OnTriggerStay(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit(Collider2D& /*other*/) {}
+    virtual void OnPointerClick() {}
+    virtual void OnDestroy() {}
+    virtual void OnQuit() {}
+
+private:
+    friend class Engine;
+    friend class SceneObject;
+    friend class HookDispatch;
+    friend class RoutineScheduler;
+
+    SceneObject* _owner = nullptr;
+    bool _enabled = true;
+    bool _created = false;
+    bool _activeAndEnabled = false;
+    bool _firstFrameDone = false;
+    bool _destroyed = false;
+    int _updateSlot = -1;
+    int _registrySlot = -1;
+    int _routineCount = 0;
+};
+
+/// Calls a component's hooks. The engine's own modules (physics, UI) use it to deliver
+/// contacts and clicks; game code never calls hooks directly.
+class HookDispatch {
+public:
+    static void TriggerEnter(Component& c, Collider2D& other) { c.OnTriggerEnter(other); }
+    static void TriggerStay(Component& c, Collider2D& other) { c.OnTriggerStay(other); }
+    static void TriggerExit(Component& c, Collider2D& other) { c.OnTriggerExit(other); }
+    static void PointerClick(Component& c) { c.OnPointerClick(); }
+    static void Quit(Component& c) { c.OnQuit(); }
+};
+
+}  // namespace sky

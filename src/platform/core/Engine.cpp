@@ -1,0 +1,408 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <functional>
+
+#include "platform/core/Log.h"
+
+namespace sky {
+
+namespace {
+Engine* g_current = nullptr;
+
+/// Visits `object` and its descendants in tree order. Children are taken as weak handles first
+/// so that hooks may change the tree while it is walked.
+void ForEachInTree(SceneObject& object, const std::function<void(SceneObject&)>& visit) {
+    Ref<SceneObject> self(&object);
+    visit(object);
+    if (!self) return;
+    std::vector<Ref<SceneObject>> children;
+    children.reserve(object.ChildCount());
+    for (size_t i = 0; i < object.ChildCount(); ++i) children.emplace_back(object.GetChild(i));
+    for (const auto& child : children) {
+        if (SceneObject* c = child.Get(); c != nullptr && c->parent() == &object) {
+            ForEachInTree(*c, visit);
+        }
+    }
+}
+
+std::vector<Ref<Component>> ComponentsOf(const SceneObject& object) {
+    std::vector<Ref<Component>> list;
+    list.reserve(object.ComponentCount());
+    for (size_t i = 0; i < object.ComponentCount(); ++i) list.emplace_back(object.GetComponentAt(i));
+    return list;
+}
+}  // namespace
+
+Engine::Engine() {
+    assert(g_current == nullptr && "one engine at a time");
+    g_current = this;
+}
+
+Engine::~Engine() {
+    if (_keptScene) UnloadScene(*_keptScene);
+    while (!_scenes.empty()) UnloadScene(*_scenes.back());
+    _routines.Compact();
+    FreeGraveyard();
+    _modules.clear();
+    if (g_current == this) g_current = nullptr;
+}
+
+Engine& Engine::Current() {
+    assert(g_current != nullptr && "no engine is running");
+    return *g_current;
+}
+
+Engine* Engine::CurrentOrNull() { return g_current; }
+
+// Scenes -------------------------------------------------------------------------------------
+
+Scene& Engine::CreateScene(std::string name) {
+    _scenes.push_back(std::make_unique<Scene>(std::move(name)));
+    if (_activeScene == nullptr) _activeScene = _scenes.back().get();
+    return *_scenes.back();
+}
+
+void Engine::UnloadScene(Scene& scene) {
+    while (scene.RootCount() > 0) DestroyImmediate(scene.GetRoot(scene.RootCount() - 1));
+    if (&scene == _keptScene.get()) {
+        _keptScene.reset();
+        return;
+    }
+    auto it = std::find_if(_scenes.begin(), _scenes.end(),
+                           [&scene](const auto& s) { return s.get() == &scene; });
+    if (it == _scenes.end()) return;
+    std::unique_ptr<Scene> owned = std::move(*it);
+    _scenes.erase(it);
+    if (_activeScene == owned.get()) {
+        _activeScene = _scenes.empty() ? nullptr : _scenes.front().get();
+    }
+}
+
+std::vector<Scene*> Engine::Scenes() const {
+    std::vector<Scene*> list;
+    for (const auto& s : _scenes) list.push_back(s.get());
+    return list;
+}
+
+Scene& Engine::ActiveScene() {
+    if (_activeScene == nullptr) CreateScene("Untitled");
+    return *_activeScene;
+}
+
+void Engine::SetActiveScene(Scene& scene) { _activeScene = &scene; }
+
+Scene& Engine::KeptScene() {
+    if (!_keptScene) _keptScene = std::make_unique<Scene>("KeptAcrossLoads");
+    return *_keptScene;
+}
+
+void Engine::KeepAcrossLoads(SceneObject& object) {
+    SceneObject* root = &object;
+    while (root->parent() != nullptr) root = root->parent();
+    root->SetKeepAcrossLoads(true);
+    Scene* from = root->scene();
+    Scene& kept = KeptScene();
+    if (from == nullptr || from == &kept) return;
+    std::unique_ptr<SceneObject> owned = from->DetachRoot(root);
+    kept.AddRoot(std::move(owned), kept.RootCount());
+    SetScene(*root, &kept);
+}
+
+SceneObject* Engine::FindObject(std::string_view nameOrPath) const {
+    for (const auto& scene : _scenes) {
+        if (SceneObject* found = scene->FindObject(nameOrPath)) return found;
+    }
+    return _keptScene ? _keptScene->FindObject(nameOrPath) : nullptr;
+}
+
+// Objects ------------------------------------------------------------------------------------
+
+SceneObject* Engine::CreateObject(std::string name, SceneObject* parent) {
+    auto object = std::make_unique<SceneObject>(std::move(name));
+    Scene& scene = parent != nullptr && parent->scene() != nullptr ? *parent->scene() : ActiveScene();
+    return Adopt(std::move(object), scene, parent);
+}
+
+SceneObject* Engine::Instantiate(const SceneObject& original, SceneObject* parent) {
+    CloneMap map;
+    return InstantiateTree(original, parent, map, nullptr);
+}
+
+SceneObject* Engine::Instantiate(const SceneObject& original, const Vector3& position,
+                                 const Quaternion& rotation, SceneObject* parent) {
+    CloneMap map;
+    return InstantiateTree(original, parent, map, &position, &rotation);
+}
+
+SceneObject* Engine::InstantiateTree(const SceneObject& original, SceneObject* parent,
+                                     CloneMap& map, const Vector3* position,
+                                     const Quaternion* rotation) {
+    if (original.IsDestroyed()) {
+        Log::Error("CORE: cannot instantiate a destroyed object");
+        return nullptr;
+    }
+    std::unique_ptr<SceneObject> clone = CloneDetached(original, &map);
+    Transform& t = clone->transform();
+    if (position != nullptr) {
+        t.SetLocalPosition(parent ? parent->transform().InverseTransformPoint(*position) : *position);
+    }
+    if (rotation != nullptr) {
+        t.SetLocalRotation(parent ? (parent->transform().rotation().Inverse() * *rotation).Normalized()
+                                  : *rotation);
+    }
+    Scene& scene = parent != nullptr && parent->scene() != nullptr ? *parent->scene() : ActiveScene();
+    return Adopt(std::move(clone), scene, parent);
+}
+
+namespace {
+struct ComponentPair {
+    const Component* original;
+    Component* clone;
+};
+
+std::unique_ptr<SceneObject> CloneNode(const SceneObject& original, CloneMap& map,
+                                       std::vector<ComponentPair>& pairs) {
+    auto copy = std::make_unique<SceneObject>(original.name());
+    copy->SetActive(original.activeSelf());
+    copy->SetLayer(original.layer());
+    const Transform& from = original.transform();
+    Transform& to = copy->transform();
+    to.SetLocalPosition(from.localPosition());
+    to.SetLocalRotation(from.localRotation());
+    to.SetLocalScale(from.localScale());
+    map.Add(&original, copy.get());
+    for (size_t i = 0; i < original.ComponentCount(); ++i) {
+        const Component* component = original.GetComponentAt(i);
+        if (!component->IsAlive()) continue;
+        std::unique_ptr<Object> made = component->Type().Create();
+        auto* clone = dynamic_cast<Component*>(made.get());
+        if (clone == nullptr) {
+            Log::Error("CORE: cannot clone component " + component->Type().Name() + " on " +
+                       original.Path());
+            continue;
+        }
+        made.release();
+        clone->SetEnabled(component->enabled());
+        copy->AttachComponent(std::unique_ptr<Component>(clone));
+        map.Add(component, clone);
+        pairs.push_back({component, clone});
+    }
+    for (size_t i = 0; i < original.ChildCount(); ++i) {
+        const SceneObject* child = original.GetChild(i);
+        if (child->IsDestroyed()) continue;
+        copy->AttachDetachedChild(CloneNode(*child, map, pairs));
+    }
+    return copy;
+}
+}  // namespace
+
+std::unique_ptr<SceneObject> Engine::CloneDetached(const SceneObject& original, CloneMap* map) {
+    CloneMap local;
+    CloneMap& m = map != nullptr ? *map : local;
+    std::vector<ComponentPair> pairs;
+    std::unique_ptr<SceneObject> root = CloneNode(original, m, pairs);
+    for (const ComponentPair& pair : pairs) {
+        for (const FieldInfo& field : pair.original->Type().Fields()) {
+            field.copy(*pair.clone, *pair.original, m);
+        }
+    }
+    return root;
+}
+
+SceneObject* Engine::Adopt(std::unique_ptr<SceneObject> root, Scene& scene, SceneObject* parent) {
+    assert(root && root->parent() == nullptr && root->scene() == nullptr);
+    SceneObject* raw = root.get();
+    if (parent != nullptr) {
+        raw->_parent = parent;
+        parent->_children.push_back(std::move(root));
+        SetScene(*raw, parent->scene());
+    } else {
+        scene.AddRoot(std::move(root), scene.RootCount());
+        SetScene(*raw, &scene);
+    }
+    if (raw->scene() == nullptr) return raw;  // adopted into a detached parent
+    Register(*raw);
+    if (raw->activeInHierarchy()) Activate(*raw);
+    return raw;
+}
+
+void Engine::SetScene(SceneObject& object, Scene* scene) {
+    object._scene = scene;
+    for (auto& child : object._children) SetScene(*child, scene);
+}
+
+void Engine::Register(SceneObject& root) {
+    for (auto& component : root._components) RegisterComponent(*component);
+    for (auto& child : root._children) Register(*child);
+}
+
+void Engine::RegisterComponent(Component& component) {
+    if (component._registrySlot >= 0) return;
+    component._registrySlot = static_cast<int>(_components.size());
+    _components.push_back(&component);
+}
+
+// Lifecycle ----------------------------------------------------------------------------------
+
+void Engine::UpdateActiveAndEnabled(Component& c) {
+    const bool live = !c._destroyed && c._owner != nullptr && c._owner->scene() != nullptr &&
+                      c._owner->activeInHierarchy();
+    if (live && !c._created) {
+        c._created = true;
+        c.OnCreate();
+    }
+    const bool should = !c._destroyed && c._owner->scene() != nullptr &&
+                        c._owner->activeInHierarchy() && c._enabled;
+    if (should == c._activeAndEnabled) return;
+    c._activeAndEnabled = should;
+    if (should) {
+        if (c._firstFrameDone) {
+            c._updateSlot = static_cast<int>(_updating.size());
+            _updating.push_back(&c);
+        } else {
+            _pendingFirstFrame.push_back(&c);
+        }
+        c.OnEnable();
+    } else {
+        if (c._updateSlot >= 0) {
+            _updating[static_cast<size_t>(c._updateSlot)] = nullptr;
+            c._updateSlot = -1;
+            ++_deadUpdateSlots;
+        }
+        c.OnDisable();
+    }
+}
+
+void Engine::Activate(SceneObject& object) {
+    ForEachInTree(object, [this](SceneObject& o) {
+        if (!o.activeInHierarchy()) return;
+        for (const auto& ref : ComponentsOf(o)) {
+            if (Component* c = ref.Get()) UpdateActiveAndEnabled(*c);
+        }
+    });
+}
+
+void Engine::Deactivate(SceneObject& object) {
+    ForEachInTree(object, [this](SceneObject& o) {
+        for (const auto& ref : ComponentsOf(o)) {
+            Component* c = ref.Get();
+            if (c == nullptr) continue;
+            UpdateActiveAndEnabled(*c);
+            if (!o.activeInHierarchy()) _routines.StopAll(*c);
+        }
+    });
+}
+
+void Engine::KillComponent(Component& c) {
+    if (c._destroyed) return;
+    if (c._activeAndEnabled) {
+        c._destroyed = true;  // keeps UpdateActiveAndEnabled from re-enabling it
+        UpdateActiveAndEnabled(c);
+    }
+    c._destroyed = true;
+    _routines.StopAll(c);
+    if (c._created) c.OnDestroy();
+    if (c._registrySlot >= 0) {
+        _components[static_cast<size_t>(c._registrySlot)] = nullptr;
+        c._registrySlot = -1;
+        ++_deadComponentSlots;
+    }
+    c.MarkDestroyed();
+}
+
+void Engine::DestroyTree(SceneObject& object) {
+    // Every component is disabled before any is destroyed, as a deactivation would.
+    ForEachInTree(object, [this](SceneObject& o) {
+        for (const auto& ref : ComponentsOf(o)) {
+            Component* c = ref.Get();
+            if (c == nullptr || !c->_activeAndEnabled) continue;
+            c->_activeAndEnabled = false;
+            if (c->_updateSlot >= 0) {
+                _updating[static_cast<size_t>(c->_updateSlot)] = nullptr;
+                c->_updateSlot = -1;
+                ++_deadUpdateSlots;
+            }
+            c->OnDisable();
+        }
+    });
+    std::vector<SceneObject*> objects;
+    ForEachInTree(object, [this, &objects](SceneObject& o) {
+        for (const auto& ref : ComponentsOf(o)) {
+            if (Component* c = ref.Get()) KillComponent(*c);
+        }
+        objects.push_back(&o);
+    });
+    for (SceneObject* o : objects) {
+        o->_destroyed = true;
+        o->MarkDestroyed();
+    }
+}
+
+void Engine::DestroyImmediate(SceneObject* object) {
+    if (object == nullptr || object->_destroyed) return;
+    if (object->scene() == nullptr) {
+        Log::Error("CORE: a detached (template) object is destroyed by its owner, not the engine");
+        return;
+    }
+    DestroyTree(*object);
+    std::unique_ptr<SceneObject> owned = object->_parent != nullptr
+                                             ? object->_parent->DetachChild(object)
+                                             : object->_scene->DetachRoot(object);
+    if (owned) _graveyardObjects.push_back(std::move(owned));
+}
+
+void Engine::DestroyImmediate(Component* component) {
+    if (component == nullptr || component->_destroyed) return;
+    KillComponent(*component);
+    SceneObject& owner = *component->_owner;
+    auto& list = owner._components;
+    auto it = std::find_if(list.begin(), list.end(),
+                           [component](const auto& c) { return c.get() == component; });
+    if (it != list.end()) {
+        _graveyardComponents.push_back(std::move(*it));
+        list.erase(it);
+    }
+}
+
+void Engine::Destroy(SceneObject* object) {
+    if (object != nullptr && !object->_destroyed) _pendingDestroyObjects.emplace_back(object);
+}
+
+void Engine::Destroy(Component* component) {
+    if (component != nullptr && !component->_destroyed) _pendingDestroyComponents.emplace_back(component);
+}
+
+void Engine::FreeGraveyard() {
+    _graveyardComponents.clear();
+    _graveyardObjects.clear();
+}
+
+void Engine::CompactLists() {
+    if (_deadUpdateSlots > 64 && _deadUpdateSlots * 4 > _updating.size()) {
+        std::erase(_updating, nullptr);
+        for (size_t i = 0; i < _updating.size(); ++i) _updating[i]->_updateSlot = static_cast<int>(i);
+        _deadUpdateSlots = 0;
+    }
+    if (_deadComponentSlots > 64 && _deadComponentSlots * 4 > _components.size()) {
+        std::erase(_components, nullptr);
+        for (size_t i = 0; i < _components.size(); ++i) {
+            _components[i]->_registrySlot = static_cast<int>(i);
+        }
+        _deadComponentSlots = 0;
+    }
+}
+
+size_t Engine::ComponentCount() const { return _components.size() - _deadComponentSlots; }
+
+void Engine::Quit() {
+    if (_quitDone) return;
+    _quitDone = true;
+    for (size_t i = 0; i < _components.size(); ++i) {
+        if (Component* c = _components[i]) HookDispatch::Quit(*c);
+    }
+    for (auto& module : _modules) module->Shutdown(*this);
+}
+
+}  // namespace sky

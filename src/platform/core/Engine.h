@@ -1,0 +1,201 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/EngineModule.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+
+namespace sky {
+
+/// The clock values the frame loop keeps; read them through Time.
+struct TimeState {
+    double time = 0.0;
+    double realtimeSinceStartup = 0.0;
+    double sceneLoadTime = 0.0;
+    float deltaTime = 0.0f;
+    float unscaledDeltaTime = 0.0f;
+    float fixedDeltaTime = 0.02f;
+    float timeScale = 1.0f;
+    /// Physics never catches up more than this much time in one frame.
+    float maximumDeltaTime = 1.0f / 3.0f;
+    int targetFrameRate = -1;
+    uint64_t frameCount = 0;
+    double fixedAccumulator = 0.0;
+};
+
+/// The engine: loaded scenes, the lifecycle of their objects and components, routines, the
+/// modules, and the frame loop (Frame). One engine is current at a time.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// The engine made last and not yet destroyed. Asserts there is one.
+    static Engine& Current();
+    static Engine* CurrentOrNull();
+
+    // Scenes ---------------------------------------------------------------------------------
+    /// A new empty scene; the first one becomes the active scene.
+    Scene& CreateScene(std::string name);
+    /// Destroys every object of the scene at once and removes it.
+    void UnloadScene(Scene& scene);
+    std::vector<Scene*> Scenes() const;
+    /// Where new objects go; never null while a scene is loaded (one is made on demand).
+    Scene& ActiveScene();
+    void SetActiveScene(Scene& scene);
+    /// Holds the objects kept across single scene loads.
+    Scene& KeptScene();
+    /// Moves a root object (or the root of `object`) into the kept scene.
+    void KeepAcrossLoads(SceneObject& object);
+    /// Marks the start of a scene for Time::timeSinceLevelLoad.
+    void ResetSceneClock() { _time.sceneLoadTime = _time.time; }
+
+    // Objects --------------------------------------------------------------------------------
+    /// A new empty object, a root of the active scene or a child of `parent`.
+    SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
+    /// Clones a tree (a template or a live object) into the active scene or under `parent`;
+    /// hooks of the clone run once the whole tree is in place.
+    SceneObject* Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
+    SceneObject* Instantiate(const SceneObject& original, const Vector3& position,
+                             const Quaternion& rotation, SceneObject* parent = nullptr);
+    /// Clones the tree of `original` and returns the clone's counterpart of it.
+    template <class T>
+        requires std::is_base_of_v<Component, T>
+    T* Instantiate(const T& original, SceneObject* parent = nullptr) {
+        CloneMap map;
+        SceneObject* root = InstantiateTree(original.sceneObject(), parent, map, nullptr);
+        return root ? dynamic_cast<T*>(map.Remap(const_cast<T*>(&original))) : nullptr;
+    }
+    /// A detached copy (no scene, no hooks): how templates are made and copied.
+    static std::unique_ptr<SceneObject> CloneDetached(const SceneObject& original,
+                                                      CloneMap* map = nullptr);
+    /// Puts a detached tree into `scene` (under `parent` if given) and runs its hooks.
+    SceneObject* Adopt(std::unique_ptr<SceneObject> root, Scene& scene,
+                       SceneObject* parent = nullptr);
+
+    /// Destroys at the end of the frame.
+    void Destroy(SceneObject* object);
+    void Destroy(Component* component);
+    /// Destroys now: OnDisable, OnDestroy, and every Ref reads none before this returns.
+    void DestroyImmediate(SceneObject* object);
+    void DestroyImmediate(Component* component);
+
+    // Find -----------------------------------------------------------------------------------
+    /// The first component of type T on an active object of a loaded scene, in creation order.
+    template <class T>
+    T* Find() const {
+        for (Component* c : _components) {
+            if (c == nullptr || !c->sceneObject().activeInHierarchy()) continue;
+            if (auto* t = dynamic_cast<T*>(c)) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindAll(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (Component* c : _components) {
+            if (c == nullptr) continue;
+            if (!includeInactive && !c->sceneObject().activeInHierarchy()) continue;
+            if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+        }
+        return found;
+    }
+    /// A root or path ("Root/Child") in any loaded scene.
+    SceneObject* FindObject(std::string_view nameOrPath) const;
+
+    // Modules --------------------------------------------------------------------------------
+    template <class T>
+    T* AddModule(std::unique_ptr<T> module) {
+        T* raw = module.get();
+        _modules.push_back(std::move(module));
+        return raw;
+    }
+    template <class T>
+    T* GetModule() const {
+        for (const auto& m : _modules) {
+            if (auto* t = dynamic_cast<T*>(m.get())) return t;
+        }
+        return nullptr;
+    }
+
+    // The frame ------------------------------------------------------------------------------
+    /// Runs one frame of `deltaSeconds` (unscaled) in the fixed order; see FrameLoop.cpp.
+    void Frame(float deltaSeconds);
+    /// Runs `count` frames of a fixed delta, as fast as the machine allows.
+    void RunFrames(int count, float deltaSeconds = 1.0f / 60.0f);
+    TimeState& time() { return _time; }
+    const TimeState& time() const { return _time; }
+    RoutineScheduler& routines() { return _routines; }
+    /// Asks the loop to end after this frame.
+    void RequestQuit() { _quitRequested = true; }
+    bool quitRequested() const { return _quitRequested; }
+    /// OnQuit on every live component, then the modules' Shutdown. Once.
+    void Quit();
+    /// Components on live objects (including inactive ones), for tools and checks.
+    size_t ComponentCount() const;
+
+private:
+    friend class Component;
+    friend class SceneObject;
+
+    SceneObject* InstantiateTree(const SceneObject& original, SceneObject* parent, CloneMap& map,
+                                 const Vector3* position, const Quaternion* rotation = nullptr);
+    void Register(SceneObject& root);
+    void RegisterComponent(Component& component);
+    /// Runs hooks for objects whose effective active state became true/false.
+    void Activate(SceneObject& object);
+    void Deactivate(SceneObject& object);
+    void ComponentBecameLive(Component& component);
+    void UpdateActiveAndEnabled(Component& component);
+    void DestroyTree(SceneObject& object);
+    void KillComponent(Component& component);
+    void FreeGraveyard();
+    void RunFirstFrames();
+    template <class Hook>
+    void ForEachUpdating(Hook hook);
+    void CompactLists();
+    void SetScene(SceneObject& object, Scene* scene);
+
+    std::vector<std::unique_ptr<Scene>> _scenes;
+    std::unique_ptr<Scene> _keptScene;
+    Scene* _activeScene = nullptr;
+    std::vector<Component*> _components;        // creation order, null when gone
+    std::vector<Component*> _updating;          // active, enabled, first frame done
+    std::vector<Component*> _pendingFirstFrame;
+    std::vector<Ref<SceneObject>> _pendingDestroyObjects;
+    std::vector<Ref<Component>> _pendingDestroyComponents;
+    std::vector<std::unique_ptr<SceneObject>> _graveyardObjects;
+    std::vector<std::unique_ptr<Component>> _graveyardComponents;
+    std::vector<std::unique_ptr<EngineModule>> _modules;
+    RoutineScheduler _routines;
+    TimeState _time;
+    size_t _deadComponentSlots = 0;
+    size_t _deadUpdateSlots = 0;
+    bool _quitRequested = false;
+    bool _quitDone = false;
+};
+
+// Shorthands for game code.
+template <class T>
+T* Find() {
+    return Engine::Current().Find<T>();
+}
+template <class T>
+std::vector<T*> FindAll(bool includeInactive = false) {
+    return Engine::Current().FindAll<T>(includeInactive);
+}
+inline void Destroy(SceneObject* object) { Engine::Current().Destroy(object); }
+inline void Destroy(Component* component) { Engine::Current().Destroy(component); }
+inline SceneObject* Instantiate(const SceneObject& original, SceneObject* parent = nullptr) {
+    return Engine::Current().Instantiate(original, parent);
+}
+
+}  // namespace sky

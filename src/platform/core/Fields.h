@@ -1,0 +1,340 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+#include "platform/core/TypeInfo.h"
+
+namespace sky {
+
+class DataAsset;
+
+/// Maps originals to their clones while a tree is cloned; references to anything outside the
+/// tree keep their target.
+class CloneMap {
+public:
+    void Add(const Object* original, Object* clone) { _map[original] = clone; }
+    Object* Remap(Object* original) const {
+        auto it = _map.find(original);
+        return it == _map.end() ? original : it->second;
+    }
+
+private:
+    std::unordered_map<const Object*, Object*> _map;
+};
+
+/// What reading a field needs from the loader: reference resolution and a place for warnings
+/// (the loader adds the file and object path).
+class ReadContext {
+public:
+    virtual ~ReadContext() = default;
+    virtual void Warn(std::string_view message) = 0;
+    /// Resolves a reference value: an object path in the same file, {"template": path} or,
+    /// when wantsAsset, a data asset name. Nullptr (after a warning) when it does not resolve.
+    virtual Object* ResolveReference(const nlohmann::json& value, bool wantsAsset) = 0;
+};
+
+/// What writing a field needs: how to name a referenced object.
+class WriteContext {
+public:
+    virtual ~WriteContext() = default;
+    virtual nlohmann::json ReferenceTo(const Object* target) = 0;
+};
+
+/// Picks the component of type T on a resolved object (itself, or a component on it).
+template <class T>
+T* AdaptReference(Object* resolved);
+
+/// How a value kind copies, reads and writes. Specialised per kind below.
+template <class V, class Enable = void>
+struct FieldTraits;
+
+template <class V>
+    requires(std::is_same_v<V, bool> || std::is_same_v<V, std::string>)
+struct FieldTraits<V> {
+    static std::string Kind() { return std::is_same_v<V, bool> ? "bool" : "string"; }
+    static void Copy(V& dst, const V& src, const CloneMap&) { dst = src; }
+    static bool Read(const nlohmann::json& j, V& v, ReadContext&) {
+        if constexpr (std::is_same_v<V, bool>) {
+            if (!j.is_boolean()) return false;
+        } else {
+            if (!j.is_string()) return false;
+        }
+        v = j.get<V>();
+        return true;
+    }
+    static nlohmann::json Write(const V& v, WriteContext&) { return v; }
+};
+
+template <class V>
+    requires(std::is_arithmetic_v<V> && !std::is_same_v<V, bool>)
+struct FieldTraits<V> {
+    static std::string Kind() { return std::is_integral_v<V> ? "int" : "float"; }
+    static void Copy(V& dst, const V& src, const CloneMap&) { dst = src; }
+    static bool Read(const nlohmann::json& j, V& v, ReadContext&) {
+        if (!j.is_number()) return false;
+        if constexpr (std::is_integral_v<V>) {
+            if (!j.is_number_integer()) return false;
+        }
+        v = j.get<V>();
+        return true;
+    }
+    static nlohmann::json Write(const V& v, WriteContext&) { return v; }
+};
+
+namespace detail {
+bool ReadFloats(const nlohmann::json& j, float* out, size_t minCount, size_t maxCount,
+                size_t* count);
+}  // namespace detail
+
+template <>
+struct FieldTraits<Vector2> {
+    static std::string Kind() { return "vector2"; }
+    static void Copy(Vector2& d, const Vector2& s, const CloneMap&) { d = s; }
+    static bool Read(const nlohmann::json& j, Vector2& v, ReadContext&) {
+        float f[2] = {};
+        if (!detail::ReadFloats(j, f, 2, 2, nullptr)) return false;
+        v = {f[0], f[1]};
+        return true;
+    }
+    static nlohmann::json Write(const Vector2& v, WriteContext&) { return {v.x, v.y}; }
+};
+
+template <>
+struct FieldTraits<Vector3> {
+    static std::string Kind() { return "vector3"; }
+    static void Copy(Vector3& d, const Vector3& s, const CloneMap&) { d = s; }
+    static bool Read(const nlohmann::json& j, Vector3& v, ReadContext&) {
+        float f[3] = {};
+        size_t n = 0;
+        if (!detail::ReadFloats(j, f, 2, 3, &n)) return false;
+        v = {f[0], f[1], n == 3 ? f[2] : 0.0f};
+        return true;
+    }
+    static nlohmann::json Write(const Vector3& v, WriteContext&) { return {v.x, v.y, v.z}; }
+};
+
+/// Quaternions read as Euler degrees [x, y, z], a single z angle, or [x, y, z, w].
+template <>
+struct FieldTraits<Quaternion> {
+    static std::string Kind() { return "rotation"; }
+    static void Copy(Quaternion& d, const Quaternion& s, const CloneMap&) { d = s; }
+    static bool Read(const nlohmann::json& j, Quaternion& q, ReadContext&) {
+        if (j.is_number()) {
+            q = Quaternion::Euler(0.0f, 0.0f, j.get<float>());
+            return true;
+        }
+        float f[4] = {};
+        size_t n = 0;
+        if (!detail::ReadFloats(j, f, 3, 4, &n)) return false;
+        q = n == 3 ? Quaternion::Euler(f[0], f[1], f[2])
+                   : Quaternion{f[0], f[1], f[2], f[3]}.Normalized();
+        return true;
+    }
+    static nlohmann::json Write(const Quaternion& q, WriteContext&) { return {q.x, q.y, q.z, q.w}; }
+};
+
+/// Colours read as [r, g, b] or [r, g, b, a] in 0..1, or "#RRGGBB" / "#RRGGBBAA".
+template <>
+struct FieldTraits<Color> {
+    static std::string Kind() { return "colour"; }
+    static void Copy(Color& d, const Color& s, const CloneMap&) { d = s; }
+    static bool Read(const nlohmann::json& j, Color& c, ReadContext&);
+    static nlohmann::json Write(const Color& c, WriteContext&) { return {c.r, c.g, c.b, c.a}; }
+};
+
+template <class T>
+struct FieldTraits<Ref<T>> {
+    static std::string Kind() { return "reference"; }
+    static void Copy(Ref<T>& d, const Ref<T>& s, const CloneMap& map) {
+        T* target = s.Get();
+        if (target == nullptr) {
+            d = nullptr;
+            return;
+        }
+        Object* remapped = map.Remap(static_cast<Object*>(target));
+        d = Ref<T>(dynamic_cast<T*>(remapped));
+    }
+    static bool Read(const nlohmann::json& j, Ref<T>& r, ReadContext& context) {
+        if (j.is_null()) {
+            r = nullptr;
+            return true;
+        }
+        Object* resolved = context.ResolveReference(j, std::is_base_of_v<DataAsset, T>);
+        if (resolved == nullptr) {
+            r = nullptr;
+            return true;  // the context has warned
+        }
+        T* adapted = AdaptReference<T>(resolved);
+        if (adapted == nullptr) {
+            context.Warn("reference does not hold the expected type");
+        }
+        r = adapted;
+        return true;
+    }
+    static nlohmann::json Write(const Ref<T>& r, WriteContext& context) {
+        return context.ReferenceTo(r.Get());
+    }
+};
+
+template <class V>
+struct FieldTraits<std::vector<V>> {
+    static std::string Kind() { return "list<" + FieldTraits<V>::Kind() + ">"; }
+    static void Copy(std::vector<V>& d, const std::vector<V>& s, const CloneMap& map) {
+        d.resize(s.size());
+        for (size_t i = 0; i < s.size(); ++i) FieldTraits<V>::Copy(d[i], s[i], map);
+    }
+    static bool Read(const nlohmann::json& j, std::vector<V>& v, ReadContext& context) {
+        if (!j.is_array()) return false;
+        std::vector<V> items(j.size());
+        for (size_t i = 0; i < j.size(); ++i) {
+            if (!FieldTraits<V>::Read(j[i], items[i], context)) return false;
+        }
+        v = std::move(items);
+        return true;
+    }
+    static nlohmann::json Write(const std::vector<V>& v, WriteContext& context) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const V& item : v) out.push_back(FieldTraits<V>::Write(item, context));
+        return out;
+    }
+};
+
+/// Collects the fields of type T. Used inside T::DescribeFields.
+template <class T>
+class FieldList {
+public:
+    explicit FieldList(std::vector<FieldInfo>& out) : _out(out) {}
+
+    /// An authored field; the JSON key is `name`.
+    template <class V>
+    FieldList& Field(std::string name, V T::*member) {
+        using Traits = FieldTraits<V>;
+        FieldInfo info;
+        info.name = std::move(name);
+        info.kind = Traits::Kind();
+        info.copy = [member](Object& dst, const Object& src, const CloneMap& map) {
+            Traits::Copy(static_cast<T&>(dst).*member, static_cast<const T&>(src).*member, map);
+        };
+        info.read = [member, key = info.name](Object& target, const nlohmann::json& value,
+                                              ReadContext& context) {
+            if (!Traits::Read(value, static_cast<T&>(target).*member, context)) {
+                context.Warn("field " + key + " expects " + Traits::Kind());
+            }
+        };
+        info.write = [member](const Object& source, WriteContext& context) {
+            return Traits::Write(static_cast<const T&>(source).*member, context);
+        };
+        Replace(std::move(info));
+        return *this;
+    }
+
+    /// An enumeration stored by name (an integer is accepted too).
+    template <class E>
+        requires std::is_enum_v<E>
+    FieldList& Enum(std::string name, E T::*member, std::vector<std::pair<std::string, E>> names) {
+        FieldInfo info;
+        info.name = std::move(name);
+        info.kind = "enum";
+        info.copy = [member](Object& dst, const Object& src, const CloneMap&) {
+            static_cast<T&>(dst).*member = static_cast<const T&>(src).*member;
+        };
+        info.read = [member, names, key = info.name](Object& target, const nlohmann::json& value,
+                                                     ReadContext& context) {
+            if (value.is_number_integer()) {
+                static_cast<T&>(target).*member = static_cast<E>(value.get<int>());
+                return;
+            }
+            if (value.is_string()) {
+                for (const auto& [label, e] : names) {
+                    if (label == value.get<std::string>()) {
+                        static_cast<T&>(target).*member = e;
+                        return;
+                    }
+                }
+            }
+            context.Warn("field " + key + " has no value " + value.dump());
+        };
+        info.write = [member, names](const Object& source, WriteContext&) -> nlohmann::json {
+            const E e = static_cast<const T&>(source).*member;
+            for (const auto& [label, candidate] : names) {
+                if (candidate == e) return label;
+            }
+            return static_cast<int>(e);
+        };
+        Replace(std::move(info));
+        return *this;
+    }
+
+    /// Adds the fields of a registered base class first.
+    template <class Base>
+        requires std::is_base_of_v<Base, T>
+    FieldList& Inherit() {
+        FieldList<Base> base(_out);
+        Base::DescribeFields(base);
+        return *this;
+    }
+
+private:
+    void Replace(FieldInfo info) {
+        for (FieldInfo& existing : _out) {
+            if (existing.name == info.name) {
+                existing = std::move(info);
+                return;
+            }
+        }
+        _out.push_back(std::move(info));
+    }
+    std::vector<FieldInfo>& _out;
+};
+
+template <class T>
+std::unique_ptr<Object> CreateInstance() {
+    return std::make_unique<T>();
+}
+
+template <class T>
+void DescribeInto(std::vector<FieldInfo>& fields) {
+    FieldList<T> list(fields);
+    T::DescribeFields(list);
+}
+
+template <class T>
+TypeInfo MakeTypeInfo(const char* name, TypeInfo::Category category) {
+    TypeInfo::Factory factory = nullptr;
+    if constexpr (!std::is_abstract_v<T>) factory = &CreateInstance<T>;
+    return TypeInfo(name, category, factory, &DescribeInto<T>);
+}
+
+}  // namespace sky
+
+/// Inside a registered class's body (first thing): declares its type and its field list.
+#define SKY_TYPE(Class)                                                       \
+public:                                                                       \
+    static const ::sky::TypeInfo& StaticType();                               \
+    const ::sky::TypeInfo& Type() const override { return StaticType(); }     \
+    static void DescribeFields(::sky::FieldList<Class>& fields);              \
+                                                                              \
+private:
+
+/// In the class's .cpp: registers it. Follow with the body of DescribeFields.
+#define SKY_DEFINE_TYPE(Class)                                                          \
+    const ::sky::TypeInfo& Class::StaticType() {                                        \
+        static const ::sky::TypeInfo type = ::sky::MakeTypeInfo<Class>(                 \
+            #Class, std::is_base_of_v<::sky::Component, Class>                          \
+                        ? ::sky::TypeInfo::Category::Component                          \
+                        : ::sky::TypeInfo::Category::DataAsset);                        \
+        return type;                                                                    \
+    }                                                                                   \
+    [[maybe_unused]] static const bool skyRegistered##Class =                           \
+        ::sky::TypeRegistry::Register(Class::StaticType());                             \
+    void Class::DescribeFields([[maybe_unused]] ::sky::FieldList<Class>& fields)

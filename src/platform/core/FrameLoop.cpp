@@ -1,0 +1,83 @@
+// The frame, in its fixed order. Every frame of the game goes through Engine::Frame.
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+
+namespace sky {
+
+template <class Hook>
+void Engine::ForEachUpdating(Hook hook) {
+    // Components enabled during the pass are appended and wait for the next pass.
+    const size_t count = _updating.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (Component* c = _updating[i]) hook(*c);
+    }
+}
+
+void Engine::RunFirstFrames() {
+    while (!_pendingFirstFrame.empty()) {
+        std::vector<Component*> batch;
+        batch.swap(_pendingFirstFrame);
+        for (Component* c : batch) {
+            if (c->_destroyed || c->_firstFrameDone || !c->_activeAndEnabled) continue;
+            c->_firstFrameDone = true;
+            c->_updateSlot = static_cast<int>(_updating.size());
+            _updating.push_back(c);
+            c->OnFirstFrame();
+        }
+    }
+}
+
+void Engine::Frame(float deltaSeconds) {
+    _time.unscaledDeltaTime = deltaSeconds;
+    _time.deltaTime = deltaSeconds * _time.timeScale;
+    _time.time += _time.deltaTime;
+    _time.realtimeSinceStartup += deltaSeconds;
+    ++_time.frameCount;
+
+    // 1. input snapshot
+    for (auto& module : _modules) module->BeginFrame(*this);
+
+    // 2. first-frame hooks, also of components those hooks create
+    RunFirstFrames();
+
+    // 3. fixed physics steps
+    _time.fixedAccumulator += std::min(_time.deltaTime, _time.maximumDeltaTime);
+    while (_time.fixedAccumulator + 1e-7 >= _time.fixedDeltaTime) {
+        _time.fixedAccumulator -= _time.fixedDeltaTime;
+        ForEachUpdating([](Component& c) { c.OnPhysicsStep(); });
+        for (auto& module : _modules) module->PhysicsStep(*this, _time.fixedDeltaTime);
+    }
+
+    // 4. frame hooks
+    ForEachUpdating([](Component& c) { c.OnFrame(); });
+
+    // 5. routines and delayed calls that are due
+    _routines.Tick(_time.frameCount, _time.time);
+
+    // 6. late-frame hooks
+    ForEachUpdating([](Component& c) { c.OnLateFrame(); });
+
+    // 7. end-of-frame destruction
+    while (!_pendingDestroyObjects.empty() || !_pendingDestroyComponents.empty()) {
+        std::vector<Ref<SceneObject>> objects;
+        objects.swap(_pendingDestroyObjects);
+        for (const auto& o : objects) DestroyImmediate(o.Get());
+        std::vector<Ref<Component>> components;
+        components.swap(_pendingDestroyComponents);
+        for (const auto& c : components) DestroyImmediate(c.Get());
+    }
+    _routines.Compact();
+    FreeGraveyard();
+    CompactLists();
+    for (auto& module : _modules) module->EndFrame(*this);
+
+    // 8. render and present
+    for (auto& module : _modules) module->Render(*this);
+}
+
+void Engine::RunFrames(int count, float deltaSeconds) {
+    for (int i = 0; i < count && !_quitRequested; ++i) Frame(deltaSeconds);
+}
+
+}  // namespace sky

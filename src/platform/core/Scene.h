@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/SceneObject.h"
+
+namespace sky {
+
+/// A loaded scene: owns its root objects, in order.
+class Scene {
+public:
+    explicit Scene(std::string name) : _name(std::move(name)) {}
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return _name; }
+    size_t RootCount() const { return _roots.size(); }
+    SceneObject* GetRoot(size_t index) const { return _roots[index].get(); }
+    /// A root by name, or a path "Root/Child".
+    SceneObject* FindObject(std::string_view nameOrPath) const;
+
+private:
+    friend class Engine;
+    friend class SceneObject;
+
+    void AddRoot(std::unique_ptr<SceneObject> root, size_t index);
+    std::unique_ptr<SceneObject> DetachRoot(SceneObject* root);
+    size_t IndexOf(const SceneObject* root) const;
+
+    std::string _name;
+    std::vector<std::unique_ptr<SceneObject>> _roots;
+};
+
+}  // namespace sky

@@ -1,0 +1,180 @@
+#include "platform/core/SceneObject.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace sky {
+
+SceneObject::SceneObject(std::string name) : _name(std::move(name)), _transform(*this) {}
+
+SceneObject::~SceneObject() = default;
+
+const TypeInfo& SceneObject::Type() const {
+    static const TypeInfo type("SceneObject", TypeInfo::Category::SceneObject, nullptr, nullptr);
+    return type;
+}
+
+bool SceneObject::activeInHierarchy() const {
+    for (const SceneObject* o = this; o != nullptr; o = o->_parent) {
+        if (!o->_activeSelf) return false;
+    }
+    return true;
+}
+
+void SceneObject::SetActive(bool active) {
+    if (_activeSelf == active || _destroyed) return;
+    const bool wasActive = activeInHierarchy();
+    _activeSelf = active;
+    const bool isActive = activeInHierarchy();
+    if (_scene == nullptr || wasActive == isActive) return;
+    Engine& engine = Engine::Current();
+    if (isActive) {
+        engine.Activate(*this);
+    } else {
+        engine.Deactivate(*this);
+    }
+}
+
+void SceneObject::SetLayer(int layer) {
+    if (layer < 0 || layer > 31) {
+        Log::Error("CORE: layer " + std::to_string(layer) + " is outside 0..31 on " + Path());
+        return;
+    }
+    _layer = layer;
+}
+
+static bool IsSelfOrAncestor(const SceneObject* candidate, const SceneObject* of) {
+    for (const SceneObject* o = of; o != nullptr; o = o->parent()) {
+        if (o == candidate) return true;
+    }
+    return false;
+}
+
+void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPosition) {
+    if (newParent == _parent || _destroyed) return;
+    if (newParent != nullptr && IsSelfOrAncestor(this, newParent)) {
+        Log::Error("CORE: cannot parent " + Path() + " under itself or its own child");
+        return;
+    }
+    if (_parent == nullptr && _scene == nullptr) {
+        Log::Error("CORE: a detached root cannot be re-parented; instantiate it instead");
+        return;
+    }
+    const Vector3 worldPosition = _transform.position();
+    const Quaternion worldRotation = _transform.rotation();
+    const Vector3 worldScale = _transform.lossyScale();
+    const bool wasActive = activeInHierarchy();
+    Scene* const oldScene = _scene;
+
+    std::unique_ptr<SceneObject> self =
+        _parent != nullptr ? _parent->DetachChild(this) : _scene->DetachRoot(this);
+    assert(self);
+    if (newParent != nullptr) {
+        _parent = newParent;
+        newParent->_children.push_back(std::move(self));
+    } else {
+        _parent = nullptr;
+        oldScene->AddRoot(std::move(self), oldScene->RootCount());
+    }
+    Scene* const newScene = newParent != nullptr ? newParent->_scene : oldScene;
+    if (newScene != oldScene) Engine::Current().SetScene(*this, newScene);
+
+    if (keepWorldPosition) {
+        _transform.SetPosition(worldPosition);
+        _transform.SetRotation(worldRotation);
+        const Vector3 parentScale =
+            _parent != nullptr ? _parent->transform().lossyScale() : Vector3::One();
+        auto div = [](float a, float b) { return b == 0.0f ? a : a / b; };
+        _transform.SetLocalScale({div(worldScale.x, parentScale.x),
+                                  div(worldScale.y, parentScale.y),
+                                  div(worldScale.z, parentScale.z)});
+    }
+    const bool isActive = activeInHierarchy();
+    if (_scene != nullptr && wasActive != isActive) {
+        if (isActive) {
+            Engine::Current().Activate(*this);
+        } else {
+            Engine::Current().Deactivate(*this);
+        }
+    }
+}
+
+SceneObject* SceneObject::FindChild(std::string_view nameOrPath) const {
+    const size_t slash = nameOrPath.find('/');
+    const std::string_view head = nameOrPath.substr(0, slash);
+    for (const auto& child : _children) {
+        if (child->_destroyed || child->_name != head) continue;
+        if (slash == std::string_view::npos) return child.get();
+        if (SceneObject* found = child->FindChild(nameOrPath.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+size_t SceneObject::SiblingIndex() const {
+    if (_parent != nullptr) {
+        for (size_t i = 0; i < _parent->_children.size(); ++i) {
+            if (_parent->_children[i].get() == this) return i;
+        }
+    } else if (_scene != nullptr) {
+        return _scene->IndexOf(this);
+    }
+    return 0;
+}
+
+void SceneObject::SetSiblingIndex(size_t index) {
+    auto& list = _parent != nullptr ? _parent->_children
+                                    : (_scene != nullptr ? _scene->_roots : _children);
+    if (&list == &_children) return;
+    auto it = std::find_if(list.begin(), list.end(), [this](const auto& o) { return o.get() == this; });
+    if (it == list.end()) return;
+    std::unique_ptr<SceneObject> self = std::move(*it);
+    list.erase(it);
+    index = std::min(index, list.size());
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+}
+
+Component* SceneObject::AttachComponent(std::unique_ptr<Component> component) {
+    assert(component && component->_owner == nullptr);
+    if (!component || _destroyed) return nullptr;
+    Component* raw = component.get();
+    raw->_owner = this;
+    _components.push_back(std::move(component));
+    if (_scene != nullptr) {
+        Engine& engine = Engine::Current();
+        engine.RegisterComponent(*raw);
+        engine.UpdateActiveAndEnabled(*raw);
+    }
+    return raw;
+}
+
+SceneObject* SceneObject::AttachDetachedChild(std::unique_ptr<SceneObject> child) {
+    assert(child && child->_parent == nullptr && child->_scene == nullptr);
+    if (_scene != nullptr) {
+        Log::Error("CORE: " + Path() + " is in a scene; use Engine::Adopt to add children to it");
+        return nullptr;
+    }
+    SceneObject* raw = child.get();
+    raw->_parent = this;
+    _children.push_back(std::move(child));
+    return raw;
+}
+
+std::string SceneObject::Path() const {
+    std::string path = _name;
+    for (const SceneObject* o = _parent; o != nullptr; o = o->_parent) path = o->_name + "/" + path;
+    return path;
+}
+
+std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject* child) {
+    auto it = std::find_if(_children.begin(), _children.end(),
+                           [child](const auto& c) { return c.get() == child; });
+    if (it == _children.end()) return nullptr;
+    std::unique_ptr<SceneObject> owned = std::move(*it);
+    _children.erase(it);
+    return owned;
+}
+
+}  // namespace sky

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+namespace sky {
+
+/// The clock of the running engine. Frame values are fixed for the whole frame.
+class Time {
+public:
+    /// Scaled seconds since the last frame.
+    static float deltaTime();
+    static float unscaledDeltaTime();
+    /// The physics step, 0.02 s.
+    static float fixedDeltaTime();
+    /// Scaled seconds since start.
+    static double time();
+    /// Unscaled seconds since start (in headless runs, the sum of the fixed deltas).
+    static double realtimeSinceStartup();
+    /// Scaled seconds since the last single scene load.
+    static double timeSinceLevelLoad();
+    static float timeScale();
+    static void SetTimeScale(float scale);
+    static uint64_t frameCount();
+    /// Frames per second the window loop aims at; -1 when not set.
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int fps);
+    /// The local wall clock in 100-nanosecond ticks since 0001-01-01.
+    static int64_t LocalTicks();
+};
+
+}  // namespace sky

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Object.h"
+
+namespace sky {
+
+class CloneMap;
+class ReadContext;
+class WriteContext;
+
+/// One authored field of a registered type: how to copy it when cloning, and how to read and
+/// write it as JSON. Built from a member pointer by FieldList::Field.
+struct FieldInfo {
+    std::string name;
+    std::string kind;  // e.g. "float", "Ref<SceneObject>", "list<string>"
+    std::function<void(Object& dst, const Object& src, const CloneMap& map)> copy;
+    std::function<void(Object& target, const nlohmann::json& value, ReadContext& context)> read;
+    std::function<nlohmann::json(const Object& source, WriteContext& context)> write;
+};
+
+/// A registered component or data-asset type: its name, a factory and its field list.
+class TypeInfo {
+public:
+    enum class Category { Component, DataAsset, SceneObject };
+    using Factory = std::unique_ptr<Object> (*)();
+    using Describer = void (*)(std::vector<FieldInfo>& fields);
+
+    TypeInfo(std::string name, Category category, Factory factory, Describer describer)
+        : _name(std::move(name)), _category(category), _factory(factory), _describer(describer) {}
+
+    const std::string& Name() const { return _name; }
+    Category GetCategory() const { return _category; }
+    /// Nullptr for abstract types.
+    std::unique_ptr<Object> Create() const { return _factory ? _factory() : nullptr; }
+    bool IsAbstract() const { return _factory == nullptr; }
+    /// Fields in declaration order, base-class fields first. Built on first use.
+    const std::vector<FieldInfo>& Fields() const;
+    const FieldInfo* FindField(std::string_view name) const;
+
+private:
+    std::string _name;
+    Category _category;
+    Factory _factory;
+    Describer _describer;
+    mutable std::vector<FieldInfo> _fields;
+    mutable bool _built = false;
+};
+
+/// Every registered type by name.
+class TypeRegistry {
+public:
+    static bool Register(const TypeInfo& type);
+    static const TypeInfo* Find(std::string_view name);
+    static std::vector<const TypeInfo*> All();
+};
+
+}  // namespace sky

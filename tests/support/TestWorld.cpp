@@ -1,0 +1,28 @@
+#include "support/TestWorld.h"
+
+#include <cmath>
+#include <random>
+
+namespace sky::test {
+
+TestWorld::TestWorld(float frameDelta) : _frameDelta(frameDelta) {
+    std::random_device device;
+    _dataDir = std::filesystem::temp_directory_path() /
+               ("skystack-test-" + std::to_string(device()) + std::to_string(device()));
+    std::filesystem::create_directories(_dataDir);
+    _engine = std::make_unique<Engine>();
+    _scene = &_engine->CreateScene("Test");
+}
+
+TestWorld::~TestWorld() {
+    _engine.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(_dataDir, ignored);
+}
+
+void TestWorld::StepSeconds(float seconds) {
+    const int frames = static_cast<int>(std::ceil(seconds / _frameDelta - 1e-4f));
+    Step(frames);
+}
+
+}  // namespace sky::test
