@@ -35,11 +35,7 @@ bool IsInside(const fs::path& candidate, const fs::path& root) {
 }
 }  // namespace
 
-ContentPaths::ContentPaths(fs::path root) : _root(std::move(root)) {
-    std::error_code error;
-    _canonicalRoot = fs::weakly_canonical(_root, error);
-    if (error) _canonicalRoot = _root.lexically_normal();
-}
+ContentPaths::ContentPaths(fs::path root) : _root(std::move(root)) {}
 
 std::optional<fs::path> ContentPaths::Resolve(std::string_view folder, std::string_view name,
                                               std::string_view extension,
@@ -48,9 +44,11 @@ std::optional<fs::path> ContentPaths::Resolve(std::string_view folder, std::stri
     fs::path file;
     if (reason.empty()) {
         file = _root / std::string(folder) / (std::string(name) + std::string(extension));
+        // Resolved now, not once: symlinks count, and the folder may appear after start-up.
         std::error_code error;
         const fs::path resolved = fs::weakly_canonical(file, error);
-        if (error || !IsInside(resolved, _canonicalRoot)) reason = "it resolves outside the content folder";
+        const fs::path root = fs::weakly_canonical(_root, error);
+        if (error || !IsInside(resolved, root)) reason = "it resolves outside the content folder";
     }
     if (!reason.empty()) {
         Log::Error("CONTENT: refused " + std::string(what) + " \"" + std::string(name) +

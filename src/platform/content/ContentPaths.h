@@ -28,7 +28,6 @@ public:
 
 private:
     std::filesystem::path _root;
-    std::filesystem::path _canonicalRoot;
 };
 
 /// Where user data lives: `$XDG_DATA_HOME/skystack`, else `~/.local/share/skystack`; a

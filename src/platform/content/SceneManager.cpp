@@ -1,7 +1,5 @@
 #include "platform/content/SceneManager.h"
 
-#include <algorithm>
-
 #include "platform/content/ContentModule.h"
 #include "platform/content/ObjectTreeReader.h"
 #include "platform/core/Engine.h"
@@ -14,8 +12,10 @@ namespace fs = std::filesystem;
 Scene* SceneRequest::scene() const {
     Engine* engine = Engine::CurrentOrNull();
     if (_scene == nullptr || engine == nullptr) return nullptr;
-    const std::vector<Scene*> loaded = engine->Scenes();
-    return std::find(loaded.begin(), loaded.end(), _scene) != loaded.end() ? _scene : nullptr;
+    for (Scene* loaded : engine->Scenes()) {
+        if (loaded == _scene && loaded->id() == _sceneId) return loaded;
+    }
+    return nullptr;
 }
 
 SceneLoading::SceneLoading(const ContentPaths& paths, ContentResolver& resolver)
@@ -60,6 +60,7 @@ void SceneLoading::Poll() {
         SceneRequest& request = *_pending[finished];
         if (request._parsed.wait_for(std::chrono::seconds(0)) != std::future_status::ready) break;
         request._scene = Apply(request._name, request._mode, request._file, request._parsed.get());
+        request._sceneId = request._scene != nullptr ? request._scene->id() : 0;
         request._done = true;
     }
     _pending.erase(_pending.begin(), _pending.begin() + static_cast<std::ptrdiff_t>(finished));

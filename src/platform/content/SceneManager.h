@@ -38,6 +38,7 @@ private:
     std::filesystem::path _file;
     std::future<ParsedJson> _parsed;
     Scene* _scene = nullptr;
+    uint64_t _sceneId = 0;
     bool _done = false;
 };
 
