@@ -79,7 +79,7 @@ void Cannon::Fire() {
     auto* body = projectile->GetComponent<sky::Rigidbody2D>();
     if (body == nullptr) return;
     body->SetBodyType(sky::Rigidbody2D::BodyType::Dynamic);
-    body->AddForce({launchForce.x, launchForce.y}, sky::ForceMode2D::Force);
+    body->AddForce({launchForce.x, launchForce.y}, sky::Rigidbody2D::ForceMode2D::Force);
 }
 
 }  // namespace skystack

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Fields.h"
+
 namespace skystack {
 
 /// The settings of one level, stored as compact JSON text in level data and under the
@@ -23,6 +25,14 @@ struct LevelCreatorSettings {
     std::vector<std::string> segments;
 
     bool operator==(const LevelCreatorSettings&) const = default;
+
+    /// Compact settings JSON, keys in field order.
+    std::string ToJson() const;
+    /// Parses settings JSON; missing keys keep their defaults. None when the text does not
+    /// parse as a JSON object of these fields.
+    static std::optional<LevelCreatorSettings> FromJson(std::string_view json);
+    /// The field list the JSON record serializer walks.
+    static void DescribeFields(sky::FieldList<LevelCreatorSettings>& fields);
 };
 
 }  // namespace skystack
