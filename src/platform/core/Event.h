@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -41,6 +42,14 @@ public:
         if constexpr (std::is_base_of_v<Object, T>) slot->life = Ref<T>(obj);
         slot->callback = [obj, method](Args... args) { (obj->*method)(args...); };
         _slots.push_back(std::move(slot));
+    }
+
+    /// Subscribes obj->method ahead of every current subscriber, for a listener whose work
+    /// the others rely on having run first in each raise.
+    template <class T, class Method>
+    void SubscribeFirst(T* obj, Method method) {
+        Subscribe(obj, method);
+        std::rotate(_slots.begin(), _slots.end() - 1, _slots.end());
     }
 
     /// Removes the first subscription of the pair (obj, method), if any.

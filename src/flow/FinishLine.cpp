@@ -1,0 +1,7 @@
+#include "flow/FinishLine.h"
+
+namespace skystack {
+
+SKY_DEFINE_TYPE(FinishLine) {}
+
+}  // namespace skystack

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "flow/GameState.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace skystack {
+
+/// Base of components whose per-level work runs as frame routines that exist exactly while
+/// the game state is Playing: StartPlaying() starts them on each entry into Playing, and
+/// leaving Playing stops all of them together.
+class PlayStateScript : public sky::Component {
+    SKY_TYPE(PlayStateScript)
+public:
+    /// The scene's GameState; authored, required.
+    sky::Ref<GameState> gameState;
+
+    PlayStateScript() = default;
+    /// `leadsStateChanges`: this script's reaction to a state change runs before every other
+    /// listener's (the controller's, whose measurements other scripts read).
+    explicit PlayStateScript(bool leadsStateChanges) : _leadsStateChanges(leadsStateChanges) {}
+
+protected:
+
+    /// Applies the current state once, then follows its changes. Subclasses call the base.
+    void OnFirstFrame() override;
+    /// Stops following the state. Subclasses call the base.
+    void OnDestroy() override;
+    /// Called on each entry into Playing; start routines here and pass them to AddPlayRoutine.
+    virtual void StartPlaying() {}
+
+    /// Keeps a routine of the current play period, to be stopped when play ends.
+    void AddPlayRoutine(sky::RoutineHandle routine);
+    /// Stops every routine of the current play period and forgets them.
+    void StopPlaying();
+
+private:
+    void OnStateChange();
+
+    std::vector<sky::RoutineHandle> _playRoutines;
+    bool _leadsStateChanges = false;
+};
+
+}  // namespace skystack

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "flow/IRestart.h"
+#include "platform/core/Component.h"
+
+namespace skystack {
+
+/// Base of components that take part in the restart pass: registers with the scene's
+/// RestartController at its first frame and unregisters when destroyed. Subclasses that
+/// extend these hooks call the base version.
+class RestartItem : public sky::Component, public IRestart {
+    SKY_TYPE(RestartItem)
+public:
+    /// Nothing to put back in the base.
+    void Restart() override {}
+
+protected:
+    void OnFirstFrame() override;
+    void OnDestroy() override;
+};
+
+}  // namespace skystack
