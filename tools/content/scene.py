@@ -150,8 +150,7 @@ def cameras():
         comp("BackgroundCamera"),
         comp("SkyGradient", gameController=ref(GAME, "GameController"), worlds="Worlds",
              bottomColors=[p.WORLDS[w][0] for w in ("Meadow", "Canyon", "Storm")],
-             topColors=[p.WORLDS[w][1] for w in ("Meadow", "Canyon", "Storm")],
-             followCamera=ref(CAMERA)),
+             topColors=[p.WORLDS[w][1] for w in ("Meadow", "Canyon", "Storm")]),
     ])
     return obj("Cameras", children=[play, background])
 
