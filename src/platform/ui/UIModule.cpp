@@ -1,0 +1,37 @@
+#include "platform/ui/UIModule.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputModule.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/UIButton.h"
+
+namespace sky {
+
+namespace {
+Vector2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+}  // namespace
+
+void UIModule::BeginFrame(Engine& engine) {
+    InputModule* input = engine.GetModule<InputModule>();
+    if (input != nullptr && input->lastFrameTaken() != engine.time().frameCount && !_warnedInputOrder) {
+        _warnedInputOrder = true;
+        Log::Warning("UI: the input module runs after the UI module, so clicks lag a frame; add "
+                     "the InputModule to the engine first");
+    }
+    _layout.Build(ScreenSize());
+    _pointer.Update(_layout, Input::frame());
+}
+
+void UIModule::Render(Engine& /*engine*/) {
+    _layout.Build(ScreenSize());
+    const UIButton* pressed = _pointer.pressedButtonUnderPointer();
+    for (const UIElement& element : _layout.elements()) {
+        for (UIButton* button : element.object->GetComponents<UIButton>()) {
+            button->RefreshTint(button == pressed);
+        }
+    }
+}
+
+}  // namespace sky
