@@ -5,6 +5,9 @@
 
 namespace sky {
 
+class Painter;
+struct UIElement;
+
 /// Base of the UI elements that draw something (images, texts): a colour, and whether the
 /// element takes pointer hits.
 class UIGraphic : public Component {
@@ -22,6 +25,9 @@ public:
     /// unless a button sets it. Not authored.
     void SetTint(const Color& tint) { _tint = tint; }
     const Color& tint() const { return _tint; }
+
+    /// Draws the graphic for its laid-out `element` (screen pixels). Called by the UI module.
+    virtual void Draw(Painter& painter, const UIElement& element) const = 0;
 
 private:
     Color _tint{};

@@ -27,6 +27,8 @@ public:
 
     /// The part of `rect` that fillAmount shows.
     Rect FilledRect(const Rect& rect) const;
+
+    void Draw(Painter& painter, const UIElement& element) const override;
 };
 
 }  // namespace sky

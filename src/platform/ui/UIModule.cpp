@@ -6,6 +6,7 @@
 #include "platform/input/InputModule.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIGraphic.h"
 
 namespace sky {
 
@@ -30,6 +31,16 @@ void UIModule::Render(Engine& /*engine*/) {
     for (const UIElement& element : _layout.elements()) {
         for (UIButton* button : element.object->GetComponents<UIButton>()) {
             button->RefreshTint(button == pressed);
+        }
+    }
+}
+
+void UIModule::DrawOverlay(Painter& painter) {
+    for (const UIElement& element : _layout.elements()) {
+        const SceneObject& object = *element.object;
+        for (size_t i = 0; i < object.ComponentCount(); ++i) {
+            const auto* graphic = dynamic_cast<const UIGraphic*>(object.GetComponentAt(i));
+            if (graphic != nullptr && graphic->IsActiveAndEnabled()) graphic->Draw(painter, element);
         }
     }
 }

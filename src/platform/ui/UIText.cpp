@@ -1,22 +1,15 @@
 #include "platform/ui/UIText.h"
 
+#include "platform/render/Painter.h"
+#include "platform/ui/UILayout.h"
+
 namespace sky {
 
 SKY_DEFINE_TYPE(UIText) {
-    using A = UIText::Alignment;
     fields.Inherit<UIGraphic>()
         .Field("text", &UIText::text)
         .Field("fontSize", &UIText::fontSize)
-        .Enum("alignment", &UIText::alignment,
-              {{"TopLeft", A::TopLeft},
-               {"Top", A::Top},
-               {"TopRight", A::TopRight},
-               {"Left", A::Left},
-               {"Center", A::Center},
-               {"Right", A::Right},
-               {"BottomLeft", A::BottomLeft},
-               {"Bottom", A::Bottom},
-               {"BottomRight", A::BottomRight}})
+        .Enum("alignment", &UIText::alignment, TextStyle::AlignNames())
         .Field("bold", &UIText::bold)
         .Field("wrap", &UIText::wrap);
 }
@@ -29,6 +22,11 @@ TextStyle UIText::StyleAt(float pixelsPerUnit) const {
     style.bold = bold;
     style.wrap = wrap;
     return style;
+}
+
+void UIText::Draw(Painter& painter, const UIElement& element) const {
+    if (text.empty()) return;
+    painter.DrawText(text, element.screenRect, StyleAt(element.pixelsPerUnit.y));
 }
 
 }  // namespace sky

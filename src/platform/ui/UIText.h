@@ -24,6 +24,8 @@ public:
 
     /// The style to draw with at `pixelsPerUnit` screen pixels per reference unit.
     TextStyle StyleAt(float pixelsPerUnit) const;
+
+    void Draw(Painter& painter, const UIElement& element) const override;
 };
 
 }  // namespace sky
