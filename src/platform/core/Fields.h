@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -54,6 +56,36 @@ public:
 template <class T>
 T* AdaptReference(Object* resolved);
 
+namespace detail {
+/// The JSON number for a float: the shortest decimal that reads back as the same float, so
+/// saved files show 0.1 rather than 0.10000000149011612.
+nlohmann::json FloatToJson(float value);
+
+/// Lets plain records (structs that are not Objects) use FieldList: their field functions
+/// reach the record through this box. Made on the stack by the record serializer.
+template <class T>
+class RecordBox final : public Object {
+public:
+    explicit RecordBox(T& record) : record(record) {}
+    const TypeInfo& Type() const override;
+    T& record;
+};
+
+/// The declaring object of a field: the Object itself, or the record inside a RecordBox.
+template <class T>
+T& FieldOwner(Object& object) {
+    if constexpr (std::is_base_of_v<Object, T>) {
+        return static_cast<T&>(object);
+    } else {
+        return static_cast<RecordBox<T>&>(object).record;
+    }
+}
+template <class T>
+const T& FieldOwner(const Object& object) {
+    return FieldOwner<T>(const_cast<Object&>(object));
+}
+}  // namespace detail
+
 /// How a value kind copies, reads and writes. Specialised per kind below.
 template <class V, class Enable = void>
 struct FieldTraits;
@@ -84,11 +116,30 @@ struct FieldTraits<V> {
         if (!j.is_number()) return false;
         if constexpr (std::is_integral_v<V>) {
             if (!j.is_number_integer()) return false;
+            // Out-of-range values are a wrong kind, not a silent wrap-around.
+            if (j.is_number_unsigned()) {
+                if (j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<V>::max())) {
+                    return false;
+                }
+            } else {
+                const int64_t wide = j.get<int64_t>();
+                if (wide < static_cast<int64_t>(std::numeric_limits<V>::min()) ||
+                    (wide > 0 && static_cast<uint64_t>(wide) >
+                                     static_cast<uint64_t>(std::numeric_limits<V>::max()))) {
+                    return false;
+                }
+            }
         }
         v = j.get<V>();
         return true;
     }
-    static nlohmann::json Write(const V& v, WriteContext&) { return v; }
+    static nlohmann::json Write(const V& v, WriteContext&) {
+        if constexpr (std::is_same_v<V, float>) {
+            return detail::FloatToJson(v);
+        } else {
+            return v;
+        }
+    }
 };
 
 namespace detail {
@@ -106,7 +157,9 @@ struct FieldTraits<Vector2> {
         v = {f[0], f[1]};
         return true;
     }
-    static nlohmann::json Write(const Vector2& v, WriteContext&) { return {v.x, v.y}; }
+    static nlohmann::json Write(const Vector2& v, WriteContext&) {
+        return {detail::FloatToJson(v.x), detail::FloatToJson(v.y)};
+    }
 };
 
 template <>
@@ -120,7 +173,9 @@ struct FieldTraits<Vector3> {
         v = {f[0], f[1], n == 3 ? f[2] : 0.0f};
         return true;
     }
-    static nlohmann::json Write(const Vector3& v, WriteContext&) { return {v.x, v.y, v.z}; }
+    static nlohmann::json Write(const Vector3& v, WriteContext&) {
+        return {detail::FloatToJson(v.x), detail::FloatToJson(v.y), detail::FloatToJson(v.z)};
+    }
 };
 
 /// Quaternions read as Euler degrees [x, y, z], a single z angle, or [x, y, z, w].
@@ -140,7 +195,10 @@ struct FieldTraits<Quaternion> {
                    : Quaternion{f[0], f[1], f[2], f[3]}.Normalized();
         return true;
     }
-    static nlohmann::json Write(const Quaternion& q, WriteContext&) { return {q.x, q.y, q.z, q.w}; }
+    static nlohmann::json Write(const Quaternion& q, WriteContext&) {
+        return {detail::FloatToJson(q.x), detail::FloatToJson(q.y), detail::FloatToJson(q.z),
+                detail::FloatToJson(q.w)};
+    }
 };
 
 /// Colours read as [r, g, b] or [r, g, b, a] in 0..1, or "#RRGGBB" / "#RRGGBBAA".
@@ -149,7 +207,10 @@ struct FieldTraits<Color> {
     static std::string Kind() { return "colour"; }
     static void Copy(Color& d, const Color& s, const CloneMap&) { d = s; }
     static bool Read(const nlohmann::json& j, Color& c, ReadContext&);
-    static nlohmann::json Write(const Color& c, WriteContext&) { return {c.r, c.g, c.b, c.a}; }
+    static nlohmann::json Write(const Color& c, WriteContext&) {
+        return {detail::FloatToJson(c.r), detail::FloatToJson(c.g), detail::FloatToJson(c.b),
+                detail::FloatToJson(c.a)};
+    }
 };
 
 template <class T>
@@ -209,6 +270,65 @@ struct FieldTraits<std::vector<V>> {
     }
 };
 
+template <class T>
+class FieldList;
+template <class T>
+void DescribeInto(std::vector<FieldInfo>& fields);
+
+/// A plain record (a struct that is not an Object) with a static DescribeFields(FieldList<R>&).
+template <class R>
+concept FieldRecord = !std::is_base_of_v<Object, R> && requires(FieldList<R>& list) {
+    R::DescribeFields(list);
+};
+
+/// A record held in a field (or a list of them): a JSON object with one key per field of the
+/// record. Missing keys keep the record's defaults; an unknown key or a value of the wrong
+/// kind is a warning and the rest is still read.
+template <FieldRecord R>
+struct FieldTraits<R> {
+    static std::string Kind() { return "record"; }
+    static void Copy(R& d, const R& s, const CloneMap& map) {
+        detail::RecordBox<R> to(d);
+        const detail::RecordBox<R> from(const_cast<R&>(s));
+        for (const FieldInfo& field : Fields()) field.copy(to, from, map);
+    }
+    static bool Read(const nlohmann::json& j, R& r, ReadContext& context) {
+        if (!j.is_object()) return false;
+        detail::RecordBox<R> box(r);
+        for (const auto& [key, value] : j.items()) {
+            const FieldInfo* field = Find(key);
+            if (field == nullptr) {
+                context.Warn("unknown field " + key);
+            } else {
+                field->read(box, value, context);
+            }
+        }
+        return true;
+    }
+    static nlohmann::json Write(const R& r, WriteContext& context) {
+        const detail::RecordBox<R> box(const_cast<R&>(r));
+        nlohmann::json out = nlohmann::json::object();
+        for (const FieldInfo& field : Fields()) out[field.name] = field.write(box, context);
+        return out;
+    }
+
+private:
+    static const std::vector<FieldInfo>& Fields() {
+        static const std::vector<FieldInfo> fields = [] {
+            std::vector<FieldInfo> list;
+            DescribeInto<R>(list);
+            return list;
+        }();
+        return fields;
+    }
+    static const FieldInfo* Find(const std::string& name) {
+        for (const FieldInfo& field : Fields()) {
+            if (field.name == name) return &field;
+        }
+        return nullptr;
+    }
+};
+
 /// Collects the fields of type T. Used inside T::DescribeFields.
 template <class T>
 class FieldList {
@@ -223,16 +343,17 @@ public:
         info.name = std::move(name);
         info.kind = Traits::Kind();
         info.copy = [member](Object& dst, const Object& src, const CloneMap& map) {
-            Traits::Copy(static_cast<T&>(dst).*member, static_cast<const T&>(src).*member, map);
+            Traits::Copy(detail::FieldOwner<T>(dst).*member, detail::FieldOwner<T>(src).*member,
+                         map);
         };
         info.read = [member, key = info.name](Object& target, const nlohmann::json& value,
                                               ReadContext& context) {
-            if (!Traits::Read(value, static_cast<T&>(target).*member, context)) {
+            if (!Traits::Read(value, detail::FieldOwner<T>(target).*member, context)) {
                 context.Warn("field " + key + " expects " + Traits::Kind());
             }
         };
         info.write = [member](const Object& source, WriteContext& context) {
-            return Traits::Write(static_cast<const T&>(source).*member, context);
+            return Traits::Write(detail::FieldOwner<T>(source).*member, context);
         };
         Replace(std::move(info));
         return *this;
@@ -246,30 +367,57 @@ public:
         info.name = std::move(name);
         info.kind = "enum";
         info.copy = [member](Object& dst, const Object& src, const CloneMap&) {
-            static_cast<T&>(dst).*member = static_cast<const T&>(src).*member;
+            detail::FieldOwner<T>(dst).*member = detail::FieldOwner<T>(src).*member;
         };
         info.read = [member, names, key = info.name](Object& target, const nlohmann::json& value,
                                                      ReadContext& context) {
-            if (value.is_number_integer()) {
-                static_cast<T&>(target).*member = static_cast<E>(value.get<int>());
+            E e{};
+            if (EnumFromJson(value, names, e)) {
+                detail::FieldOwner<T>(target).*member = e;
+            } else {
+                context.Warn("field " + key + " has no value " + value.dump());
+            }
+        };
+        info.write = [member, names](const Object& source, WriteContext&) {
+            return EnumToJson(detail::FieldOwner<T>(source).*member, names);
+        };
+        Replace(std::move(info));
+        return *this;
+    }
+
+    /// A list of enumeration values, each stored as Enum stores one. A list with an unknown
+    /// value is refused whole (a warning), keeping the field as it was.
+    template <class E>
+        requires std::is_enum_v<E>
+    FieldList& EnumList(std::string name, std::vector<E> T::*member,
+                        std::vector<std::pair<std::string, E>> names) {
+        FieldInfo info;
+        info.name = std::move(name);
+        info.kind = "list<enum>";
+        info.copy = [member](Object& dst, const Object& src, const CloneMap&) {
+            detail::FieldOwner<T>(dst).*member = detail::FieldOwner<T>(src).*member;
+        };
+        info.read = [member, names, key = info.name](Object& target, const nlohmann::json& value,
+                                                     ReadContext& context) {
+            if (!value.is_array()) {
+                context.Warn("field " + key + " expects list<enum>");
                 return;
             }
-            if (value.is_string()) {
-                for (const auto& [label, e] : names) {
-                    if (label == value.get<std::string>()) {
-                        static_cast<T&>(target).*member = e;
-                        return;
-                    }
+            std::vector<E> items;
+            for (const nlohmann::json& item : value) {
+                E e{};
+                if (!EnumFromJson(item, names, e)) {
+                    context.Warn("field " + key + " has no value " + item.dump());
+                    return;
                 }
+                items.push_back(e);
             }
-            context.Warn("field " + key + " has no value " + value.dump());
+            detail::FieldOwner<T>(target).*member = std::move(items);
         };
-        info.write = [member, names](const Object& source, WriteContext&) -> nlohmann::json {
-            const E e = static_cast<const T&>(source).*member;
-            for (const auto& [label, candidate] : names) {
-                if (candidate == e) return label;
-            }
-            return static_cast<int>(e);
+        info.write = [member, names](const Object& source, WriteContext&) {
+            nlohmann::json out = nlohmann::json::array();
+            for (E e : detail::FieldOwner<T>(source).*member) out.push_back(EnumToJson(e, names));
+            return out;
         };
         Replace(std::move(info));
         return *this;
@@ -285,6 +433,29 @@ public:
     }
 
 private:
+    template <class E>
+    static bool EnumFromJson(const nlohmann::json& value,
+                             const std::vector<std::pair<std::string, E>>& names, E& out) {
+        if (value.is_number_integer()) {
+            out = static_cast<E>(value.get<int>());
+            return true;
+        }
+        if (!value.is_string()) return false;
+        for (const auto& [label, e] : names) {
+            if (label == value.get<std::string>()) {
+                out = e;
+                return true;
+            }
+        }
+        return false;
+    }
+    template <class E>
+    static nlohmann::json EnumToJson(E e, const std::vector<std::pair<std::string, E>>& names) {
+        for (const auto& [label, candidate] : names) {
+            if (candidate == e) return label;
+        }
+        return static_cast<int>(e);
+    }
     void Replace(FieldInfo info) {
         for (FieldInfo& existing : _out) {
             if (existing.name == info.name) {
@@ -314,6 +485,14 @@ TypeInfo MakeTypeInfo(const char* name, TypeInfo::Category category) {
     if constexpr (!std::is_abstract_v<T>) factory = &CreateInstance<T>;
     return TypeInfo(name, category, factory, &DescribeInto<T>);
 }
+
+namespace detail {
+template <class T>
+const TypeInfo& RecordBox<T>::Type() const {
+    static const TypeInfo type("Record", TypeInfo::Category::Record, nullptr, &DescribeInto<T>);
+    return type;
+}
+}  // namespace detail
 
 }  // namespace sky
 
