@@ -3,6 +3,8 @@
 #include <cmath>
 #include <random>
 
+#include "platform/input/InputModule.h"
+
 namespace sky::test {
 
 TestWorld::TestWorld(float frameDelta) : _frameDelta(frameDelta) {
@@ -18,6 +20,14 @@ TestWorld::~TestWorld() {
     _engine.reset();
     std::error_code ignored;
     std::filesystem::remove_all(_dataDir, ignored);
+}
+
+ScriptedInput& TestWorld::input() {
+    if (_input == nullptr) {
+        auto* module = _engine->AddModule(std::make_unique<InputModule>());
+        _input = module->SetSource(std::make_unique<ScriptedInput>());
+    }
+    return *_input;
 }
 
 void TestWorld::StepSeconds(float seconds) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/input/ScriptedInput.h"
 #include "support/LogCapture.h"
 
 namespace sky::test {
@@ -24,6 +25,8 @@ public:
     SceneObject* Create(const std::string& name, SceneObject* parent = nullptr) {
         return _engine->CreateObject(name, parent);
     }
+    /// Scripted input, installed on first use: its frame 0 is the next frame stepped.
+    ScriptedInput& input();
     void Step(int frames = 1) { _engine->RunFrames(frames, _frameDelta); }
     /// Steps until `seconds` of game time have passed.
     void StepSeconds(float seconds);
@@ -33,6 +36,7 @@ private:
     std::filesystem::path _dataDir;
     std::unique_ptr<Engine> _engine;
     Scene* _scene = nullptr;
+    ScriptedInput* _input = nullptr;
     float _frameDelta;
 };
 

@@ -1,0 +1,29 @@
+#include "platform/input/InputModule.h"
+
+#include "platform/core/Engine.h"
+
+namespace sky {
+
+void InputModule::ReplaceSource(std::unique_ptr<InputSource> source) {
+    _releasePending = _source != nullptr;
+    _source = std::move(source);
+    _sourceFrame = 0;
+}
+
+void InputModule::BeginFrame(Engine& engine) {
+    _tracker.BeginFrame();
+    _events.clear();
+    if (_releasePending) {
+        _releasePending = false;
+        _tracker.Apply(InputEvent::ReleaseAll());
+    }
+    if (_source == nullptr) return;
+    _source->Poll(_sourceFrame, _events);
+    for (const InputEvent& event : _events) _tracker.Apply(event);
+    _recorder.WriteFrame(_sourceFrame, engine.time().unscaledDeltaTime, _events);
+    ++_sourceFrame;
+}
+
+void InputModule::Shutdown(Engine& /*engine*/) { _recorder.Close(); }
+
+}  // namespace sky
