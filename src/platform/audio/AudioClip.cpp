@@ -1,0 +1,33 @@
+#include "platform/audio/AudioClip.h"
+
+#include <cassert>
+
+#include "platform/audio/AudioClips.h"
+
+namespace sky {
+
+AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples)
+    : _name(std::move(name)),
+      _sampleRate(sampleRate > 0 ? sampleRate : 48000),
+      _channels(channels == 2 ? 2 : 1),
+      _frames(0),
+      _samples(std::move(samples)) {
+    assert(sampleRate > 0 && (channels == 1 || channels == 2));
+    _samples.resize(_samples.size() - _samples.size() % static_cast<size_t>(_channels));
+    _frames = static_cast<int64_t>(_samples.size()) / _channels;
+}
+
+bool FieldTraits<std::shared_ptr<const AudioClip>>::Read(const nlohmann::json& j,
+                                                         std::shared_ptr<const AudioClip>& clip,
+                                                         ReadContext& context) {
+    if (j.is_null()) {
+        clip = nullptr;
+        return true;
+    }
+    if (!j.is_string()) return false;
+    clip = AudioClips::Load(j.get<std::string>());
+    if (!clip) context.Warn("no sound named " + j.get<std::string>());
+    return true;
+}
+
+}  // namespace sky

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioSettings.h"
+#include "platform/audio/Mixer.h"
+#include "platform/core/EngineModule.h"
+
+namespace sky {
+
+class AudioSource;
+class Engine;
+
+/// The engine's sound: the mixer, the output device and the player's volume settings. At the
+/// end of each frame it sends changed source fields to the mixer; with no device it moves
+/// every sound on by the frame's real time instead, so positions and isPlaying behave the
+/// same whether or not anything is heard.
+class AudioModule final : public EngineModule {
+public:
+    /// Opens the default audio device unless `silent` (--headless, --mute). With no device it
+    /// warns once and runs silent.
+    explicit AudioModule(bool silent = false);
+    ~AudioModule() override;
+
+    /// The engine's audio module; adds a silent one when none was set up (tests, tools).
+    static AudioModule& Of(Engine& engine);
+
+    Mixer& mixer() { return _mixer; }
+    /// Nothing is heard: no device, asked to be silent, or shut down.
+    bool silent() const { return !_device.isOpen(); }
+
+    const AudioSettings& settings() const { return _settings; }
+    /// Applies the volumes at once and stores them.
+    void SetSettings(const AudioSettings& settings);
+    /// Reads the settings from `store` and keeps storing them there.
+    void SetSettingsStore(std::shared_ptr<IAudioSettingsStore> store);
+
+    void EndFrame(Engine& engine) override;
+    /// Closes the device; sounds go on silently.
+    void Shutdown(Engine& engine) override;
+
+private:
+    friend class AudioSource;
+    void Register(AudioSource& source);
+    void Unregister(AudioSource& source);
+    void ApplyVolumes();
+
+    Mixer _mixer;
+    AudioDevice _device;
+    std::vector<AudioSource*> _sources;  // those holding a voice
+    AudioSettings _settings;
+    std::shared_ptr<IAudioSettingsStore> _store;
+    double _silentFrameDebt = 0.0;
+};
+
+}  // namespace sky

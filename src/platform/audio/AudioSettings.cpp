@@ -1,0 +1,40 @@
+#include "platform/audio/AudioSettings.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sky {
+
+namespace {
+float ClampVolume(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f; }
+}  // namespace
+
+float MemoryAudioSettingsStore::GetFloat(std::string_view key, float fallback) const {
+    auto it = _values.find(key);
+    return it == _values.end() ? fallback : it->second;
+}
+
+void MemoryAudioSettingsStore::SetFloat(std::string_view key, float value) {
+    _values[std::string(key)] = value;
+}
+
+AudioSettings AudioSettings::Load(const IAudioSettingsStore& store) {
+    AudioSettings s;
+    s.masterVolume = store.GetFloat(kMasterKey, 1.0f);
+    s.musicVolume = store.GetFloat(kMusicKey, 1.0f);
+    s.effectsVolume = store.GetFloat(kEffectsKey, 1.0f);
+    return s.Clamped();
+}
+
+void AudioSettings::Save(IAudioSettingsStore& store) const {
+    const AudioSettings s = Clamped();
+    store.SetFloat(kMasterKey, s.masterVolume);
+    store.SetFloat(kMusicKey, s.musicVolume);
+    store.SetFloat(kEffectsKey, s.effectsVolume);
+}
+
+AudioSettings AudioSettings::Clamped() const {
+    return {ClampVolume(masterVolume), ClampVolume(musicVolume), ClampVolume(effectsVolume)};
+}
+
+}  // namespace sky

@@ -1,0 +1,140 @@
+#include "platform/audio/AudioSource.h"
+
+#include <cmath>
+
+#include "platform/audio/AudioLowPassFilter.h"
+#include "platform/audio/AudioModule.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace sky {
+
+SKY_DEFINE_TYPE(AudioSource) {
+    fields.Field("clip", &AudioSource::clip);
+    fields.Field("volume", &AudioSource::volume);
+    fields.Field("pitch", &AudioSource::pitch);
+    fields.Field("loop", &AudioSource::loop);
+    fields.Field("playOnAwake", &AudioSource::playOnAwake);
+    fields.Enum("bus", &AudioSource::bus, {{"Effects", Bus::Effects}, {"Music", Bus::Music}});
+}
+
+AudioSource::~AudioSource() { ReleaseVoice(); }
+
+void AudioSource::OnEnable() {
+    if (playOnAwake && clip) Play();
+}
+
+void AudioSource::OnDisable() { Stop(); }
+
+void AudioSource::OnDestroy() { ReleaseVoice(); }
+
+bool AudioSource::AcquireVoice() {
+    if (_voice.valid()) return true;
+    Engine* engine = Engine::CurrentOrNull();
+    if (engine == nullptr) return false;
+    AudioModule& module = AudioModule::Of(*engine);
+    _voice = module.mixer().CreateVoice();
+    if (!_voice.valid()) return false;
+    _module = &module;
+    _module->Register(*this);
+    return true;
+}
+
+void AudioSource::ReleaseVoice() {
+    if (_module == nullptr) return;
+    _module->Unregister(*this);
+    _module->mixer().ReleaseVoice(_voice);
+    _module = nullptr;
+    _postedClip = nullptr;
+}
+
+VoiceParams AudioSource::CurrentParams() const {
+    VoiceParams p;
+    p.volume = volume;
+    p.pitch = pitch;
+    p.loop = loop;
+    p.bus = bus;
+    if (const auto* filter = GetComponent<AudioLowPassFilter>(); filter && filter->enabled()) {
+        p.lowPass = true;
+        p.cutoffHz = filter->cutoffFrequency;
+        p.resonanceQ = filter->resonanceQ;
+    }
+    return p;
+}
+
+bool AudioSource::SameParams(const VoiceParams& a, const VoiceParams& b) {
+    return a.volume == b.volume && a.pitch == b.pitch && a.loop == b.loop && a.bus == b.bus &&
+           a.lowPass == b.lowPass && a.cutoffHz == b.cutoffHz && a.resonanceQ == b.resonanceQ;
+}
+
+void AudioSource::Play() {
+    if (!IsActiveAndEnabled()) {
+        Log::Warning("AUDIO: cannot play an audio source that is not active and enabled: " +
+                     sceneObject().Path());
+        return;
+    }
+    if (!clip) {
+        Stop();
+        return;
+    }
+    if (!AcquireVoice()) return;
+    const VoiceParams params = CurrentParams();
+    _module->mixer().Play(_voice, clip, params, _startTime);
+    _startTime = 0.0f;
+    _postedParams = params;
+    _postedClip = clip.get();
+}
+
+void AudioSource::Stop() {
+    _startTime = 0.0f;
+    if (_module != nullptr) _module->mixer().Stop(_voice);
+}
+
+void AudioSource::Pause() {
+    if (_module != nullptr) _module->mixer().Pause(_voice);
+}
+
+void AudioSource::UnPause() {
+    if (_module != nullptr) _module->mixer().Resume(_voice);
+}
+
+bool AudioSource::isPlaying() const {
+    return _module != nullptr && _module->mixer().Status(_voice).playing;
+}
+
+bool AudioSource::isPaused() const {
+    return _module != nullptr && _module->mixer().Status(_voice).paused;
+}
+
+float AudioSource::time() const {
+    if (_module != nullptr) {
+        const Mixer::VoiceStatus s = _module->mixer().Status(_voice);
+        if (s.playing) return static_cast<float>(s.position);
+    }
+    return _startTime;
+}
+
+void AudioSource::SetTime(float seconds) {
+    const float clean = std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f;
+    if (isPlaying()) {
+        _module->mixer().Seek(_voice, clean);
+    } else {
+        _startTime = clean;
+    }
+}
+
+void AudioSource::FlushChanges() {
+    if (_module == nullptr || !isPlaying()) return;
+    Mixer& mixer = _module->mixer();
+    if (clip.get() != _postedClip) {
+        _postedClip = clip.get();
+        mixer.Stop(_voice);
+        return;
+    }
+    const VoiceParams params = CurrentParams();
+    if (SameParams(params, _postedParams)) return;
+    mixer.SetParams(_voice, params);
+    _postedParams = params;
+}
+
+}  // namespace sky

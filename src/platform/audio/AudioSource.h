@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/Mixer.h"
+#include "platform/core/Component.h"
+
+namespace sky {
+
+class AudioModule;
+
+/// Plays one clip at a time. Field changes (volume, pitch, loop, bus, clip, and an
+/// AudioLowPassFilter on the same object) reach the sound at the end of the frame; Play, Stop,
+/// Pause, UnPause and SetTime act at once. Main thread only.
+///
+/// Playing runs on the audio device; without one (headless, muted) the position and
+/// isPlaying still advance with the frame clock, exactly as if it were heard.
+class AudioSource : public Component {
+    SKY_TYPE(AudioSource)
+public:
+    using Bus = VoiceParams::Bus;
+
+    ~AudioSource() override;
+
+    /// What Play plays; authored as a sound name (see AudioClips::Load). Changing it while
+    /// playing stops the sound.
+    std::shared_ptr<const AudioClip> clip;
+    /// Linear gain, 0..1.
+    float volume = 1.0f;
+    /// Playback rate: 2 is an octave up and twice as fast. 0..8.
+    float pitch = 1.0f;
+    /// Starts again from the beginning when it ends.
+    bool loop = false;
+    /// Plays whenever it becomes active and enabled (and has a clip).
+    bool playOnAwake = true;
+    /// Which volume setting applies: effects or music.
+    Bus bus = Bus::Effects;
+
+    /// Plays the clip from the start (or from a position set with SetTime since the last
+    /// play), cutting off a play in progress. Only while active and enabled.
+    void Play();
+    /// Silences it and puts the position back to 0.
+    void Stop();
+    /// Holds it at the current sample; UnPause continues from exactly there.
+    void Pause();
+    void UnPause();
+    /// Started and not stopped or ended; a paused source still counts as playing.
+    bool isPlaying() const;
+    bool isPaused() const;
+    /// Position in seconds of the clip.
+    float time() const;
+    /// Moves the position; when not playing, the next Play starts there.
+    void SetTime(float seconds);
+
+    /// Sends changed fields to the mixer; called by the audio module at the end of the frame.
+    void FlushChanges();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    bool AcquireVoice();
+    void ReleaseVoice();
+    VoiceParams CurrentParams() const;
+    static bool SameParams(const VoiceParams& a, const VoiceParams& b);
+
+    AudioModule* _module = nullptr;
+    Mixer::VoiceId _voice;
+    int _moduleSlot = -1;
+    float _startTime = 0.0f;
+    VoiceParams _postedParams;
+    const AudioClip* _postedClip = nullptr;
+    friend class AudioModule;
+};
+
+}  // namespace sky
