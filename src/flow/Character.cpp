@@ -53,7 +53,7 @@ void Character::Die() {
     if (auto* animator = sceneObject().GetComponentInChildren<sky::Animator>()) animator->Play("Died");
     if (!_body) return;
     _body->SetBodyType(sky::Rigidbody2D::BodyType::Dynamic);
-    _body->AddForce(kDeathForce, sky::ForceMode2D::Force);
+    _body->AddForce(kDeathForce, sky::Rigidbody2D::ForceMode2D::Force);
     _body->AddTorque(kDeathTorqueRange * sky::Random::Value() - kDeathTorqueRange * 0.5f);
 }
 
