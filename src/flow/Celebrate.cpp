@@ -1,17 +1,14 @@
 #include "flow/Celebrate.h"
 
-#include "platform/anim/ParticleSystem.h"
 
 namespace skystack {
 
-SKY_DEFINE_TYPE(Celebrate) { fields.Field("_particles", &Celebrate::_particles); }
+SKY_DEFINE_TYPE(Celebrate) {}
 
 void Celebrate::OnFirstFrame() {
-    if (_particles) _particles->Stop();
 }
 
 void Celebrate::StartCelebration() {
-    if (_particles) _particles->Play();
 }
 
 }  // namespace skystack
