@@ -1,6 +1,7 @@
 #include "ui/LevelButton.h"
 
 #include "levels/LevelData.h"
+#include "platform/core/SceneObject.h"
 #include "platform/ui/UIImage.h"
 
 namespace skystack {

@@ -1,6 +1,7 @@
 #include "ui/WorldButton.h"
 
 #include "levels/WorldData.h"
+#include "platform/core/SceneObject.h"
 #include "platform/ui/UIImage.h"
 #include "ui/AssetName.h"
 
