@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
                                    : sky::AppOptions::Mode::Window;
     options.app.screenshot = screenshot;
     if (!content.empty()) options.app.contentRoot = content;
-    options.dataDir = dataDir;
+    options.app.dataDirectory = dataDir;
     options.record = record;
     options.replay = replay;
     if (random->count() > 0) options.randomSeed = randomSeed;

@@ -12,7 +12,6 @@ namespace skystack {
 /// Everything the command line can ask of a run.
 struct GameOptions {
     sky::AppOptions app;
-    std::filesystem::path dataDir;  // empty: the user's data directory
     bool mute = false;
     /// A level to start at once, by its data-asset name.
     std::string level;

@@ -55,16 +55,15 @@ int RunGame(const GameOptions& options) {
     sky::ScriptedInput* script = nullptr;
     bool inputReady = true;
 
+    // Content first, so that every later module can read preferences while it starts.
+    app.AddModule([](sky::AppContext& context) {
+        return std::make_unique<sky::ContentModule>(
+            sky::ContentSettings{context.options.contentRoot, context.options.dataDirectory});
+    });
     app.AddModule([&](sky::AppContext& context) -> std::unique_ptr<sky::EngineModule> {
         auto input = MakeInput(options, context, script);
         inputReady = input != nullptr;
         return input;
-    });
-    app.AddModule([&](sky::AppContext&) -> std::unique_ptr<sky::EngineModule> {
-        sky::ContentSettings settings;
-        settings.contentRoot = options.app.contentRoot;
-        settings.dataDirectory = options.dataDir;
-        return std::make_unique<sky::ContentModule>(settings);
     });
     app.AddModule([](sky::AppContext&) { return std::make_unique<sky::PhysicsWorld>(); });
     app.AddModule([&](sky::AppContext&) {

@@ -52,7 +52,7 @@ nlohmann::json DescribeBuiltLevel(LevelCreator& creator) {
 }
 
 int PrintLevelDump(const GameOptions& options) {
-    ToolSession session(options.app.contentRoot, options.dataDir);
+    ToolSession session(options.app.contentRoot, options.app.dataDirectory);
     sky::Engine& engine = session.engine();
     auto* collection = sky::DataAssets::Find<SegmentCollection>(kSegmentsAsset);
     LevelData* level = nullptr;

@@ -44,7 +44,7 @@ std::string ListLevels(const WorldDataCollection& worlds) {
 }
 
 int PrintLevelList(const GameOptions& options) {
-    ToolSession session(options.app.contentRoot, options.dataDir);
+    ToolSession session(options.app.contentRoot, options.app.dataDirectory);
     const auto* worlds = sky::DataAssets::Find<WorldDataCollection>(kWorldsAsset);
     if (worlds == nullptr) {
         sky::Log::Error(std::string("GAME: the content has no world list (data/") + kWorldsAsset + ")");

@@ -270,6 +270,65 @@ struct FieldTraits<std::vector<V>> {
     }
 };
 
+template <class T>
+class FieldList;
+template <class T>
+void DescribeInto(std::vector<FieldInfo>& fields);
+
+/// A plain record (a struct that is not an Object) with a static DescribeFields(FieldList<R>&).
+template <class R>
+concept FieldRecord = !std::is_base_of_v<Object, R> && requires(FieldList<R>& list) {
+    R::DescribeFields(list);
+};
+
+/// A record held in a field (or a list of them): a JSON object with one key per field of the
+/// record. Missing keys keep the record's defaults; an unknown key or a value of the wrong
+/// kind is a warning and the rest is still read.
+template <FieldRecord R>
+struct FieldTraits<R> {
+    static std::string Kind() { return "record"; }
+    static void Copy(R& d, const R& s, const CloneMap& map) {
+        detail::RecordBox<R> to(d);
+        const detail::RecordBox<R> from(const_cast<R&>(s));
+        for (const FieldInfo& field : Fields()) field.copy(to, from, map);
+    }
+    static bool Read(const nlohmann::json& j, R& r, ReadContext& context) {
+        if (!j.is_object()) return false;
+        detail::RecordBox<R> box(r);
+        for (const auto& [key, value] : j.items()) {
+            const FieldInfo* field = Find(key);
+            if (field == nullptr) {
+                context.Warn("unknown field " + key);
+            } else {
+                field->read(box, value, context);
+            }
+        }
+        return true;
+    }
+    static nlohmann::json Write(const R& r, WriteContext& context) {
+        const detail::RecordBox<R> box(const_cast<R&>(r));
+        nlohmann::json out = nlohmann::json::object();
+        for (const FieldInfo& field : Fields()) out[field.name] = field.write(box, context);
+        return out;
+    }
+
+private:
+    static const std::vector<FieldInfo>& Fields() {
+        static const std::vector<FieldInfo> fields = [] {
+            std::vector<FieldInfo> list;
+            DescribeInto<R>(list);
+            return list;
+        }();
+        return fields;
+    }
+    static const FieldInfo* Find(const std::string& name) {
+        for (const FieldInfo& field : Fields()) {
+            if (field.name == name) return &field;
+        }
+        return nullptr;
+    }
+};
+
 /// Collects the fields of type T. Used inside T::DescribeFields.
 template <class T>
 class FieldList {
