@@ -66,7 +66,6 @@ private:
         bool isTrigger = false;
         float density = 0.0f;
         float friction = 0.0f;
-        bool operator==(const BuiltShape&) const = default;
     };
 
     void Register();
@@ -78,7 +77,8 @@ private:
     /// Follows moves, scale, field and layer changes; called by the world before steps and casts.
     void Sync();
     BuiltShape ComputeShape(const Rigidbody2D* body) const;
-    b2Body* box2dBody() const;
+    /// Same fixture, up to round-off in the body-space geometry.
+    static bool SameShape(const BuiltShape& a, const BuiltShape& b);
     Rigidbody2D* FindNearestBody() const;
 
     PhysicsWorld* _world = nullptr;

@@ -51,8 +51,6 @@ public:
     /// The collision matrix (symmetric, all on by default). Layers outside 0..31 are logged.
     void SetLayerCollision(int a, int b, bool collide);
     bool GetLayerCollision(int a, int b) const;
-    /// Bit `1 << other` for every layer that `layer` touches.
-    uint32_t CollisionMaskOf(int layer) const;
 
     /// The Box2D world, for the physics components and queries only.
     b2World& box2d() { return *_world; }
