@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,27 +13,51 @@
 #include "platform/ui/UIImage.h"
 #include "support/PlayerSession.h"
 #include "ui/LevelButton.h"
+#include "ui/LevelSelector.h"
 #include "ui/MenuButton.h"
 #include "ui/OverlayButton.h"
+#include "ui/OverlayFail.h"
+#include "ui/OverlayWin.h"
 #include "ui/WorldButton.h"
 
 namespace skystack {
 namespace {
 
+using Action = OverlayButton::Action;
 using Menu = MenuState::State;
-using sky::SceneObject;
 
-std::filesystem::path MenuFixtures() {
-    return std::filesystem::path(SKYSTACK_TEST_FIXTURES) / "menus";
+/// A scene whose menus are played: the fixture, and the game's own scene once it exists.
+struct MenuScene {
+    const char* label;
+    std::filesystem::path contentRoot;
+    const char* scene;
+};
+
+std::string SceneLabel(const ::testing::TestParamInfo<MenuScene>& info) {
+    return info.param.label;
+}
+
+/// The first UI image below `button` (not its own): the fill its menu sets.
+const sky::UIImage* FillOf(const sky::Component& button) {
+    for (const sky::UIImage* image :
+         button.sceneObject().GetComponentsInChildren<sky::UIImage>()) {
+        if (&image->sceneObject() != &button.sceneObject()) return image;
+    }
+    return nullptr;
 }
 
 /// The menus played with a pointer on a rendered screen: every step is a click where the
 /// player sees a button, and every check is a colour on the screen or a state of the game.
-class MenuFlowEndToEndTest : public ::testing::Test {
+/// Buttons are found by what they are, not where a scene puts them.
+class MenuFlowEndToEndTest : public ::testing::TestWithParam<MenuScene> {
 protected:
     void SetUp() override {
+        const MenuScene& scene = GetParam();
+        const auto file =
+            scene.contentRoot / "scenes" / (std::string(scene.scene) + ".scene.json");
+        if (!std::filesystem::exists(file)) GTEST_SKIP() << "no scene " << file;
         std::string why;
-        if (!session.Open(MenuFixtures(), "MenuFlow", why)) GTEST_SKIP() << why;
+        if (!session.Open(scene.contentRoot, scene.scene, why)) GTEST_SKIP() << why;
         for (const auto& line : session.world().log().lines()) {
             if (line.level != sky::Log::Level::Info) {
                 ADD_FAILURE() << "the scene logged: " << line.text;
@@ -41,24 +66,41 @@ protected:
         controller = sky::Find<GameController>();
         menuState = sky::Find<MenuState>();
         ASSERT_NE(controller, nullptr);
+        ASSERT_NE(menuState, nullptr);
     }
 
+    /// The world (or level) buttons on screen, in menu order.
     template <class Button>
     std::vector<Button*> Shown() {
         return sky::FindAll<Button>();
     }
-    sky::Component& OverlayButtonAt(const std::string& path) {
-        SceneObject* object = sky::Engine::Current().FindObject(path);
-        EXPECT_NE(object, nullptr) << path;
-        return *object->GetComponent<OverlayButton>();
+    /// The button of the shown win or fail overlay that calls `action`.
+    template <class Overlay>
+    sky::Component& OverlayButtonFor(Action action) {
+        for (OverlayButton* button : sky::FindAll<OverlayButton>()) {
+            if (button->action == action &&
+                button->sceneObject().GetComponentInParent<Overlay>() != nullptr) {
+                return *button;
+            }
+        }
+        ADD_FAILURE() << "no shown overlay button for action " << static_cast<int>(action);
+        return *controller;
     }
-    std::string LoadedLevel() {
-        const LevelData* level = controller->LoadedLevelData();
-        return level ? level->assetName : "none";
+    /// The level menu's back button.
+    sky::Component& LevelMenuBack() {
+        const sky::SceneObject& menu = sky::Find<LevelSelector>()->sceneObject();
+        for (MenuButton* button : menu.GetComponentsInChildren<MenuButton>()) {
+            if (dynamic_cast<LevelButton*>(button) == nullptr) return *button;
+        }
+        ADD_FAILURE() << "the level menu has no back button";
+        return *controller;
     }
     /// Climbs past the finish line: the controller sees it within 0.2 s.
     void Win() {
-        sky::Find<Character>()->transform().SetPosition({0.0f, 11.0f, 0.0f});
+        const FinishLine* finish = sky::Find<FinishLine>();
+        ASSERT_NE(finish, nullptr);
+        sky::Find<Character>()->transform().SetPosition(finish->transform().position() +
+                                                        sky::Vector3(0.0f, 1.0f, 0.0f));
         session.Step(15);
         ASSERT_EQ(menuState->GetState(), Menu::Success);
     }
@@ -71,70 +113,70 @@ protected:
     void StartFirstLevel() {
         ASSERT_FALSE(Shown<WorldButton>().empty());
         session.Click(*Shown<WorldButton>()[0]);
-        ASSERT_FALSE(Shown<LevelButton>().empty());
+        ASSERT_GE(Shown<LevelButton>().size(), 2u) << "the first world needs two levels";
         session.Click(*Shown<LevelButton>()[0]);
-        ASSERT_EQ(LoadedLevel(), "levels/Meadow_1");
+        firstLevel = controller->LoadedLevelData();
+        ASSERT_NE(firstLevel, nullptr);
     }
 
     sky::test::PlayerSession session;
     GameController* controller = nullptr;
     MenuState* menuState = nullptr;
+    const LevelData* firstLevel = nullptr;
 };
 
-TEST_F(MenuFlowEndToEndTest, WorldButtonOpensItsLevelMenuAndALevelButtonStartsTheLevel) {
-    std::vector<WorldButton*> worlds = Shown<WorldButton>();
-    ASSERT_EQ(worlds.size(), 2u);
+TEST_P(MenuFlowEndToEndTest, WorldButtonOpensItsLevelMenuAndALevelButtonStartsTheLevel) {
+    const std::vector<WorldButton*> worlds = Shown<WorldButton>();
+    ASSERT_FALSE(worlds.empty());
     for (WorldButton* w : worlds) EXPECT_TRUE(session.ShowsOnScreen(*w));
 
-    session.Click(*worlds[1]);
+    session.Click(*worlds.back());
     EXPECT_TRUE(Shown<WorldButton>().empty());
-    std::vector<LevelButton*> levels = Shown<LevelButton>();
-    ASSERT_EQ(levels.size(), 1u);
-    EXPECT_TRUE(session.ShowsOnScreen(*levels[0]));
+    const std::vector<LevelButton*> levels = Shown<LevelButton>();
+    ASSERT_FALSE(levels.empty());
+    for (LevelButton* l : levels) EXPECT_TRUE(session.ShowsOnScreen(*l));
 
-    session.Click(*levels[0]);
-    EXPECT_EQ(LoadedLevel(), "levels/Peaks_1");
+    session.Click(*levels.back());
+    EXPECT_NE(controller->LoadedLevelData(), nullptr);
     EXPECT_EQ(menuState->GetState(), Menu::InLevel);
     EXPECT_TRUE(Shown<LevelButton>().empty());
     EXPECT_NE(sky::Find<FinishLine>(), nullptr);
 }
 
-TEST_F(MenuFlowEndToEndTest, WinOverlayButtonsRetryGoToTheNextLevelAndGoBack) {
+TEST_P(MenuFlowEndToEndTest, WinOverlayButtonsRetryGoToTheNextLevelAndGoBack) {
     StartFirstLevel();
     Win();
-    sky::Component& retry = OverlayButtonAt("UI/Win/Retry");
-    sky::Component& next = OverlayButtonAt("UI/Win/Next");
-    sky::Component& back = OverlayButtonAt("UI/Win/Back");
-    for (sky::Component* button : {&retry, &next, &back}) {
-        EXPECT_TRUE(session.ShowsOnScreen(*button)) << button->sceneObject().name();
+    for (Action action : {Action::Retry, Action::Next, Action::Back}) {
+        EXPECT_TRUE(session.ShowsOnScreen(OverlayButtonFor<OverlayWin>(action)));
     }
 
+    sky::Component& retry = OverlayButtonFor<OverlayWin>(Action::Retry);
     session.Click(retry);
     EXPECT_EQ(menuState->GetState(), Menu::InLevel);
-    EXPECT_EQ(LoadedLevel(), "levels/Meadow_1");
+    EXPECT_EQ(controller->LoadedLevelData(), firstLevel);
     EXPECT_FALSE(session.ShowsOnScreen(retry));
 
     Win();
-    session.Click(next);
+    session.Click(OverlayButtonFor<OverlayWin>(Action::Next));
     EXPECT_EQ(menuState->GetState(), Menu::InLevel);
-    EXPECT_EQ(LoadedLevel(), "levels/Meadow_2");
+    EXPECT_NE(controller->LoadedLevelData(), firstLevel);
+    EXPECT_NE(controller->LoadedLevelData(), nullptr);
 
     Win();
-    session.Click(back);
+    session.Click(OverlayButtonFor<OverlayWin>(Action::Back));
     EXPECT_EQ(menuState->GetState(), Menu::LevelSeletor);
     // Back to the level selection: the menu the level was chosen from.
-    std::vector<LevelButton*> levels = Shown<LevelButton>();
-    ASSERT_EQ(levels.size(), 2u);
+    const std::vector<LevelButton*> levels = Shown<LevelButton>();
+    ASSERT_GE(levels.size(), 2u);
     EXPECT_TRUE(session.ShowsOnScreen(*levels[1]));
 }
 
-TEST_F(MenuFlowEndToEndTest, FailOverlayButtonsRetryAndGoBack) {
+TEST_P(MenuFlowEndToEndTest, FailOverlayButtonsRetryAndGoBack) {
     StartFirstLevel();
     Die();
-    sky::Component& retry = OverlayButtonAt("UI/Fail/Retry");
-    sky::Component& back = OverlayButtonAt("UI/Fail/Back");
+    sky::Component& retry = OverlayButtonFor<OverlayFail>(Action::Retry);
     EXPECT_TRUE(session.ShowsOnScreen(retry));
-    EXPECT_TRUE(session.ShowsOnScreen(back));
+    EXPECT_TRUE(session.ShowsOnScreen(OverlayButtonFor<OverlayFail>(Action::Back)));
 
     session.Click(retry);
     EXPECT_EQ(menuState->GetState(), Menu::InLevel);
@@ -142,35 +184,40 @@ TEST_F(MenuFlowEndToEndTest, FailOverlayButtonsRetryAndGoBack) {
     EXPECT_FALSE(session.ShowsOnScreen(retry));
 
     Die();
-    session.Click(back);
+    session.Click(OverlayButtonFor<OverlayFail>(Action::Back));
     EXPECT_EQ(menuState->GetState(), Menu::LevelSeletor);
-    std::vector<LevelButton*> levels = Shown<LevelButton>();
-    ASSERT_EQ(levels.size(), 2u);
-    EXPECT_TRUE(session.ShowsOnScreen(*levels[0]));
+    ASSERT_FALSE(Shown<LevelButton>().empty());
+    EXPECT_TRUE(session.ShowsOnScreen(*Shown<LevelButton>()[0]));
 }
 
-TEST_F(MenuFlowEndToEndTest, MenusShowTheNewProgressAfterAWin) {
-    const sky::Color fill = sky::Color::Hex(0x60C060);
-    const sky::Color back = sky::Color::Hex(0x204020);
-    ASSERT_FALSE(Shown<WorldButton>().empty());
-    EXPECT_TRUE(session.ColorAt(*Shown<WorldButton>()[0], 0.1f, 0.25f, back));
-
+TEST_P(MenuFlowEndToEndTest, MenusShowTheNewProgressAfterAWin) {
     StartFirstLevel();
     Win();
-    session.Click(OverlayButtonAt("UI/Win/Back"));
-    std::vector<LevelButton*> levels = Shown<LevelButton>();
-    ASSERT_EQ(levels.size(), 2u);
-    EXPECT_TRUE(session.ColorAt(*levels[0], 0.1f, 0.25f, sky::Color::Hex(0x6080FF)));
-    EXPECT_TRUE(session.ColorAt(*levels[1], 0.1f, 0.25f, sky::Color::Hex(0x202060)));
+    session.Click(OverlayButtonFor<OverlayWin>(Action::Back));
+    const std::vector<LevelButton*> levels = Shown<LevelButton>();
+    ASSERT_GE(levels.size(), 2u);
+    ASSERT_NE(FillOf(*levels[0]), nullptr);
+    EXPECT_TRUE(session.ColorAt(*levels[0], 0.1f, 0.25f, FillOf(*levels[0])->drawColor()));
+    EXPECT_FALSE(session.ColorAt(*levels[1], 0.1f, 0.25f, FillOf(*levels[1])->drawColor()));
 
-    SceneObject* levelMenuBack = sky::Engine::Current().FindObject("UI/Menus/LevelMenu/Back");
-    session.Click(*levelMenuBack->GetComponent<MenuButton>());
-    std::vector<WorldButton*> worlds = Shown<WorldButton>();
-    ASSERT_EQ(worlds.size(), 2u);
-    // One of two levels done: the fill covers the left half only.
-    EXPECT_TRUE(session.ColorAt(*worlds[0], 0.1f, 0.25f, fill));
-    EXPECT_TRUE(session.ColorAt(*worlds[0], 0.9f, 0.25f, back));
+    session.Click(LevelMenuBack());
+    const std::vector<WorldButton*> worlds = Shown<WorldButton>();
+    ASSERT_FALSE(worlds.empty());
+    const sky::UIImage* fill = FillOf(*worlds[0]);
+    const sky::UIImage* back = worlds[0]->GetComponent<sky::UIImage>();
+    ASSERT_TRUE(fill != nullptr && back != nullptr);
+    // One level done: the fill covers that share of the button from the left.
+    const float done = 1.0f / static_cast<float>(levels.size());
+    EXPECT_TRUE(session.ColorAt(*worlds[0], done * 0.5f, 0.25f, fill->drawColor()));
+    EXPECT_TRUE(session.ColorAt(*worlds[0], (1.0f + done) * 0.5f, 0.25f, back->drawColor()));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, MenuFlowEndToEndTest,
+    ::testing::Values(
+        MenuScene{"Fixture", std::filesystem::path(SKYSTACK_TEST_FIXTURES) / "menus", "MenuFlow"},
+        MenuScene{"Game", SKYSTACK_CONTENT_DIR, "Game"}),
+    SceneLabel);
 
 }  // namespace
 }  // namespace skystack
