@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "platform/app/Application.h"
-#include "platform/app/Window.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/LogCapture.h"
+#include "support/OffscreenGraphics.h"
 
 namespace sky {
 namespace {
@@ -83,8 +83,8 @@ TEST_F(ApplicationTest, OffscreenRunWritesTheLastFrameAsPng) {
     options.width = 100;
     options.height = 200;
     {
-        Window::Failure failure;
-        if (!Window::Open(options, failure)) GTEST_SKIP() << "no GL ES 2 context: " << failure.detail;
+        std::string why;
+        if (!test::OffscreenGraphics().Open(options.width, options.height, why)) GTEST_SKIP() << why;
     }
     options.screenshot = std::filesystem::temp_directory_path() / "skystack-offscreen-shot.png";
     std::filesystem::remove(options.screenshot);
