@@ -7,10 +7,13 @@
 
 namespace sky {
 
+float ZAngle(const Quaternion& rotation) {
+    const Vector3 axis = rotation * Vector3{1.0f, 0.0f, 0.0f};
+    return std::atan2(axis.y, axis.x);
+}
+
 Pose2D WorldPose(const Transform& transform) {
-    // The angle of the rotated x axis: the visible 2D angle even with a little x/y tilt.
-    const Vector3 axis = transform.rotation() * Vector3{1.0f, 0.0f, 0.0f};
-    return {transform.position().XY(), std::atan2(axis.y, axis.x)};
+    return {transform.position().XY(), ZAngle(transform.rotation())};
 }
 
 bool SamePose(const Pose2D& a, const Pose2D& b) {

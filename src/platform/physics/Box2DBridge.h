@@ -24,6 +24,9 @@ struct Pose2D {
     float angle = 0.0f;
 };
 
+/// The angle about z in radians of the rotated x axis: the visible 2D angle, even with a
+/// little x/y tilt.
+float ZAngle(const Quaternion& rotation);
 /// The pose of a transform as Box2D sees it.
 Pose2D WorldPose(const Transform& transform);
 /// Equal up to float round-off (angles compared modulo a full turn).

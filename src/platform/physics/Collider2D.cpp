@@ -16,20 +16,8 @@ namespace {
 // Box2D needs some area; smaller boxes are grown to this half size.
 constexpr float kMinHalfSize = 0.5f * b2_linearSlop;
 
-float ZAngle(const Quaternion& q) {
-    const Vector3 axis = q * Vector3{1.0f, 0.0f, 0.0f};
-    return std::atan2(axis.y, axis.x);
-}
-
 bool Near(float a, float b) { return std::fabs(a - b) <= 1e-5f * (1.0f + std::fabs(a)); }
 bool Near(Vector2 a, Vector2 b) { return Near(a.x, b.x) && Near(a.y, b.y); }
-
-/// Same fixture up to round-off in the body-space geometry.
-bool SameShape(const auto& a, const auto& b) {
-    return a.outline == b.outline && a.layer == b.layer && a.isTrigger == b.isTrigger &&
-           a.density == b.density && a.friction == b.friction && Near(a.center, b.center) &&
-           Near(a.halfSize, b.halfSize) && std::fabs(std::remainder(a.angle - b.angle, 2.0f * kPi)) <= 1e-5f;
-}
 }  // namespace
 
 SKY_DEFINE_TYPE(Collider2D) {
@@ -44,8 +32,8 @@ Collider2D::~Collider2D() {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-    if (_registered && _fixture == nullptr) return FindNearestBody();  // waiting to re-attach
-    return _attached;
+    // The tree decides; the fixture follows at the next sync.
+    return _registered ? FindNearestBody() : nullptr;
 }
 
 void Collider2D::OnEnable() { Register(); }
@@ -171,8 +159,11 @@ void Collider2D::Detach() {
     }
 }
 
-b2Body* Collider2D::box2dBody() const {
-    return _fixture != nullptr ? _fixture->GetBody() : nullptr;
+bool Collider2D::SameShape(const BuiltShape& a, const BuiltShape& b) {
+    return a.outline == b.outline && a.layer == b.layer && a.isTrigger == b.isTrigger &&
+           a.density == b.density && a.friction == b.friction && Near(a.center, b.center) &&
+           Near(a.halfSize, b.halfSize) &&
+           std::fabs(std::remainder(a.angle - b.angle, 2.0f * kPi)) <= 1e-5f;
 }
 
 void Collider2D::Sync() {

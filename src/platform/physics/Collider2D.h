@@ -30,7 +30,8 @@ public:
     /// Coulomb friction, usually 0..1.
     float friction = 0.4f;
 
-    /// The body this collider moves with, or nullptr when it is static on its own.
+    /// The body this collider moves with: the nearest enabled Rigidbody2D on its object or up
+    /// its parents; nullptr when it is static on its own or not enabled.
     Rigidbody2D* attachedRigidbody() const;
 
 protected:
@@ -66,7 +67,6 @@ private:
         bool isTrigger = false;
         float density = 0.0f;
         float friction = 0.0f;
-        bool operator==(const BuiltShape&) const = default;
     };
 
     void Register();
@@ -78,7 +78,8 @@ private:
     /// Follows moves, scale, field and layer changes; called by the world before steps and casts.
     void Sync();
     BuiltShape ComputeShape(const Rigidbody2D* body) const;
-    b2Body* box2dBody() const;
+    /// Same fixture, up to round-off in the body-space geometry.
+    static bool SameShape(const BuiltShape& a, const BuiltShape& b);
     Rigidbody2D* FindNearestBody() const;
 
     PhysicsWorld* _world = nullptr;

@@ -138,10 +138,6 @@ bool PhysicsWorld::GetLayerCollision(int a, int b) const {
     return (_layerMasks[a] >> b) & 1u;
 }
 
-uint32_t PhysicsWorld::CollisionMaskOf(int layer) const {
-    return ValidLayer(layer) ? _layerMasks[layer] : 0u;
-}
-
 Vector2 PhysicsWorld::gravity() const { return FromB2(_world->GetGravity()); }
 
 void PhysicsWorld::SetGravity(Vector2 gravity) {
