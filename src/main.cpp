@@ -1,24 +1,25 @@
 #include <CLI/CLI.hpp>
 
-#include <cstdio>
-
+#include "platform/app/Application.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 
 int main(int argc, char** argv) {
-    CLI::App app{"Skystack: build a tower under your feet and climb past the hazards."};
+    CLI::App cli{"Skystack: build a tower under your feet and climb past the hazards."};
+    sky::AppOptions options;
     bool headless = false;
-    int frames = 600;
-    app.add_flag("--headless", headless, "No window, no audio device; fixed 1/60 s frames");
-    app.add_option("--frames", frames, "End the run after N frames")->check(CLI::NonNegativeNumber);
-    CLI11_PARSE(app, argc, argv);
+    bool offscreen = false;
+    std::string screenshot;
+    cli.add_flag("--headless", headless, "No window, nothing drawn; fixed 1/60 s frames");
+    cli.add_flag("--offscreen", offscreen, "Draw with GL but show no window; fixed 1/60 s frames")
+        ->excludes("--headless");
+    cli.add_option("--frames", options.frames, "End the run after N frames")->check(CLI::NonNegativeNumber);
+    cli.add_option("--screenshot", screenshot, "Write the last frame drawn as a PNG file");
+    CLI11_PARSE(cli, argc, argv);
 
-    sky::Engine engine;
-    engine.CreateScene("Empty");
-    sky::Log::Info("APP: the game is not built yet; running " + std::to_string(frames) +
-                   " headless frames on an empty scene");
-    engine.RunFrames(frames);
-    engine.Quit();
-    std::printf("frames: %d\n", frames);
-    return 0;
+    options.mode = headless    ? sky::AppOptions::Mode::Headless
+                   : offscreen ? sky::AppOptions::Mode::Offscreen
+                               : sky::AppOptions::Mode::Window;
+    options.screenshot = screenshot;
+    sky::Application app(options);
+    return app.Run([](sky::Engine& engine) { engine.CreateScene("Empty"); });
 }

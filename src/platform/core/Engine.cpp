@@ -228,6 +228,25 @@ SceneObject* Engine::Adopt(std::unique_ptr<SceneObject> root, Scene& scene, Scen
     return raw;
 }
 
+void Engine::AdoptRoots(std::vector<std::unique_ptr<SceneObject>> roots, Scene& scene) {
+    std::vector<Ref<SceneObject>> placed;
+    placed.reserve(roots.size());
+    for (auto& root : roots) {
+        assert(root && root->parent() == nullptr && root->scene() == nullptr);
+        if (!root) continue;
+        SceneObject* raw = root.get();
+        scene.AddRoot(std::move(root), scene.RootCount());
+        SetScene(*raw, &scene);
+        Register(*raw);
+        placed.emplace_back(raw);
+    }
+    for (const auto& ref : placed) {
+        if (SceneObject* root = ref.Get(); root != nullptr && root->activeInHierarchy()) {
+            Activate(*root);
+        }
+    }
+}
+
 void Engine::SetScene(SceneObject& object, Scene* scene) {
     object._scene = scene;
     for (auto& child : object._children) SetScene(*child, scene);

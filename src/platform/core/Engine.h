@@ -80,6 +80,9 @@ public:
     /// Puts a detached tree into `scene` (under `parent` if given) and runs its hooks.
     SceneObject* Adopt(std::unique_ptr<SceneObject> root, Scene& scene,
                        SceneObject* parent = nullptr);
+    /// Puts several detached roots into `scene`, in order; hooks run once all are in place
+    /// (how a loaded scene arrives, so its objects can find each other from OnCreate).
+    void AdoptRoots(std::vector<std::unique_ptr<SceneObject>> roots, Scene& scene);
 
     /// Destroys at the end of the frame.
     void Destroy(SceneObject* object);

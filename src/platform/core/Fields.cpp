@@ -1,10 +1,21 @@
 #include "platform/core/Fields.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace sky {
 
 namespace detail {
+nlohmann::json FloatToJson(float value) {
+    if (!std::isfinite(value)) return value;  // JSON has no such number; it writes null
+    char text[32] = {};
+    const auto written = std::to_chars(text, text + sizeof(text), value);
+    double shortest = value;
+    if (written.ec == std::errc()) std::from_chars(text, written.ptr, shortest);
+    return shortest;
+}
+
 bool ReadFloats(const nlohmann::json& j, float* out, size_t minCount, size_t maxCount,
                 size_t* count) {
     if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -54,6 +56,36 @@ public:
 template <class T>
 T* AdaptReference(Object* resolved);
 
+namespace detail {
+/// The JSON number for a float: the shortest decimal that reads back as the same float, so
+/// saved files show 0.1 rather than 0.10000000149011612.
+nlohmann::json FloatToJson(float value);
+
+/// Lets plain records (structs that are not Objects) use FieldList: their field functions
+/// reach the record through this box. Made on the stack by the record serializer.
+template <class T>
+class RecordBox final : public Object {
+public:
+    explicit RecordBox(T& record) : record(record) {}
+    const TypeInfo& Type() const override;
+    T& record;
+};
+
+/// The declaring object of a field: the Object itself, or the record inside a RecordBox.
+template <class T>
+T& FieldOwner(Object& object) {
+    if constexpr (std::is_base_of_v<Object, T>) {
+        return static_cast<T&>(object);
+    } else {
+        return static_cast<RecordBox<T>&>(object).record;
+    }
+}
+template <class T>
+const T& FieldOwner(const Object& object) {
+    return FieldOwner<T>(const_cast<Object&>(object));
+}
+}  // namespace detail
+
 /// How a value kind copies, reads and writes. Specialised per kind below.
 template <class V, class Enable = void>
 struct FieldTraits;
@@ -84,11 +116,30 @@ struct FieldTraits<V> {
         if (!j.is_number()) return false;
         if constexpr (std::is_integral_v<V>) {
             if (!j.is_number_integer()) return false;
+            // Out-of-range values are a wrong kind, not a silent wrap-around.
+            if (j.is_number_unsigned()) {
+                if (j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<V>::max())) {
+                    return false;
+                }
+            } else {
+                const int64_t wide = j.get<int64_t>();
+                if (wide < static_cast<int64_t>(std::numeric_limits<V>::min()) ||
+                    (wide > 0 && static_cast<uint64_t>(wide) >
+                                     static_cast<uint64_t>(std::numeric_limits<V>::max()))) {
+                    return false;
+                }
+            }
         }
         v = j.get<V>();
         return true;
     }
-    static nlohmann::json Write(const V& v, WriteContext&) { return v; }
+    static nlohmann::json Write(const V& v, WriteContext&) {
+        if constexpr (std::is_same_v<V, float>) {
+            return detail::FloatToJson(v);
+        } else {
+            return v;
+        }
+    }
 };
 
 namespace detail {
@@ -106,7 +157,9 @@ struct FieldTraits<Vector2> {
         v = {f[0], f[1]};
         return true;
     }
-    static nlohmann::json Write(const Vector2& v, WriteContext&) { return {v.x, v.y}; }
+    static nlohmann::json Write(const Vector2& v, WriteContext&) {
+        return {detail::FloatToJson(v.x), detail::FloatToJson(v.y)};
+    }
 };
 
 template <>
@@ -120,7 +173,9 @@ struct FieldTraits<Vector3> {
         v = {f[0], f[1], n == 3 ? f[2] : 0.0f};
         return true;
     }
-    static nlohmann::json Write(const Vector3& v, WriteContext&) { return {v.x, v.y, v.z}; }
+    static nlohmann::json Write(const Vector3& v, WriteContext&) {
+        return {detail::FloatToJson(v.x), detail::FloatToJson(v.y), detail::FloatToJson(v.z)};
+    }
 };
 
 /// Quaternions read as Euler degrees [x, y, z], a single z angle, or [x, y, z, w].
@@ -140,7 +195,10 @@ struct FieldTraits<Quaternion> {
                    : Quaternion{f[0], f[1], f[2], f[3]}.Normalized();
         return true;
     }
-    static nlohmann::json Write(const Quaternion& q, WriteContext&) { return {q.x, q.y, q.z, q.w}; }
+    static nlohmann::json Write(const Quaternion& q, WriteContext&) {
+        return {detail::FloatToJson(q.x), detail::FloatToJson(q.y), detail::FloatToJson(q.z),
+                detail::FloatToJson(q.w)};
+    }
 };
 
 /// Colours read as [r, g, b] or [r, g, b, a] in 0..1, or "#RRGGBB" / "#RRGGBBAA".
@@ -149,7 +207,10 @@ struct FieldTraits<Color> {
     static std::string Kind() { return "colour"; }
     static void Copy(Color& d, const Color& s, const CloneMap&) { d = s; }
     static bool Read(const nlohmann::json& j, Color& c, ReadContext&);
-    static nlohmann::json Write(const Color& c, WriteContext&) { return {c.r, c.g, c.b, c.a}; }
+    static nlohmann::json Write(const Color& c, WriteContext&) {
+        return {detail::FloatToJson(c.r), detail::FloatToJson(c.g), detail::FloatToJson(c.b),
+                detail::FloatToJson(c.a)};
+    }
 };
 
 template <class T>
@@ -223,16 +284,17 @@ public:
         info.name = std::move(name);
         info.kind = Traits::Kind();
         info.copy = [member](Object& dst, const Object& src, const CloneMap& map) {
-            Traits::Copy(static_cast<T&>(dst).*member, static_cast<const T&>(src).*member, map);
+            Traits::Copy(detail::FieldOwner<T>(dst).*member, detail::FieldOwner<T>(src).*member,
+                         map);
         };
         info.read = [member, key = info.name](Object& target, const nlohmann::json& value,
                                               ReadContext& context) {
-            if (!Traits::Read(value, static_cast<T&>(target).*member, context)) {
+            if (!Traits::Read(value, detail::FieldOwner<T>(target).*member, context)) {
                 context.Warn("field " + key + " expects " + Traits::Kind());
             }
         };
         info.write = [member](const Object& source, WriteContext& context) {
-            return Traits::Write(static_cast<const T&>(source).*member, context);
+            return Traits::Write(detail::FieldOwner<T>(source).*member, context);
         };
         Replace(std::move(info));
         return *this;
@@ -246,18 +308,18 @@ public:
         info.name = std::move(name);
         info.kind = "enum";
         info.copy = [member](Object& dst, const Object& src, const CloneMap&) {
-            static_cast<T&>(dst).*member = static_cast<const T&>(src).*member;
+            detail::FieldOwner<T>(dst).*member = detail::FieldOwner<T>(src).*member;
         };
         info.read = [member, names, key = info.name](Object& target, const nlohmann::json& value,
                                                      ReadContext& context) {
             if (value.is_number_integer()) {
-                static_cast<T&>(target).*member = static_cast<E>(value.get<int>());
+                detail::FieldOwner<T>(target).*member = static_cast<E>(value.get<int>());
                 return;
             }
             if (value.is_string()) {
                 for (const auto& [label, e] : names) {
                     if (label == value.get<std::string>()) {
-                        static_cast<T&>(target).*member = e;
+                        detail::FieldOwner<T>(target).*member = e;
                         return;
                     }
                 }
@@ -265,7 +327,7 @@ public:
             context.Warn("field " + key + " has no value " + value.dump());
         };
         info.write = [member, names](const Object& source, WriteContext&) -> nlohmann::json {
-            const E e = static_cast<const T&>(source).*member;
+            const E e = detail::FieldOwner<T>(source).*member;
             for (const auto& [label, candidate] : names) {
                 if (candidate == e) return label;
             }
@@ -314,6 +376,14 @@ TypeInfo MakeTypeInfo(const char* name, TypeInfo::Category category) {
     if constexpr (!std::is_abstract_v<T>) factory = &CreateInstance<T>;
     return TypeInfo(name, category, factory, &DescribeInto<T>);
 }
+
+namespace detail {
+template <class T>
+const TypeInfo& RecordBox<T>::Type() const {
+    static const TypeInfo type("Record", TypeInfo::Category::Record, nullptr, &DescribeInto<T>);
+    return type;
+}
+}  // namespace detail
 
 }  // namespace sky
 

@@ -29,7 +29,7 @@ struct FieldInfo {
 /// A registered component or data-asset type: its name, a factory and its field list.
 class TypeInfo {
 public:
-    enum class Category { Component, DataAsset, SceneObject };
+    enum class Category { Component, DataAsset, SceneObject, Record };
     using Factory = std::unique_ptr<Object> (*)();
     using Describer = void (*)(std::vector<FieldInfo>& fields);
 

@@ -1,0 +1,119 @@
+// Builds a random level of 20 segments from a warm template cache, again and again with a new
+// seed each time, and prints the median, 99th percentile and worst build time.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "levels/LevelCreator.h"
+#include "platform/content/ContentModule.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+constexpr int kSegments = 20;
+constexpr int kBuilds = 300;
+
+void Write(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+}
+
+/// A fixed set of segments, one per hazard kind plus a plain one and a finish, so the figure
+/// does not move when the game's own content changes.
+void WriteContent(const fs::path& root) {
+    const std::string markers =
+        R"({ "name": "Start", "transform": { "position": [0, 0] } },)"
+        R"({ "name": "End", "transform": { "position": [0, 12] } })";
+    const std::pair<const char*, std::string> hazards[] = {
+        {"Plain", ""},
+        {"Saw", R"(,{ "name": "Saw", "components": [{ "type": "MoveLeftToRight", "fields": { "moveDistanceX": 2 } }] })"},
+        {"Blade", R"(,{ "name": "Blade", "components": [{ "type": "Swing", "fields": { "swingAngle": 40 } }] })"},
+        {"Bar", R"(,{ "name": "Bar", "components": [{ "type": "Rotate", "fields": { "speed": [0, 0, 90] } }] })"},
+        {"Cannon", R"(,{ "name": "Cannon", "components": [{ "type": "Cannon", "fields": { "bullet": { "template": "Bench/Ball" } } }] })"},
+        {"Finish", ""},
+    };
+    std::string collection;
+    for (const auto& [name, extra] : hazards) {
+        Write(root / "Resources/Bench" / (std::string(name) + ".tpl.json"),
+              R"({ "name": ")" + std::string(name) +
+                  R"(", "components": [{ "type": "LevelSegment" }], "children": [)" + markers +
+                  extra + "] }");
+        const bool finish = std::string(name) == "Finish";
+        Write(root / "data/bench" / (std::string(name) + ".asset.json"),
+              R"({ "type": "LevelSegmentData", "fields": { "levelPath": "Assets/Resources/Bench/)" +
+                  std::string(name) + R"(.tpl.json", "_type": ")" +
+                  (finish ? "FINISH_LINE" : "STANDARD") + R"(" } })");
+        collection += (collection.empty() ? "\"bench/" : ",\"bench/") + std::string(name) + "\"";
+    }
+    Write(root / "Resources/Bench/Ball.tpl.json",
+          R"({ "name": "Ball", "components": [{ "type": "Rigidbody2D" }, { "type": "BoxCollider2D" }] })");
+    Write(root / "data/bench/All.asset.json",
+          R"({ "type": "SegmentCollection", "fields": { "_levels": [)" + collection + "] } }");
+}
+
+}  // namespace
+
+int main() {
+    const fs::path root = fs::temp_directory_path() / ("skystack-bench-levels-" +
+                                                       std::to_string(Clock::now().time_since_epoch().count()));
+    WriteContent(root / "content");
+    sky::Log::SetSink([](sky::Log::Level, std::string_view) {});  // formatting still counts
+
+    std::vector<double> samples;
+    {
+        sky::Engine engine;
+        sky::ContentSettings settings;
+        settings.contentRoot = root / "content";
+        settings.dataDirectory = root / "data";
+        engine.AddModule(std::make_unique<sky::ContentModule>(settings));
+        engine.CreateScene("Bench");
+
+        sky::SceneObject* object = engine.CreateObject("LevelCreator");
+        object->SetActive(false);
+        auto* creator = object->AddComponent<skystack::LevelCreator>();
+        creator->levelCacher = engine.CreateObject("Cacher")->AddComponent<skystack::LevelCacher>();
+        creator->levelRandomizer =
+            engine.CreateObject("Randomizer")->AddComponent<skystack::LevelRandomizer>();
+        creator->segments = sky::DataAssets::Find<skystack::SegmentCollection>("bench/All");
+        skystack::LevelCreatorSettings level;
+        level.numberOfSegments = kSegments - 1;  // plus the finish segment on top
+        level.segments = {"bench/Plain", "bench/Saw", "bench/Blade", "bench/Bar", "bench/Cannon",
+                          "bench/Finish"};
+        creator->SetSettings(level);
+        object->SetActive(true);  // the first build warms the template cache
+        engine.Frame(1.0f / 60.0f);
+
+        for (int i = 0; i < kBuilds; ++i) {
+            level.seed = i + 1;
+            creator->SetSettings(level);
+            const auto start = Clock::now();
+            creator->GenerateLevel();
+            samples.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            if (creator->GetUsedSegments().size() != static_cast<size_t>(kSegments)) {
+                std::fprintf(stderr, "level-build: built %zu segments, expected %d\n",
+                             creator->GetUsedSegments().size(), kSegments);
+                return 1;
+            }
+            engine.Frame(1.0f / 60.0f);  // first frames of the new level, and frees the old one
+        }
+    }
+    sky::Log::SetSink({});
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+
+    std::sort(samples.begin(), samples.end());
+    const auto at = [&](double q) {
+        return samples[std::min(samples.size() - 1, static_cast<size_t>(q * samples.size()))];
+    };
+    std::printf("level-build segments: %d median_ms: %.3f p99_ms: %.3f max_ms: %.3f builds: %d\n",
+                kSegments, at(0.5), at(0.99), samples.back(), kBuilds);
+    return 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "levels/WorldData.h"
+#include "platform/core/DataAsset.h"
+#include "platform/core/Ref.h"
+
+namespace skystack {
+
+/// Every world, in the order the world menu lists them.
+class WorldDataCollection : public sky::DataAsset {
+    SKY_TYPE(WorldDataCollection)
+public:
+    using Worlds = std::vector<sky::Ref<WorldData>>;
+
+    /// The ordered world list itself.
+    const Worlds& GetWorlds() const { return _worlds; }
+    /// Its length.
+    int GetNumberOfWorlds() const { return static_cast<int>(_worlds.size()); }
+    /// The first world, in list order, that holds `level`; nullptr when none does.
+    WorldData* GetWorldFromLevel(const LevelData* level) const;
+
+    /// For tests and tools that make world lists in code.
+    void SetWorlds(Worlds worlds) { _worlds = std::move(worlds); }
+
+private:
+    Worlds _worlds;
+};
+
+}  // namespace skystack

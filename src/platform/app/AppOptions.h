@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace sky {
+
+/// How the application runs; filled from the command line by main.
+struct AppOptions {
+    enum class Mode {
+        Window,     // an SDL window with GL ES 2; real-time frames
+        Offscreen,  // SDL's offscreen video driver: real GL, no display; fixed frames
+        Headless,   // no window, nothing drawn; fixed frames as fast as possible
+    };
+
+    Mode mode = Mode::Window;
+    /// Ends the run after this many frames; -1 runs until the game or the player quits.
+    int frames = -1;
+    /// Where the last rendered frame is written as PNG at the end; empty for none.
+    std::filesystem::path screenshot;
+    /// Window size in points (offscreen: in pixels).
+    int width = 540;
+    int height = 960;
+    bool fullscreen = false;
+    /// Waits for the display's refresh before showing a frame (window mode).
+    bool vsync = true;
+    std::string title = "Skystack";
+    /// Frame delta of offscreen and headless runs, seconds.
+    float fixedFrameDelta = 1.0f / 60.0f;
+    /// The content folder (scenes, textures, shaders, sounds).
+    std::filesystem::path contentRoot = SKYSTACK_CONTENT_DIR;
+};
+
+}  // namespace sky

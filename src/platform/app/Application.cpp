@@ -1,0 +1,132 @@
+#include "platform/app/Application.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/app/FatalError.h"
+#include "platform/app/SdlEventSink.h"
+#include "platform/app/Window.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/GlDevice.h"
+#include "platform/render/RenderModule.h"
+#include "platform/render/Screen.h"
+
+namespace sky {
+
+namespace {
+std::unique_ptr<RenderDevice> MakeDevice(Window* window) {
+    if (window == nullptr) return nullptr;
+    auto device = std::make_unique<GlDevice>([window] { window->Present(); });
+    std::string error;
+    if (!device->Initialise(error)) {
+        FatalError("Your graphics driver could not run the game's shaders. Updating the "
+                   "graphics driver may help.",
+                   "the GL ES 2 renderer did not start: " + error);
+    }
+    Log::Info("APP: drawing with " + GlDevice::DriverName());
+    return device;
+}
+
+/// Sleeps until `deadline` (performance-counter ticks): coarse sleep, then a short spin.
+void WaitUntil(Uint64 deadline) {
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    while (true) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (now >= deadline) return;
+        const Uint64 remainingMs = (deadline - now) * 1000 / frequency;
+        if (remainingMs > 2) SDL_Delay(static_cast<Uint32>(remainingMs - 1));
+    }
+}
+}  // namespace
+
+Application::Application(AppOptions options) : _options(std::move(options)) {}
+
+Application::~Application() = default;
+
+void Application::AddModule(ModuleFactory factory) { _factories.push_back(std::move(factory)); }
+
+void Application::AddEventSink(SdlEventSink& sink) {
+    if (std::find(_sinks.begin(), _sinks.end(), &sink) == _sinks.end()) _sinks.push_back(&sink);
+}
+
+void Application::RemoveEventSink(SdlEventSink& sink) { std::erase(_sinks, &sink); }
+
+bool Application::PumpEvents(Engine& engine) {
+    SDL_Event event;
+    bool open = true;
+    while (SDL_PollEvent(&event) != 0) {
+        switch (event.type) {
+            case SDL_QUIT: open = false; break;
+            case SDL_WINDOWEVENT: _window->UpdateScreen(); break;
+            case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) _window->ToggleFullscreen();
+                break;
+            default: break;
+        }
+        for (SdlEventSink* sink : std::vector<SdlEventSink*>(_sinks)) sink->OnSdlEvent(event);
+    }
+    if (!open) engine.RequestQuit();
+    return open;
+}
+
+void Application::Loop(Engine& engine) {
+    const bool realTime = _options.mode == AppOptions::Mode::Window;
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    Uint64 deadline = last;
+    for (int frame = 0; _options.frames < 0 || frame < _options.frames; ++frame) {
+        if (_window && !PumpEvents(engine)) break;
+        if (engine.quitRequested()) break;
+        float delta = _options.fixedFrameDelta;
+        if (realTime) {
+            const Uint64 now = SDL_GetPerformanceCounter();
+            delta = std::min(static_cast<float>(static_cast<double>(now - last) / static_cast<double>(frequency)),
+                             engine.time().maximumDeltaTime);
+            last = now;
+        }
+        engine.Frame(delta);
+        const int target = engine.time().targetFrameRate;
+        if (realTime && target > 0) {
+            const Uint64 period = frequency / static_cast<Uint64>(target);
+            deadline += period;
+            const Uint64 now = SDL_GetPerformanceCounter();
+            if (deadline + period < now) deadline = now;  // fell far behind: do not rush to catch up
+            WaitUntil(deadline);
+        } else {
+            deadline = SDL_GetPerformanceCounter();
+        }
+    }
+}
+
+int Application::Run(const std::function<void(Engine&)>& setup) {
+    const bool drawing = _options.mode != AppOptions::Mode::Headless;
+    if (drawing) {
+        _window = std::make_unique<Window>(_options);
+    } else {
+        Screen::SetSize(_options.width, _options.height);
+    }
+    int status = 0;
+    {
+        Engine engine;
+        AppContext context{_options, engine, *this};
+        for (const ModuleFactory& factory : _factories) {
+            if (auto module = factory(context)) engine.AddModule(std::move(module));
+        }
+        auto* renderer = engine.AddModule(
+            std::make_unique<RenderModule>(MakeDevice(_window.get()), _options.contentRoot));
+        if (setup) setup(engine);
+        if (_options.frames < 0 && !drawing) {
+            Log::Info("APP: headless run without a frame limit; it ends when the game quits");
+        }
+        Loop(engine);
+        if (!_options.screenshot.empty() && !renderer->SaveScreenshot(_options.screenshot)) status = 1;
+        engine.Quit();
+    }
+    _window.reset();
+    return status;
+}
+
+}  // namespace sky

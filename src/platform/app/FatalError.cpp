@@ -1,0 +1,30 @@
+#include "platform/app/FatalError.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/core/Log.h"
+
+namespace sky {
+
+namespace {
+SDL_Window* g_window = nullptr;
+}  // namespace
+
+void SetFatalErrorWindow(SDL_Window* window) { g_window = window; }
+
+void FatalError(std::string_view playerMessage, std::string_view detail) {
+    Log::Error("APP: " + std::string(detail));
+    const std::string message(playerMessage);
+    std::fprintf(stderr, "Skystack cannot start: %s\n", message.c_str());
+    if (g_window != nullptr) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Skystack cannot start", message.c_str(), g_window);
+    }
+    SDL_Quit();
+    std::exit(1);
+}
+
+}  // namespace sky

@@ -1,0 +1,110 @@
+#include "platform/content/AtomicFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <unistd.h>
+#define SKY_HAS_FSYNC 1
+#endif
+
+namespace sky {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string SystemError() { return std::strerror(errno); }
+
+#ifdef SKY_HAS_FSYNC
+/// Makes the rename itself durable: the folder's entry list is flushed too.
+void SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+#endif
+
+fs::path FreeAsideName(const fs::path& file, std::string_view tag) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+#if defined(_WIN32)
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    char stamp[32] = {};
+    std::strftime(stamp, sizeof(stamp), "%Y%m%d-%H%M%S", &local);
+    const std::string base = file.string() + "." + std::string(tag) + "-" + stamp;
+    fs::path candidate = base;
+    std::error_code ignored;
+    for (int n = 2; fs::exists(candidate, ignored); ++n) candidate = base + "-" + std::to_string(n);
+    return candidate;
+}
+}  // namespace
+
+bool WriteFileAtomically(const fs::path& file, std::string_view text, std::string& error) {
+    std::error_code code;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), code);
+    if (code) {
+        error = "cannot create " + file.parent_path().string() + ": " + code.message();
+        return false;
+    }
+    const fs::path temporary = file.string() + ".tmp";
+    std::FILE* out = std::fopen(temporary.c_str(), "wb");
+    if (out == nullptr) {
+        error = "cannot write " + temporary.string() + ": " + SystemError();
+        return false;
+    }
+    bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    written = std::fflush(out) == 0 && written;
+#ifdef SKY_HAS_FSYNC
+    written = ::fsync(::fileno(out)) == 0 && written;
+#endif
+    if (!written) error = "cannot write " + temporary.string() + ": " + SystemError();
+    if (std::fclose(out) != 0 && written) {
+        written = false;
+        error = "cannot write " + temporary.string() + ": " + SystemError();
+    }
+    if (!written) {
+        fs::remove(temporary, code);
+        return false;
+    }
+    fs::rename(temporary, file, code);
+    if (code) {
+        error = "cannot replace " + file.string() + ": " + code.message();
+        fs::remove(temporary, code);
+        return false;
+    }
+#ifdef SKY_HAS_FSYNC
+    SyncFolder(file.has_parent_path() ? file.parent_path() : fs::path("."));
+#endif
+    return true;
+}
+
+fs::path MoveAside(const fs::path& file, std::string_view tag, std::string& error) {
+    const fs::path aside = FreeAsideName(file, tag);
+    std::error_code code;
+    fs::rename(file, aside, code);
+    if (code) {
+        error = code.message();
+        return {};
+    }
+    return aside;
+}
+
+fs::path CopyAside(const fs::path& file, std::string_view tag, std::string& error) {
+    const fs::path aside = FreeAsideName(file, tag);
+    std::error_code code;
+    fs::copy_file(file, aside, code);
+    if (code) {
+        error = code.message();
+        return {};
+    }
+    return aside;
+}
+
+}  // namespace sky

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sky {
+
+/// Turns names that content and code use (resource paths, scene names, data-asset names) into
+/// files below the content root, refusing anything that would leave it.
+class ContentPaths {
+public:
+    /// `root` is the content directory (the one holding Resources/, scenes/, data/).
+    explicit ContentPaths(std::filesystem::path root);
+
+    const std::filesystem::path& root() const { return _root; }
+
+    /// The file for `name` below `folder` (e.g. "Resources") with `extension` appended, or
+    /// nothing (after an error naming `what` and the name) when the name is empty, absolute,
+    /// holds "..", a backslash or a NUL, or resolves outside the content root (symlinks too).
+    std::optional<std::filesystem::path> Resolve(std::string_view folder, std::string_view name,
+                                                 std::string_view extension,
+                                                 std::string_view what) const;
+
+    /// The path of `file` relative to the root, for messages ("Resources/a.tpl.json").
+    std::string Display(const std::filesystem::path& file) const;
+
+private:
+    std::filesystem::path _root;
+};
+
+/// Where user data lives: `$XDG_DATA_HOME/skystack`, else `~/.local/share/skystack`; a
+/// relative XDG_DATA_HOME is ignored as the XDG rules say. Not created here.
+std::filesystem::path DefaultDataDirectory();
+
+}  // namespace sky

@@ -1,0 +1,175 @@
+#include "platform/content/ObjectTreeReader.h"
+
+#include "platform/content/JsonFile.h"
+#include "platform/core/Component.h"
+#include "platform/core/SceneObject.h"
+
+namespace sky {
+
+ObjectTreeReader::ObjectTreeReader(std::string displayName, ContentResolver& resolver)
+    : _context(std::move(displayName), resolver, &_paths) {}
+
+std::unique_ptr<SceneObject> ObjectTreeReader::BuildObjects(const nlohmann::json& object,
+                                                            const std::string& defaultName) {
+    return BuildObject(object, "", defaultName);
+}
+
+std::unique_ptr<SceneObject> ObjectTreeReader::BuildObject(const nlohmann::json& json,
+                                                           const std::string& parentPath,
+                                                           const std::string& defaultName) {
+    if (!json.is_object()) {
+        _context.SetLocation(parentPath);
+        _context.Warn("an object is a JSON object, not " + DumpJson(json));
+        return nullptr;
+    }
+    std::string name = defaultName;
+    if (const auto it = json.find("name"); it != json.end()) {
+        if (it->is_string()) {
+            name = it->get<std::string>();
+        } else {
+            _context.SetLocation(parentPath);
+            _context.Warn("\"name\" is a string, not " + DumpJson(*it));
+        }
+    }
+    const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+    _context.SetLocation(path);
+    if (name.find('/') != std::string::npos) {
+        _context.Warn("a name with / cannot be reached by object paths");
+    }
+    auto object = std::make_unique<SceneObject>(name);
+    _paths.Add(path, object.get());
+    ReadObjectProperties(*object, json);
+
+    if (const auto it = json.find("components"); it != json.end()) {
+        if (it->is_array()) {
+            for (const nlohmann::json& component : *it) BuildComponent(*object, component, path);
+        } else {
+            _context.SetLocation(path);
+            _context.Warn("\"components\" is a list");
+        }
+    }
+    if (const auto it = json.find("children"); it != json.end()) {
+        if (it->is_array()) {
+            for (const nlohmann::json& child : *it) {
+                if (auto made = BuildObject(child, path, "Object")) object->AttachDetachedChild(std::move(made));
+            }
+        } else {
+            _context.SetLocation(path);
+            _context.Warn("\"children\" is a list");
+        }
+    }
+    return object;
+}
+
+void ObjectTreeReader::ReadObjectProperties(SceneObject& object, const nlohmann::json& json) {
+    for (const auto& [key, value] : json.items()) {
+        if (key == "name" || key == "components" || key == "children") continue;
+        if (key == "active") {
+            if (value.is_boolean()) {
+                object.SetActive(value.get<bool>());
+            } else {
+                _context.Warn("\"active\" is true or false");
+            }
+        } else if (key == "layer") {
+            if (value.is_number_integer() && value.get<int64_t>() >= 0 && value.get<int64_t>() <= 31) {
+                object.SetLayer(value.get<int>());
+            } else {
+                _context.Warn("\"layer\" is a whole number from 0 to 31, not " + DumpJson(value));
+            }
+        } else if (key == "transform") {
+            ReadTransform(object, value);
+        } else {
+            _context.Warn("unknown object key \"" + key + "\"");
+        }
+    }
+}
+
+void ObjectTreeReader::ReadTransform(SceneObject& object, const nlohmann::json& json) {
+    if (!json.is_object()) {
+        _context.Warn("\"transform\" is an object with position, rotation and scale");
+        return;
+    }
+    Transform& transform = object.transform();
+    for (const auto& [key, value] : json.items()) {
+        if (key == "position") {
+            Vector3 position;
+            if (FieldTraits<Vector3>::Read(value, position, _context)) {
+                transform.SetLocalPosition(position);
+            } else {
+                _context.Warn("\"position\" is [x, y] or [x, y, z]");
+            }
+        } else if (key == "rotation") {
+            Quaternion rotation;
+            if (FieldTraits<Quaternion>::Read(value, rotation, _context)) {
+                transform.SetLocalRotation(rotation);
+            } else {
+                _context.Warn("\"rotation\" is a z angle in degrees, [x, y, z] degrees or [x, y, z, w]");
+            }
+        } else if (key == "scale") {
+            float f[3] = {1.0f, 1.0f, 1.0f};
+            size_t count = 0;
+            if (value.is_number()) {
+                const float uniform = value.get<float>();
+                transform.SetLocalScale({uniform, uniform, uniform});
+            } else if (detail::ReadFloats(value, f, 2, 3, &count)) {
+                transform.SetLocalScale({f[0], f[1], count == 3 ? f[2] : 1.0f});
+            } else {
+                _context.Warn("\"scale\" is a number, [x, y] or [x, y, z]");
+            }
+        } else {
+            _context.Warn("unknown transform key \"" + key + "\"");
+        }
+    }
+}
+
+void ObjectTreeReader::BuildComponent(SceneObject& object, const nlohmann::json& json,
+                                      const std::string& path) {
+    _context.SetLocation(path);
+    const auto typeName = json.is_object() ? json.find("type") : json.end();
+    if (!json.is_object() || typeName == json.end() || !typeName->is_string()) {
+        _context.Warn("a component is {\"type\": name, \"fields\": {...}}, not " + DumpJson(json));
+        return;
+    }
+    const std::string name = typeName->get<std::string>();
+    const TypeInfo* type = TypeRegistry::Find(name);
+    if (type == nullptr || type->GetCategory() != TypeInfo::Category::Component) {
+        _context.Warn(type == nullptr ? "unknown component type " + name
+                                      : name + " is not a component type");
+        return;
+    }
+    if (type->IsAbstract()) {
+        _context.Warn(name + " is abstract; use one of its concrete types");
+        return;
+    }
+    std::unique_ptr<Object> made = type->Create();
+    auto* component = dynamic_cast<Component*>(made.get());
+    if (component == nullptr) return;  // a registered component type always makes a Component
+    made.release();
+    object.AttachComponent(std::unique_ptr<Component>(component));
+    const std::string location = path + " (" + name + ")";
+    _context.SetLocation(location);
+    for (const auto& [key, value] : json.items()) {
+        if (key == "type") continue;
+        if (key == "enabled") {
+            if (value.is_boolean()) {
+                component->SetEnabled(value.get<bool>());
+            } else {
+                _context.Warn("\"enabled\" is true or false");
+            }
+        } else if (key == "fields") {
+            _pending.push_back({component, &value, location});
+        } else {
+            _context.Warn("unknown component key \"" + key + "\"; field values go in \"fields\"");
+        }
+    }
+}
+
+void ObjectTreeReader::ReadFields() {
+    for (const PendingFields& pending : _pending) {
+        _context.SetLocation(pending.location);
+        _context.ReadFields(*pending.component, pending.component->Type(), *pending.fields);
+    }
+    _pending.clear();
+}
+
+}  // namespace sky

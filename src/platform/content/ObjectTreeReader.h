@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/content/ContentReadContext.h"
+
+namespace sky {
+
+class Component;
+class SceneObject;
+
+/// Builds detached object trees from the JSON of one scene or template file, in two steps:
+/// BuildObjects makes every object and component, ReadFields then fills in field values, so
+/// that references may point anywhere in the file. Bad entries are warnings; nothing throws.
+/// The JSON passed to BuildObjects must outlive ReadFields.
+class ObjectTreeReader {
+public:
+    ObjectTreeReader(std::string displayName, ContentResolver& resolver);
+
+    /// Makes one root object (with children and components) from its JSON; nullptr when the
+    /// value is not an object (after a warning). `defaultName` names a root without "name".
+    std::unique_ptr<SceneObject> BuildObjects(const nlohmann::json& object,
+                                              const std::string& defaultName = "Object");
+    /// Reads the field values of every component made so far. Call once, after the last
+    /// BuildObjects.
+    void ReadFields();
+
+private:
+    struct PendingFields {
+        Component* component;
+        const nlohmann::json* fields;
+        std::string location;
+    };
+
+    std::unique_ptr<SceneObject> BuildObject(const nlohmann::json& json, const std::string& parentPath,
+                                             const std::string& defaultName);
+    void ReadObjectProperties(SceneObject& object, const nlohmann::json& json);
+    void ReadTransform(SceneObject& object, const nlohmann::json& json);
+    void BuildComponent(SceneObject& object, const nlohmann::json& json, const std::string& path);
+
+    ObjectPathIndex _paths;
+    ContentReadContext _context;
+    std::vector<PendingFields> _pending;
+};
+
+}  // namespace sky

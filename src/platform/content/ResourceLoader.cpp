@@ -1,0 +1,109 @@
+#include "platform/content/ResourceLoader.h"
+
+#include "platform/content/ContentModule.h"
+#include "platform/content/ObjectTreeReader.h"
+#include "platform/core/Log.h"
+
+namespace sky {
+
+namespace fs = std::filesystem;
+
+TemplateCache::TemplateCache(const ContentPaths& paths, ContentResolver& resolver)
+    : _paths(paths), _resolver(resolver) {}
+
+TemplateCache::~TemplateCache() {
+    for (const auto& request : _pending) {
+        if (request->_parsed.valid()) request->_parsed.wait();
+    }
+}
+
+std::string TemplateCache::KeyOf(std::string_view path, fs::path& file) const {
+    std::optional<fs::path> resolved =
+        _paths.Resolve("Resources", path, ResourceLoader::TemplateExtension(), "resource path");
+    if (!resolved) return {};
+    file = *resolved;
+    return fs::path(std::string(path)).lexically_normal().generic_string();
+}
+
+SceneObject* TemplateCache::Load(std::string_view path) {
+    fs::path file;
+    const std::string key = KeyOf(path, file);
+    if (key.empty()) return nullptr;
+    if (auto it = _templates.find(key); it != _templates.end()) return it->second.get();
+    return Build(key, file, ReadJsonFile(file, _paths.Display(file), true));
+}
+
+SceneObject* TemplateCache::Build(const std::string& key, const fs::path& file,
+                                 const ParsedJson& parsed) {
+    if (!parsed.value) {
+        Log::Error("CONTENT: " + (parsed.failure == ParsedJson::Failure::Missing ? "no template: " : std::string()) + parsed.error);
+        _templates.emplace(key, nullptr);
+        return nullptr;
+    }
+    ObjectTreeReader reader(_paths.Display(file), _resolver);
+    std::unique_ptr<SceneObject> root = reader.BuildObjects(*parsed.value, fs::path(key).filename().string());
+    SceneObject* raw = root.get();
+    // Cached before its fields are read, so a template that refers to itself finds itself.
+    _templates[key] = std::move(root);
+    if (raw != nullptr) _pathOf[raw] = key;
+    reader.ReadFields();
+    return raw;
+}
+
+std::shared_ptr<ResourceRequest> TemplateCache::FailedRequest(std::string_view path) {
+    auto request = std::make_shared<ResourceRequest>();
+    request->_path = std::string(path);
+    request->_done = true;
+    return request;
+}
+
+std::shared_ptr<ResourceRequest> TemplateCache::LoadAsync(std::string_view path) {
+    auto request = std::make_shared<ResourceRequest>();
+    request->_path = std::string(path);
+    request->_key = KeyOf(path, request->_file);
+    if (request->_key.empty()) return FailedRequest(path);
+    if (auto it = _templates.find(request->_key); it != _templates.end()) {
+        request->_result = it->second.get();
+        request->_done = true;
+        return request;
+    }
+    request->_parsed = std::async(std::launch::async, ReadJsonFile, request->_file,
+                                  _paths.Display(request->_file), true);
+    _pending.push_back(request);
+    return request;
+}
+
+void TemplateCache::Poll() {
+    // Requests finish in the order they were made, so results arrive predictably.
+    size_t finished = 0;
+    for (; finished < _pending.size(); ++finished) {
+        ResourceRequest& request = *_pending[finished];
+        if (request._parsed.wait_for(std::chrono::seconds(0)) != std::future_status::ready) break;
+        const ParsedJson parsed = request._parsed.get();
+        auto it = _templates.find(request._key);  // a synchronous load may have come first
+        request._result = it != _templates.end() ? it->second.get() : Build(request._key, request._file, parsed);
+        request._done = true;
+    }
+    _pending.erase(_pending.begin(), _pending.begin() + static_cast<std::ptrdiff_t>(finished));
+}
+
+const std::string* TemplateCache::PathOf(const SceneObject* root) const {
+    auto it = _pathOf.find(root);
+    return it == _pathOf.end() ? nullptr : &it->second;
+}
+
+SceneObject* ResourceLoader::Load(std::string_view path) {
+    ContentModule* content = ContentModule::Require("ResourceLoader::Load");
+    return content != nullptr ? content->templates().Load(path) : nullptr;
+}
+
+std::shared_ptr<ResourceRequest> ResourceLoader::LoadAsync(std::string_view path) {
+    ContentModule* content = ContentModule::Require("ResourceLoader::LoadAsync");
+    if (content == nullptr) {
+        // Keeps callers' polling loops simple: a request that is done and yields nothing.
+        return TemplateCache::FailedRequest(path);
+    }
+    return content->templates().LoadAsync(path);
+}
+
+}  // namespace sky

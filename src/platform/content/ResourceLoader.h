@@ -1,0 +1,95 @@
+#pragma once
+
+#include <future>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/content/ContentPaths.h"
+#include "platform/content/JsonFile.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+
+namespace sky {
+
+class ContentResolver;
+
+/// A background template load. Poll isDone() once per frame; the objects are made on the main
+/// thread, during the frame start, once a worker has read and parsed the file.
+class ResourceRequest {
+public:
+    /// The resource path asked for.
+    const std::string& path() const { return _path; }
+    bool isDone() const { return _done; }
+    /// The template root once done; nullptr while loading, or when there is no template.
+    SceneObject* result() const { return _result.Get(); }
+
+private:
+    friend class TemplateCache;
+    std::string _path;
+    std::string _key;
+    std::filesystem::path _file;
+    std::future<ParsedJson> _parsed;
+    Ref<SceneObject> _result;
+    bool _done = false;
+};
+
+/// Templates below content/Resources, each parsed once and kept for the run (a path that has
+/// no template is remembered too, and not read again). Templates are detached trees that the
+/// cache owns; clone them with Engine::Instantiate. Main thread only.
+class TemplateCache {
+public:
+    TemplateCache(const ContentPaths& paths, ContentResolver& resolver);
+    ~TemplateCache();
+    TemplateCache(const TemplateCache&) = delete;
+    TemplateCache& operator=(const TemplateCache&) = delete;
+
+    /// The template at `path` (below Resources/, no extension); nullptr and an error when
+    /// there is none, it does not parse, or the path is refused.
+    SceneObject* Load(std::string_view path);
+    /// Starts a background load; a cached or refused path gives a request that is done at once.
+    std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path);
+    /// Finishes background loads whose file has been parsed. Once per frame.
+    void Poll();
+    /// The resource path of a cached template root, or nullptr when `root` is none.
+    const std::string* PathOf(const SceneObject* root) const;
+    /// A request that is done and yields nothing (refused paths, no content module).
+    static std::shared_ptr<ResourceRequest> FailedRequest(std::string_view path);
+    /// Background loads not yet done.
+    size_t pendingCount() const { return _pending.size(); }
+
+private:
+    /// The cache key for `path`, or empty when refused; `file` gets the file to read.
+    std::string KeyOf(std::string_view path, std::filesystem::path& file) const;
+    SceneObject* Build(const std::string& key, const std::filesystem::path& file,
+                       const ParsedJson& parsed);
+
+    const ContentPaths& _paths;
+    ContentResolver& _resolver;
+    std::unordered_map<std::string, std::unique_ptr<SceneObject>> _templates;  // null: none
+    std::unordered_map<const SceneObject*, std::string> _pathOf;
+    std::vector<std::shared_ptr<ResourceRequest>> _pending;
+};
+
+/// The running engine's templates (through its ContentModule).
+class ResourceLoader {
+public:
+    /// The template root at `path` (below content/Resources, no extension), or nullptr with
+    /// an error. The result is owned by the loader and lives for the run.
+    static SceneObject* Load(std::string_view path);
+    /// The component T on the root of the template at `path`; nullptr when there is no
+    /// template or its root has no T.
+    template <class T>
+    static T* Load(std::string_view path) {
+        SceneObject* root = Load(path);
+        return root != nullptr ? root->GetComponent<T>() : nullptr;
+    }
+    /// A background load, polled once per frame; never null.
+    static std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path);
+    /// The extension every template file has.
+    static constexpr std::string_view TemplateExtension() { return ".tpl.json"; }
+};
+
+}  // namespace sky

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/render/RenderDevice.h"
+
+namespace sky {
+
+/// A full-screen shader pass on a camera's object. After that camera has drawn, the whole
+/// picture so far (earlier cameras included) runs through the fragment shader
+/// content/shaders/<shader>.frag, and the result replaces it. Several passes on one camera
+/// run in component order. An empty or broken shader skips the pass (broken: logged once).
+///
+/// Shader conventions (GLSL ES 1.00): `varying vec2 uv;` (0..1, origin bottom-left),
+/// `uniform sampler2D _MainTex;` (the picture), optionally `uniform vec2 _ScreenSize;`
+/// (pixels) and `uniform float _Time;` (game seconds), plus the named parameters set here
+/// (float, int, or vec4 for colours). Parameters keep their values until set again.
+class CameraPass : public Component {
+    SKY_TYPE(CameraPass)
+public:
+    /// Shader name below content/shaders, without ".frag".
+    std::string shader;
+
+    void SetFloat(std::string_view name, float value);
+    void SetInt(std::string_view name, int value);
+    void SetColor(std::string_view name, const Color& value);
+    /// The parameters set so far, in the order they were first set.
+    const std::vector<ShaderParam>& params() const { return _params; }
+
+    /// Called by the render module each frame the camera draws, right before the pass:
+    /// subclasses set their parameters here. Returning false skips the pass this frame.
+    virtual bool BeforePass() { return true; }
+
+private:
+    ShaderParam& Param(std::string_view name, ShaderParam::Kind kind);
+
+    std::vector<ShaderParam> _params;
+};
+
+}  // namespace sky

@@ -1,0 +1,375 @@
+#include "platform/render/GlDevice.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+#include "platform/core/Log.h"
+
+namespace sky {
+
+namespace {
+// Attribute slots of the sprite program.
+constexpr GLuint kPosition = 0, kTexCoord = 1, kColor = 2, kShape = 3, kRadius = 4;
+
+constexpr const char* kSpriteVertex = R"(
+attribute vec2 aPosition;
+attribute vec2 aTexCoord;
+attribute vec4 aColor;
+attribute vec4 aShape;
+attribute float aRadius;
+uniform vec2 uPixelsToClip;
+varying vec2 vTexCoord;
+varying vec4 vColor;
+varying vec4 vShape;
+varying float vRadius;
+void main() {
+    vTexCoord = aTexCoord;
+    vColor = aColor;
+    vShape = aShape;
+    vRadius = aRadius;
+    gl_Position = vec4(aPosition * uPixelsToClip - 1.0, 0.0, 1.0);
+}
+)";
+
+// vShape.xy: pixels from the shape's centre; vShape.zw: half extents in pixels.
+// vRadius >= 0: rounded box with that corner radius; -1: no shape; -2: ellipse.
+constexpr const char* kSpriteFragment = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D uTexture;
+varying vec2 vTexCoord;
+varying vec4 vColor;
+varying vec4 vShape;
+varying float vRadius;
+void main() {
+    float coverage = 1.0;
+    if (vRadius > -0.5) {
+        vec2 q = abs(vShape.xy) - vShape.zw + vRadius;
+        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vRadius;
+        coverage = clamp(0.5 - d, 0.0, 1.0);
+    } else if (vRadius < -1.5) {
+        vec2 q = vShape.xy / vShape.zw;
+        float l = length(q);
+        vec2 n = l > 0.00001 ? q / l : vec2(1.0, 0.0);
+        float d = (l - 1.0) / length(n / vShape.zw);
+        coverage = clamp(0.5 - d, 0.0, 1.0);
+    }
+    vec4 color = vColor * texture2D(uTexture, vTexCoord);
+    gl_FragColor = vec4(color.rgb, color.a * coverage);
+}
+)";
+
+constexpr const char* kFullScreenVertex = R"(
+attribute vec2 aPosition;
+varying vec2 uv;
+void main() {
+    uv = aPosition * 0.5 + 0.5;
+    gl_Position = vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kCopyFragment = R"(
+precision mediump float;
+uniform sampler2D _MainTex;
+varying vec2 uv;
+void main() { gl_FragColor = vec4(texture2D(_MainTex, uv).rgb, 1.0); }
+)";
+
+GLuint Compile(GLenum kind, std::string_view source, std::string& error) {
+    const GLuint shader = glCreateShader(kind);
+    const char* text = source.data();
+    const auto length = static_cast<GLint>(source.size());
+    glShaderSource(shader, 1, &text, &length);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok == GL_TRUE) return shader;
+    char log[1024] = {};
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    error = log;
+    glDeleteShader(shader);
+    return 0;
+}
+
+GLuint Link(std::string_view vertexSource, std::string_view fragmentSource,
+            std::initializer_list<std::pair<GLuint, const char*>> attributes, std::string& error) {
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, error);
+    if (vertex == 0) return 0;
+    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
+    if (fragment == 0) {
+        glDeleteShader(vertex);
+        return 0;
+    }
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    for (const auto& [slot, name] : attributes) glBindAttribLocation(program, slot, name);
+    glLinkProgram(program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (ok == GL_TRUE) return program;
+    char log[1024] = {};
+    glGetProgramInfoLog(program, sizeof log, nullptr, log);
+    error = log;
+    glDeleteProgram(program);
+    return 0;
+}
+}  // namespace
+
+GlDevice::GlDevice(std::function<void()> present) : _present(std::move(present)) {}
+
+GlDevice::~GlDevice() {
+    ReleaseTargets();
+    for (auto& [id, program] : _passes) glDeleteProgram(program.id);
+    if (_sprite.id != 0) glDeleteProgram(_sprite.id);
+    if (_copy.id != 0) glDeleteProgram(_copy.id);
+    const GLuint buffers[3] = {_vertexBuffer, _indexBuffer, _quadBuffer};
+    glDeleteBuffers(3, buffers);
+}
+
+std::string GlDevice::DriverName() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer != nullptr ? renderer : "unknown";
+}
+
+bool GlDevice::Initialise(std::string& error) {
+    _sprite.id = Link(kSpriteVertex, kSpriteFragment,
+                      {{kPosition, "aPosition"}, {kTexCoord, "aTexCoord"}, {kColor, "aColor"},
+                       {kShape, "aShape"}, {kRadius, "aRadius"}},
+                      error);
+    if (_sprite.id == 0) return false;
+    _copy.id = Link(kFullScreenVertex, kCopyFragment, {{kPosition, "aPosition"}}, error);
+    if (_copy.id == 0) return false;
+    GLuint buffers[3] = {};
+    glGenBuffers(3, buffers);
+    _vertexBuffer = buffers[0];
+    _indexBuffer = buffers[1];
+    _quadBuffer = buffers[2];
+    const float quad[8] = {-1.0f, -1.0f, 1.0f, -1.0f, -1.0f, 1.0f, 1.0f, 1.0f};
+    glBindBuffer(GL_ARRAY_BUFFER, _quadBuffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    if (glGetError() != GL_NO_ERROR) {
+        error = "the GL context refused the buffers";
+        return false;
+    }
+    return true;
+}
+
+int GlDevice::Uniform(Program& program, const std::string& name) {
+    if (auto it = program.uniforms.find(name); it != program.uniforms.end()) return it->second;
+    const GLint location = glGetUniformLocation(program.id, name.c_str());
+    program.uniforms.emplace(name, location);
+    return location;
+}
+
+TextureId GlDevice::CreateTexture(int width, int height, const uint8_t* rgba, bool smooth) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    if (glGetError() != GL_NO_ERROR) {
+        glDeleteTextures(1, &texture);
+        return 0;
+    }
+    _spriteStateBound = false;
+    return texture;
+}
+
+void GlDevice::UpdateTexture(TextureId texture, int x, int y, int width, int height, const uint8_t* rgba) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
+void GlDevice::DestroyTexture(TextureId texture) {
+    const GLuint id = texture;
+    glDeleteTextures(1, &id);
+}
+
+ShaderId GlDevice::CreateFullScreenShader(std::string_view fragmentSource, std::string& error) {
+    Program program;
+    program.id = Link(kFullScreenVertex, fragmentSource, {{kPosition, "aPosition"}}, error);
+    if (program.id == 0) return 0;
+    const ShaderId id = program.id;
+    _passes.emplace(id, std::move(program));
+    return id;
+}
+
+void GlDevice::DestroyShader(ShaderId shader) {
+    auto it = _passes.find(shader);
+    if (it == _passes.end()) return;
+    glDeleteProgram(it->second.id);
+    _passes.erase(it);
+}
+
+void GlDevice::ReleaseTargets() {
+    for (Target& target : _targets) {
+        if (target.framebuffer != 0) glDeleteFramebuffers(1, &target.framebuffer);
+        if (target.texture != 0) glDeleteTextures(1, &target.texture);
+        target = {};
+    }
+}
+
+void GlDevice::ResizeTargets(int width, int height) {
+    ReleaseTargets();
+    for (Target& target : _targets) {
+        glGenTextures(1, &target.texture);
+        glBindTexture(GL_TEXTURE_2D, target.texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glGenFramebuffers(1, &target.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            Log::Error("RENDER: the GPU cannot draw into a " + std::to_string(width) + " x " +
+                       std::to_string(height) + " picture");
+        }
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    _width = width;
+    _height = height;
+    _current = 0;
+    _hasFrame = false;
+    _spriteStateBound = false;
+}
+
+void GlDevice::BeginFrame(int width, int height) {
+    if (width != _width || height != _height) ResizeTargets(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, _targets[_current].framebuffer);
+    glViewport(0, 0, _width, _height);
+    _spriteStateBound = false;
+}
+
+void GlDevice::Clear(const Color& color) {
+    glClearColor(color.r, color.g, color.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlDevice::UseSpriteState() {
+    if (_spriteStateBound) return;
+    glUseProgram(_sprite.id);
+    glUniform2f(Uniform(_sprite, "uPixelsToClip"), 2.0f / static_cast<float>(_width),
+                2.0f / static_cast<float>(_height));
+    glUniform1i(Uniform(_sprite, "uTexture"), 0);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    constexpr GLsizei stride = sizeof(Vertex);
+    glEnableVertexAttribArray(kPosition);
+    glEnableVertexAttribArray(kTexCoord);
+    glEnableVertexAttribArray(kColor);
+    glEnableVertexAttribArray(kShape);
+    glEnableVertexAttribArray(kRadius);
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, rgba)));
+    glVertexAttribPointer(kShape, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, shapeX)));
+    glVertexAttribPointer(kRadius, 1, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, radius)));
+    _spriteStateBound = true;
+}
+
+void GlDevice::DrawTriangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices,
+                             TextureId texture) {
+    if (indices.empty()) return;
+    UseSpriteState();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, nullptr);
+}
+
+void GlDevice::DrawFullScreen(unsigned program, unsigned sourceTexture) {
+    glUseProgram(program);
+    glDisable(GL_BLEND);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, sourceTexture);
+    glBindBuffer(GL_ARRAY_BUFFER, _quadBuffer);
+    for (GLuint slot : {kTexCoord, kColor, kShape, kRadius}) glDisableVertexAttribArray(slot);
+    glEnableVertexAttribArray(kPosition);
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    _spriteStateBound = false;
+}
+
+void GlDevice::RunFullScreenPass(ShaderId shader, std::span<const ShaderParam> params) {
+    auto it = _passes.find(shader);
+    if (it == _passes.end()) return;
+    Program& program = it->second;
+    const int next = 1 - _current;
+    glBindFramebuffer(GL_FRAMEBUFFER, _targets[next].framebuffer);
+    glUseProgram(program.id);
+    glUniform1i(Uniform(program, "_MainTex"), 0);
+    glUniform2f(Uniform(program, "_ScreenSize"), static_cast<float>(_width), static_cast<float>(_height));
+    for (const ShaderParam& param : params) {
+        const int location = Uniform(program, param.name);
+        if (location < 0) continue;
+        switch (param.kind) {
+            case ShaderParam::Kind::Float: glUniform1f(location, param.floatValue); break;
+            case ShaderParam::Kind::Int: glUniform1i(location, param.intValue); break;
+            case ShaderParam::Kind::Color:
+                glUniform4f(location, param.colorValue.r, param.colorValue.g, param.colorValue.b,
+                            param.colorValue.a);
+                break;
+        }
+    }
+    DrawFullScreen(program.id, _targets[_current].texture);
+    _current = next;
+}
+
+void GlDevice::EndFrame() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, _width, _height);
+    glUseProgram(_copy.id);
+    glUniform1i(Uniform(_copy, "_MainTex"), 0);
+    DrawFullScreen(_copy.id, _targets[_current].texture);
+    _hasFrame = true;
+    if (_present) _present();
+}
+
+bool GlDevice::ReadLastFrame(std::vector<uint8_t>& rgba, int& width, int& height) {
+    if (!_hasFrame) return false;
+    width = _width;
+    height = _height;
+    const size_t row = static_cast<size_t>(_width) * 4;
+    std::vector<uint8_t> bottomUp(row * static_cast<size_t>(_height));
+    glBindFramebuffer(GL_FRAMEBUFFER, _targets[_current].framebuffer);
+    glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    rgba.resize(bottomUp.size());
+    for (int y = 0; y < _height; ++y) {
+        std::memcpy(rgba.data() + static_cast<size_t>(y) * row,
+                    bottomUp.data() + static_cast<size_t>(_height - 1 - y) * row, row);
+    }
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // the picture is opaque
+    return true;
+}
+
+}  // namespace sky

@@ -1,0 +1,258 @@
+#include "platform/render/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/GlyphAtlas.h"
+#include "platform/render/TextLayout.h"
+#include "platform/render/TextureCache.h"
+#include "platform/render/Triangulate.h"
+
+namespace sky {
+
+namespace {
+constexpr size_t kMaxVertices = 0xFFFF;
+constexpr int kMaxCorners = 16;
+
+Vertex Lerp(const Vertex& a, const Vertex& b, float t) {
+    Vertex v = a;
+    v.x = a.x + (b.x - a.x) * t;
+    v.y = a.y + (b.y - a.y) * t;
+    v.u = a.u + (b.u - a.u) * t;
+    v.v = a.v + (b.v - a.v) * t;
+    v.shapeX = a.shapeX + (b.shapeX - a.shapeX) * t;
+    v.shapeY = a.shapeY + (b.shapeY - a.shapeY) * t;
+    return v;
+}
+
+/// Keeps the part of a convex polygon on the inner side of one clip edge (Sutherland-Hodgman).
+/// `axis` 0 clips x, 1 clips y; `keepBelow` keeps coordinates <= limit.
+int ClipEdge(const Vertex* in, int count, Vertex* out, int axis, float limit, bool keepBelow) {
+    const auto inside = [&](const Vertex& v) {
+        const float c = axis == 0 ? v.x : v.y;
+        return keepBelow ? c <= limit : c >= limit;
+    };
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        const Vertex& a = in[i];
+        const Vertex& b = in[(i + 1) % count];
+        const bool aIn = inside(a), bIn = inside(b);
+        if (aIn) out[n++] = a;
+        if (aIn != bIn) {
+            const float ca = axis == 0 ? a.x : a.y;
+            const float cb = axis == 0 ? b.x : b.y;
+            out[n++] = Lerp(a, b, (limit - ca) / (cb - ca));
+        }
+    }
+    return n;
+}
+
+bool IsFullyTransparent(const Color& color) { return !(color.a > 0.0f); }
+}  // namespace
+
+Painter::Painter(RenderDevice& device, GlyphAtlas& atlas, TextureCache& textures)
+    : _device(device), _atlas(atlas), _textures(textures), _texture(atlas.texture()) {}
+
+void Painter::PushClip(const Rect& pixels) {
+    _clips.push_back(_clips.empty() ? pixels : Rect::Intersect(_clips.back(), pixels));
+}
+
+void Painter::PopClip() {
+    if (!_clips.empty()) _clips.pop_back();
+}
+
+void Painter::UseTexture(TextureId texture) {
+    if (texture == _texture) return;
+    Flush();
+    _texture = texture;
+}
+
+void Painter::Reserve(size_t vertexCount) {
+    if (_vertices.size() + vertexCount > kMaxVertices) Flush();
+}
+
+void Painter::Flush() {
+    if (_indices.empty()) {
+        _vertices.clear();
+        return;
+    }
+    _atlas.Upload();
+    _device.DrawTriangles(_vertices, _indices, _texture);
+    ++_drawCalls;
+    _vertices.clear();
+    _indices.clear();
+}
+
+void Painter::AddConvex(const Vertex* corners, int count) {
+    Vertex bufferA[kMaxCorners];
+    Vertex bufferB[kMaxCorners];
+    const Vertex* poly = corners;
+    if (!_clips.empty()) {
+        const Rect& clip = _clips.back();
+        if (clip.width <= 0.0f || clip.height <= 0.0f) return;
+        std::copy(corners, corners + count, bufferA);
+        count = ClipEdge(bufferA, count, bufferB, 0, clip.x, false);
+        count = ClipEdge(bufferB, count, bufferA, 0, clip.xMax(), true);
+        count = ClipEdge(bufferA, count, bufferB, 1, clip.y, false);
+        count = ClipEdge(bufferB, count, bufferA, 1, clip.yMax(), true);
+        poly = bufferA;
+    }
+    if (count < 3) return;
+    Reserve(static_cast<size_t>(count));
+    const auto base = static_cast<uint16_t>(_vertices.size());
+    _vertices.insert(_vertices.end(), poly, poly + count);
+    for (int i = 1; i + 1 < count; ++i) {
+        _indices.insert(_indices.end(), {base, static_cast<uint16_t>(base + i),
+                                         static_cast<uint16_t>(base + i + 1)});
+    }
+}
+
+void Painter::AddQuad(const Vector2 (&localCorners)[4], const Vector2 (&uvs)[4], uint32_t rgba) {
+    Vertex corners[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 p = _transform.Apply(localCorners[i]);
+        corners[i].x = p.x;
+        corners[i].y = p.y;
+        corners[i].u = uvs[i].x;
+        corners[i].v = uvs[i].y;
+        corners[i].rgba = rgba;
+    }
+    AddConvex(corners, 4);
+}
+
+void Painter::AddShapeBox(const Rect& rect, float radiusUnits, bool ellipse, const Color& color) {
+    if (IsFullyTransparent(color)) return;
+    const float sx = _transform.ScaleX();
+    const float sy = _transform.ScaleY();
+    if (!(sx > 0.0f) || !(sy > 0.0f)) return;
+    const Vector2 center = rect.center();
+    const float halfW = std::abs(rect.width) * 0.5f;
+    const float halfH = std::abs(rect.height) * 0.5f;
+    if (halfW <= 0.0f || halfH <= 0.0f) return;
+    const float halfWPx = halfW * sx;
+    const float halfHPx = halfH * sy;
+    const float radiusPx = ellipse ? Vertex::kEllipse
+                                   : std::clamp(radiusUnits * std::min(sx, sy), 0.0f,
+                                                std::min(halfWPx, halfHPx));
+    // One pixel of margin so the anti-aliased fringe is inside the quad.
+    const float marginX = 1.0f / sx;
+    const float marginY = 1.0f / sy;
+    const Vector2 white = _atlas.whiteUv();
+    UseTexture(_atlas.texture());
+    const uint32_t rgba = PackColor(color);
+    Vertex corners[4];
+    const float xs[4] = {-1.0f, 1.0f, 1.0f, -1.0f};
+    const float ys[4] = {-1.0f, -1.0f, 1.0f, 1.0f};
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 local{center.x + xs[i] * (halfW + marginX), center.y + ys[i] * (halfH + marginY)};
+        const Vector2 p = _transform.Apply(local);
+        Vertex& v = corners[i];
+        v.x = p.x;
+        v.y = p.y;
+        v.u = white.x;
+        v.v = white.y;
+        v.rgba = rgba;
+        v.shapeX = xs[i] * (halfWPx + 1.0f);
+        v.shapeY = ys[i] * (halfHPx + 1.0f);
+        v.halfWidth = halfWPx;
+        v.halfHeight = halfHPx;
+        v.radius = radiusPx;
+    }
+    AddConvex(corners, 4);
+}
+
+void Painter::FillRect(const Rect& rect, const Color& color) { AddShapeBox(rect, 0.0f, false, color); }
+
+void Painter::FillRoundedRect(const Rect& rect, float radius, const Color& color) {
+    AddShapeBox(rect, radius, false, color);
+}
+
+void Painter::FillEllipse(const Rect& rect, const Color& color) { AddShapeBox(rect, 0.0f, true, color); }
+
+void Painter::FillTriangle(const Rect& rect, const Color& color) {
+    const Vector2 points[3] = {{rect.x, rect.y}, {rect.xMax(), rect.y}, {rect.center().x, rect.yMax()}};
+    FillPolygon(points, color);
+}
+
+void Painter::FillPolygon(std::span<const Vector2> points, const Color& color) {
+    if (IsFullyTransparent(color) || points.size() < 3) return;
+    _scratchIndices.clear();
+    if (!Triangulate(points, _scratchIndices)) return;
+    UseTexture(_atlas.texture());
+    const Vector2 white = _atlas.whiteUv();
+    const uint32_t rgba = PackColor(color);
+    for (size_t i = 0; i + 2 < _scratchIndices.size(); i += 3) {
+        Vertex corners[3];
+        for (int k = 0; k < 3; ++k) {
+            const Vector2 p = _transform.Apply(points[_scratchIndices[i + static_cast<size_t>(k)]]);
+            corners[k].x = p.x;
+            corners[k].y = p.y;
+            corners[k].u = white.x;
+            corners[k].v = white.y;
+            corners[k].rgba = rgba;
+        }
+        AddConvex(corners, 3);
+    }
+}
+
+void Painter::DrawImage(const Rect& rect, std::string_view texture, const Color& tint, const Rect& source) {
+    if (IsFullyTransparent(tint)) return;
+    const TextureCache::Texture* found = texture.empty() ? nullptr : _textures.Get(texture);
+    if (found == nullptr) {
+        FillRect(rect, tint);
+        return;
+    }
+    UseTexture(found->id);
+    const Vector2 corners[4] = {{rect.x, rect.y}, {rect.xMax(), rect.y}, {rect.xMax(), rect.yMax()},
+                                {rect.x, rect.yMax()}};
+    const float u0 = source.x, u1 = source.xMax(), vTop = source.y, vBottom = source.yMax();
+    const Vector2 uvs[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
+    AddQuad(corners, uvs, PackColor(tint));
+}
+
+void Painter::DrawText(std::string_view utf8, const Rect& box, const TextStyle& style) {
+    if (utf8.empty() || IsFullyTransparent(style.color) || !(style.size > 0.0f)) return;
+    const float scale = _transform.ScaleY();
+    if (!(scale > 0.0f)) return;
+    const int pixelSize = TextLayout::PixelSize(style.size, scale);
+    const float unitsPerPixel = style.size / static_cast<float>(pixelSize);
+    TextBlock block;
+    const Vector2 boxPx{box.width / unitsPerPixel, box.height / unitsPerPixel};
+    if (!TextLayout::Layout(utf8, style.bold, pixelSize, boxPx, style.align, style.wrap, block)) return;
+
+    // Axis-aligned text at its raster size lands on whole pixels, so it stays sharp.
+    Vector2 origin{box.x, box.y};
+    const bool pixelAligned = _transform.b == 0.0f && _transform.c == 0.0f &&
+                              std::abs(_transform.a * unitsPerPixel - 1.0f) < 0.02f &&
+                              std::abs(_transform.d * unitsPerPixel - 1.0f) < 0.02f;
+    if (pixelAligned) {
+        const Vector2 px = _transform.Apply(origin);
+        origin = {(std::round(px.x) - _transform.tx) / _transform.a,
+                  (std::round(px.y) - _transform.ty) / _transform.d};
+    }
+    UseTexture(_atlas.texture());
+    const uint32_t rgba = PackColor(style.color);
+    for (const TextBlock::Glyph& glyph : block.glyphs) {
+        const GlyphAtlas::Entry* entry = _atlas.Find(block.font, style.bold, pixelSize, glyph.codepoint);
+        if (entry == nullptr) {  // the atlas is full: draw what uses it, then start it afresh
+            Flush();
+            _atlas.Clear();
+            entry = _atlas.Find(block.font, style.bold, pixelSize, glyph.codepoint);
+            if (entry == nullptr) continue;
+        }
+        if (entry->width == 0) continue;
+        const float left = glyph.penX + static_cast<float>(entry->offsetX);
+        const float top = glyph.lineTop - static_cast<float>(entry->offsetY);
+        const float right = left + static_cast<float>(entry->width);
+        const float bottom = top - static_cast<float>(entry->height);
+        const auto at = [&](float x, float y) {
+            return Vector2{origin.x + x * unitsPerPixel, origin.y + y * unitsPerPixel};
+        };
+        const Vector2 corners[4] = {at(left, bottom), at(right, bottom), at(right, top), at(left, top)};
+        const Vector2 uvs[4] = {{entry->u0, entry->v1}, {entry->u1, entry->v1}, {entry->u1, entry->v0},
+                                {entry->u0, entry->v0}};
+        AddQuad(corners, uvs, rgba);
+    }
+}
+
+}  // namespace sky

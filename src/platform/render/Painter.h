@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/Geometry.h"
+#include "platform/render/RenderDevice.h"
+#include "platform/render/TextStyle.h"
+
+namespace sky {
+
+class GlyphAtlas;
+class TextureCache;
+
+/// Batched 2D drawing: the one API for everything on screen. The render module hands a
+/// painter to world renderers (in world units, through the camera's view) and to screen
+/// overlays such as the UI (ScreenOverlay::DrawOverlay), where the transform is the identity
+/// and every unit is a screen pixel, origin bottom-left, y up.
+///
+/// Shapes and texts sharing a texture go into one draw call; rounded boxes and ellipses
+/// get anti-aliased edges. Colours are not premultiplied; alpha blends over what is below.
+/// Draw order is call order. A painter is only valid inside the call it was passed to.
+class Painter {
+public:
+    /// The device, atlas and cache must outlive the painter.
+    Painter(RenderDevice& device, GlyphAtlas& atlas, TextureCache& textures);
+
+    /// Maps the units of the following calls to screen pixels.
+    void SetTransform(const Affine2& toPixels) { _transform = toPixels; }
+    const Affine2& transform() const { return _transform; }
+    /// World units to pixels for the camera being drawn (identity for overlays); renderers
+    /// set transform() = view() * their object's transform.
+    const Affine2& view() const { return _view; }
+    void SetView(const Affine2& worldToPixels) { _view = worldToPixels; }
+
+    /// Restricts drawing to `pixels` (intersected with the current clip) until PopClip.
+    void PushClip(const Rect& pixels);
+    void PopClip();
+
+    void FillRect(const Rect& rect, const Color& color);
+    /// `radius` in the current units; clamped to half the shorter side.
+    void FillRoundedRect(const Rect& rect, float radius, const Color& color);
+    /// The ellipse inscribed in `rect` (a circle when square).
+    void FillEllipse(const Rect& rect, const Color& color);
+    /// An upward triangle: apex at the top centre, base along the bottom edge.
+    void FillTriangle(const Rect& rect, const Color& color);
+    /// A simple polygon (any winding); a self-crossing one is not drawn.
+    void FillPolygon(std::span<const Vector2> points, const Color& color);
+    /// A texture by name (see TextureCache), tinted by `tint`. `source` is the part of the
+    /// image to show, 0..1 with (0, 0) at the image's top-left. An unknown texture draws a
+    /// plain rectangle in `tint`.
+    void DrawImage(const Rect& rect, std::string_view texture, const Color& tint,
+                   const Rect& source = {0.0f, 0.0f, 1.0f, 1.0f});
+    /// A text in `box`, aligned and wrapped as `style` says; style.size is in the current
+    /// units. Lines beyond the box are still drawn (clip to hide them).
+    void DrawText(std::string_view utf8, const Rect& box, const TextStyle& style);
+
+    /// Sends everything batched so far to the device.
+    void Flush();
+    /// Draw calls sent since the painter was made.
+    int drawCalls() const { return _drawCalls; }
+
+private:
+    void UseTexture(TextureId texture);
+    void Reserve(size_t vertexCount);
+    /// Adds a convex polygon of up to 8 corners, clipped when a clip is set.
+    void AddConvex(const Vertex* corners, int count);
+    /// A box with the shape frame for the fragment shader (`radius` in pixels or a marker).
+    void AddShapeBox(const Rect& rect, float radiusUnits, bool ellipse, const Color& color);
+    void AddQuad(const Vector2 (&localCorners)[4], const Vector2 (&uvs)[4], uint32_t rgba);
+
+    RenderDevice& _device;
+    GlyphAtlas& _atlas;
+    TextureCache& _textures;
+    Affine2 _transform{};
+    Affine2 _view{};
+    std::vector<Rect> _clips;
+    std::vector<Vertex> _vertices;
+    std::vector<uint16_t> _indices;
+    std::vector<uint16_t> _scratchIndices;
+    std::vector<Vector2> _scratchPoints;
+    TextureId _texture = 0;
+    int _drawCalls = 0;
+};
+
+}  // namespace sky

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/Geometry.h"
+
+namespace sky {
+
+/// A texture made by a device; 0 is none.
+using TextureId = uint32_t;
+/// A full-screen shader made by a device; 0 is none.
+using ShaderId = uint32_t;
+
+/// A named value handed to a full-screen shader: a float, an int or a colour (vec4).
+struct ShaderParam {
+    enum class Kind { Float, Int, Color };
+    std::string name;
+    Kind kind = Kind::Float;
+    float floatValue = 0.0f;
+    int intValue = 0;
+    Color colorValue{};
+};
+
+/// What the render module needs of a graphics backend. The GL ES 2 backend (GlDevice) is
+/// the only real one; tests may record calls instead. Every call is main-thread only and
+/// comes between BeginFrame and EndFrame except texture and shader management.
+class RenderDevice {
+public:
+    virtual ~RenderDevice() = default;
+
+    /// A texture of `width` x `height` RGBA pixels, top row first (v = 0 at the top).
+    /// `smooth` picks linear filtering. Returns 0 on failure.
+    virtual TextureId CreateTexture(int width, int height, const uint8_t* rgba, bool smooth) = 0;
+    /// Replaces a region of a texture with tightly packed RGBA rows.
+    virtual void UpdateTexture(TextureId texture, int x, int y, int width, int height,
+                               const uint8_t* rgba) = 0;
+    virtual void DestroyTexture(TextureId texture) = 0;
+
+    /// Compiles a full-screen fragment shader (GLSL ES 1.00). Returns 0 and fills `error`
+    /// when it does not compile or link.
+    virtual ShaderId CreateFullScreenShader(std::string_view fragmentSource, std::string& error) = 0;
+    virtual void DestroyShader(ShaderId shader) = 0;
+
+    /// Starts a frame of `width` x `height` pixels (the picture is kept between frames).
+    virtual void BeginFrame(int width, int height) = 0;
+    /// Fills the picture with `color`.
+    virtual void Clear(const Color& color) = 0;
+    /// Draws indexed triangles with pixel positions, blended over the picture.
+    virtual void DrawTriangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices,
+                               TextureId texture) = 0;
+    /// Runs the whole picture so far through `shader` with `params`; the result becomes the
+    /// picture.
+    virtual void RunFullScreenPass(ShaderId shader, std::span<const ShaderParam> params) = 0;
+    /// Shows the picture (window) and keeps it for ReadLastFrame.
+    virtual void EndFrame() = 0;
+    /// The last finished picture as RGBA rows, top row first. False before the first frame.
+    virtual bool ReadLastFrame(std::vector<uint8_t>& rgba, int& width, int& height) = 0;
+};
+
+}  // namespace sky

@@ -1,0 +1,121 @@
+#include "platform/render/RenderModule.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraPass.h"
+#include "platform/render/ContentName.h"
+#include "platform/render/GlyphAtlas.h"
+#include "platform/render/Painter.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
+#include "platform/render/ScreenOverlay.h"
+#include "platform/render/TextureCache.h"
+
+namespace sky {
+
+RenderModule::RenderModule(std::unique_ptr<RenderDevice> device, std::filesystem::path contentRoot)
+    : _device(std::move(device)), _contentRoot(std::move(contentRoot)) {
+    if (_device) {
+        _atlas = std::make_unique<GlyphAtlas>(*_device);
+        _textures = std::make_unique<TextureCache>(*_device, _contentRoot / "textures");
+    }
+}
+
+RenderModule::~RenderModule() {
+    _textures.reset();
+    _atlas.reset();
+    if (_device) {
+        for (auto& [name, shader] : _shaders) {
+            if (shader != 0) _device->DestroyShader(shader);
+        }
+    }
+}
+
+ShaderId RenderModule::ShaderFor(const std::string& name) {
+    if (auto it = _shaders.find(name); it != _shaders.end()) return it->second;
+    ShaderId& shader = _shaders[name];
+    if (!IsSafeContentName(name)) {
+        Log::Warning("RENDER: shader name leaves the shaders folder, pass skipped: " + name);
+        return 0;
+    }
+    const std::filesystem::path file = _contentRoot / "shaders" / (name + ".frag");
+    std::ifstream in(file);
+    if (!in) {
+        Log::Warning("RENDER: shader not found, pass skipped: " + file.string());
+        return 0;
+    }
+    std::stringstream source;
+    source << in.rdbuf();
+    std::string error;
+    shader = _device->CreateFullScreenShader(source.str(), error);
+    if (shader == 0) Log::Warning("RENDER: shader " + file.string() + " does not compile, pass skipped: " + error);
+    return shader;
+}
+
+void RenderModule::DrawCamera(Camera& camera, Painter& painter, double time) {
+    if (camera.clearMode == Camera::ClearMode::SolidColor) {
+        painter.Flush();
+        _device->Clear(camera.backgroundColor);
+    }
+    painter.SetView(camera.WorldToScreenMatrix());
+    _queue.Build(camera, _drawList);
+    for (const Renderer* renderer : _drawList) renderer->Paint(painter);
+    painter.Flush();
+    _stats.renderers += static_cast<int>(_drawList.size());
+    ++_stats.cameras;
+
+    for (CameraPass* pass : camera.sceneObject().GetComponents<CameraPass>()) {
+        if (!pass->IsActiveAndEnabled() || pass->shader.empty()) continue;
+        if (!pass->BeforePass()) continue;
+        const ShaderId shader = ShaderFor(pass->shader);
+        if (shader == 0) continue;
+        _passParams = pass->params();
+        ShaderParam& clock = _passParams.emplace_back();
+        clock.name = "_Time";
+        clock.floatValue = static_cast<float>(time);
+        _device->RunFullScreenPass(shader, _passParams);
+        ++_stats.passes;
+    }
+}
+
+void RenderModule::Render(Engine& engine) {
+    if (!_device) return;
+    _stats = {};
+    _device->BeginFrame(Screen::width(), Screen::height());
+    Painter painter(*_device, *_atlas, *_textures);
+    const std::vector<Camera*> cameras = Camera::AllCameras();
+    if (cameras.empty()) _device->Clear(Color{0.0f, 0.0f, 0.0f, 1.0f});
+    for (Camera* camera : cameras) DrawCamera(*camera, painter, engine.time().time);
+
+    painter.SetView(Affine2{});
+    for (ScreenOverlay* overlay : ScreenOverlay::InDrawOrder()) {
+        painter.SetTransform(Affine2{});
+        overlay->DrawOverlay(painter);
+    }
+    painter.Flush();
+    _stats.drawCalls = painter.drawCalls();
+    _device->EndFrame();
+}
+
+bool RenderModule::ReadLastFrame(std::vector<uint8_t>& rgba, int& width, int& height) {
+    return _device && _device->ReadLastFrame(rgba, width, height);
+}
+
+bool RenderModule::SaveScreenshot(const std::filesystem::path& file) {
+    std::vector<uint8_t> rgba;
+    int width = 0, height = 0;
+    if (!ReadLastFrame(rgba, width, height)) {
+        Log::Error("RENDER: no frame was rendered, so no screenshot was written to " + file.string());
+        return false;
+    }
+    if (!WritePng(file, rgba, width, height)) return false;
+    Log::Info("RENDER: wrote screenshot " + file.string());
+    return true;
+}
+
+}  // namespace sky

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/EngineModule.h"
+#include "platform/render/RenderDevice.h"
+#include "platform/render/RenderQueue.h"
+
+namespace sky {
+
+class GlyphAtlas;
+class Painter;
+class Renderer;
+class TextureCache;
+
+/// Draws each frame (step 8): every enabled camera in depth order with its renderers in
+/// draw order and its full-screen passes, then the screen overlays, then shows the picture.
+/// Without a device (headless) it draws nothing; cameras and Screen still work.
+class RenderModule : public EngineModule {
+public:
+    /// Counts from the last rendered frame.
+    struct FrameStats {
+        int cameras = 0;
+        int renderers = 0;
+        int passes = 0;
+        int drawCalls = 0;
+    };
+
+    /// `device` may be null (headless). Textures come from <contentRoot>/textures and
+    /// pass shaders from <contentRoot>/shaders.
+    RenderModule(std::unique_ptr<RenderDevice> device, std::filesystem::path contentRoot);
+    ~RenderModule() override;
+
+    void Render(Engine& engine) override;
+
+    /// Whether frames are drawn (a device exists).
+    bool drawing() const { return _device != nullptr; }
+    const FrameStats& lastFrame() const { return _stats; }
+    /// Writes the last rendered frame as a PNG; false (logged) when there is none or the
+    /// file cannot be written.
+    bool SaveScreenshot(const std::filesystem::path& file);
+    /// The last rendered frame as RGBA rows, top row first; false before the first frame.
+    bool ReadLastFrame(std::vector<uint8_t>& rgba, int& width, int& height);
+
+private:
+    ShaderId ShaderFor(const std::string& name);
+    void DrawCamera(class Camera& camera, Painter& painter, double time);
+
+    std::unique_ptr<RenderDevice> _device;
+    std::filesystem::path _contentRoot;
+    std::unique_ptr<GlyphAtlas> _atlas;
+    std::unique_ptr<TextureCache> _textures;
+    std::unordered_map<std::string, ShaderId> _shaders;  // 0: failed, not retried
+    RenderQueue _queue;
+    std::vector<const Renderer*> _drawList;
+    std::vector<ShaderParam> _passParams;
+    FrameStats _stats;
+};
+
+}  // namespace sky

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/render/Geometry.h"
+
+namespace sky {
+
+class Painter;
+
+/// Base of everything a camera draws in the world (sprites, world texts). Renderers draw in
+/// increasing sortingLayer, then sortingOrder, then from far to near (world z, larger first),
+/// then in creation order. A SortingGroup on the object or a parent sorts its renderers
+/// together at the group's place.
+class Renderer : public Component {
+    SKY_TYPE(Renderer)
+public:
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+
+    /// Adds this renderer's shapes to `painter`, whose transform maps world units to pixels.
+    /// Called by the render module once per camera that draws it.
+    virtual void Paint(Painter& painter) const = 0;
+
+    /// Increases with every renderer made; the last tie-breaker of the draw order.
+    uint64_t sequence() const { return _sequence; }
+
+    /// Renderers that are active and enabled, in no particular order. Valid until one is
+    /// enabled or disabled.
+    static const std::vector<Renderer*>& Enabled();
+
+protected:
+    Renderer();
+    /// Subclasses that override these call the base first.
+    void OnEnable() override;
+    void OnDisable() override;
+    /// This object's local units to world units (position, rotation, lossy scale; z dropped).
+    Affine2 LocalToWorld() const;
+
+private:
+    uint64_t _sequence = 0;
+    int _enabledSlot = -1;
+};
+
+}  // namespace sky

@@ -1,0 +1,37 @@
+#include "platform/render/Screen.h"
+
+#include <algorithm>
+
+namespace sky {
+
+namespace {
+struct ScreenState {
+    int width = Screen::kDefaultWidth;
+    int height = Screen::kDefaultHeight;
+    float dpi = Screen::kDefaultDpi;
+    float pixelsPerPoint = 1.0f;
+};
+
+ScreenState& State() {
+    static ScreenState state;
+    return state;
+}
+}  // namespace
+
+int Screen::width() { return State().width; }
+int Screen::height() { return State().height; }
+float Screen::dpi() { return State().dpi; }
+float Screen::pixelsPerPoint() { return State().pixelsPerPoint; }
+
+void Screen::SetSize(int widthPx, int heightPx) {
+    State().width = std::max(1, widthPx);
+    State().height = std::max(1, heightPx);
+}
+
+void Screen::SetDpi(float dotsPerInch) { State().dpi = dotsPerInch > 0.0f ? dotsPerInch : kDefaultDpi; }
+
+void Screen::SetPixelsPerPoint(float scale) { State().pixelsPerPoint = scale > 0.0f ? scale : 1.0f; }
+
+void Screen::Reset() { State() = ScreenState{}; }
+
+}  // namespace sky

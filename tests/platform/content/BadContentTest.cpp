@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/content/ContentModule.h"
+#include "support/ContentProbes.h"
+#include "support/TestContent.h"
+
+namespace sky {
+namespace {
+
+using test::KindsProbe;
+
+/// Content written by each test into a scratch content folder.
+class BadContentTest : public ::testing::Test {
+protected:
+    test::TestWorld world;
+    std::filesystem::path root = world.dataDir() / "content";
+    void Write(const std::string& relative, std::string_view text) {
+        test::WriteTestFile(root / relative, text);
+    }
+    int Warnings(const std::string& fragment) { return world.log().Count(Log::Level::Warning, fragment); }
+    int Errors(const std::string& fragment) { return world.log().Count(Log::Level::Error, fragment); }
+
+    ContentModule& content = test::AddTestContent(world, root);
+};
+
+TEST_F(BadContentTest, MalformedJsonNamesFileLineAndColumnAndYieldsNothing) {
+    Write("Resources/Broken.tpl.json", "{\n  \"name\": \"x\",\n  oops: 1\n}\n");
+    Write("Resources/Good.tpl.json", "{ \"name\": \"Good\" }");
+    EXPECT_EQ(ResourceLoader::Load("Broken"), nullptr);
+    EXPECT_EQ(Errors("Resources/Broken.tpl.json:3:3: "), 1) << world.log().lines().back().text;
+    SceneObject* good = ResourceLoader::Load("Good");
+    ASSERT_NE(good, nullptr) << "the game goes on";
+    EXPECT_EQ(good->name(), "Good");
+}
+
+TEST_F(BadContentTest, MalformedSceneAndDataAssetAreErrorsToo) {
+    Write("scenes/Broken.scene.json", "{ \"objects\": [ { \"name\": \"A\" } ");
+    Write("data/broken.asset.json", "\n\n   [1, 2,, 3]");
+    const size_t scenesBefore = SceneManager::SceneCount();
+    EXPECT_EQ(SceneManager::LoadScene("Broken"), nullptr);
+    EXPECT_EQ(Errors("scenes/Broken.scene.json:1:"), 1);
+    EXPECT_EQ(SceneManager::SceneCount(), scenesBefore) << "a failed single load unloads nothing";
+    EXPECT_EQ(&SceneManager::ActiveScene(), &world.scene());
+    EXPECT_EQ(DataAssets::FindAny("broken"), nullptr);
+    EXPECT_EQ(Errors("data/broken.asset.json:3:10: "), 1);
+}
+
+struct BadValueCase {
+    const char* fields;   // the component's "fields" object
+    const char* warning;  // a fragment of the warning
+};
+
+class BadFieldValueTest : public BadContentTest, public ::testing::WithParamInterface<BadValueCase> {};
+
+TEST_P(BadFieldValueTest, WarnsWithFileAndObjectPathAndLoadsTheRest) {
+    Write("Resources/Bad.tpl.json", std::string(R"({
+        "name": "Root",
+        "children": [{ "name": "Kid", "components": [
+            { "type": "KindsProbe", "fields": )") + GetParam().fields + R"( },
+            { "type": "KindsProbe", "fields": { "label": "second" } }
+        ] }]
+    })");
+    SceneObject* root = ResourceLoader::Load("Bad");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(Warnings(std::string("CONTENT: Resources/Bad.tpl.json: Root/Kid (KindsProbe): ") +
+                       GetParam().warning),
+              1)
+        << (world.log().lines().empty() ? "no warning" : world.log().lines().back().text);
+    const auto probes = root->FindChild("Kid")->GetComponents<KindsProbe>();
+    ASSERT_EQ(probes.size(), 2u);
+    EXPECT_EQ(probes[0]->label, "kept") << "the good field beside the bad one loads";
+    EXPECT_EQ(probes[1]->label, "second");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadFieldValueTest,
+    ::testing::Values(
+        BadValueCase{R"({ "label": "kept", "nope": 1 })", "KindsProbe has no field nope"},
+        BadValueCase{R"({ "label": "kept", "count": "three" })", "field count expects int"},
+        BadValueCase{R"({ "label": "kept", "count": 1.5 })", "field count expects int"},
+        BadValueCase{R"({ "label": "kept", "count": 3000000000 })", "field count expects int"},
+        BadValueCase{R"({ "label": "kept", "flag": 1 })", "field flag expects bool"},
+        BadValueCase{R"({ "label": "kept", "offset": [1] })", "field offset expects vector2"},
+        BadValueCase{R"({ "label": "kept", "tint": "#12" })", "field tint expects colour"},
+        BadValueCase{R"({ "label": "kept", "names": ["a", 2] })", "field names expects list<string>"},
+        BadValueCase{R"({ "label": "kept", "mode": "Slow" })", "field mode has no value \"Slow\""},
+        BadValueCase{R"({ "label": "kept", "target": "Root/Nobody" })",
+                     "no object at path \"Root/Nobody\""},
+        BadValueCase{R"({ "label": "kept", "target": 12 })", "a reference is an object path"},
+        BadValueCase{R"({ "label": "kept", "prefab": { "template": "Nope" } })",
+                     "no template at \"Nope\""},
+        BadValueCase{R"({ "label": "kept", "prefab": { "template": "../outside" } })",
+                     "no template at \"../outside\""},
+        BadValueCase{R"({ "label": "kept", "asset": "missing/asset" })",
+                     "no data asset named \"missing/asset\""},
+        BadValueCase{R"({ "label": "kept", "peer": { "object": "Root", "component": "KindsProbe" } })",
+                     "no KindsProbe on Root"},
+        BadValueCase{R"({ "label": "kept", "peer": "Root" })",
+                     "reference does not hold the expected type"}));
+
+TEST_F(BadContentTest, UnknownComponentTypeAndKeysWarnAndTheRestLoads) {
+    Write("Resources/Odd.tpl.json", R"({
+        "name": "Root", "colour": "red",
+        "components": [
+            { "type": "NoSuchComponent", "fields": {} },
+            { "type": "KindsProbe", "speed": 2, "fields": { "label": "ok" } },
+            { "fields": {} },
+            { "type": "ProbeAsset" }
+        ],
+        "children": [{ "name": "A", "layer": 40, "transform": { "position": "up", "spin": 1 } }]
+    })");
+    SceneObject* root = ResourceLoader::Load("Odd");
+    ASSERT_NE(root, nullptr);
+    const std::string at = "CONTENT: Resources/Odd.tpl.json: Root";
+    EXPECT_EQ(Warnings(at + ": unknown component type NoSuchComponent"), 1);
+    EXPECT_EQ(Warnings(at + ": unknown object key \"colour\""), 1);
+    EXPECT_EQ(Warnings(at + " (KindsProbe): unknown component key \"speed\""), 1);
+    EXPECT_EQ(Warnings(at + ": a component is {\"type\""), 1);
+    EXPECT_EQ(Warnings(at + ": ProbeAsset is not a component type"), 1);
+    EXPECT_EQ(Warnings(at + "/A: \"layer\" is a whole number from 0 to 31"), 1);
+    EXPECT_EQ(Warnings(at + "/A: \"position\" is [x, y] or [x, y, z]"), 1);
+    EXPECT_EQ(Warnings(at + "/A: unknown transform key \"spin\""), 1);
+    ASSERT_EQ(root->ComponentCount(), 1u);
+    EXPECT_EQ(root->GetComponent<KindsProbe>()->label, "ok");
+    EXPECT_EQ(root->ChildCount(), 1u);
+}
+
+TEST_F(BadContentTest, AmbiguousPathWarnsAndUsesTheFirst) {
+    Write("Resources/Twins.tpl.json", R"({
+        "name": "Root",
+        "components": [{ "type": "KindsProbe", "fields": { "target": "Root/Twin" } }],
+        "children": [{ "name": "Twin", "layer": 1 }, { "name": "Twin", "layer": 2 }]
+    })");
+    SceneObject* root = ResourceLoader::Load("Twins");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->GetComponent<KindsProbe>()->target->layer(), 1);
+    EXPECT_EQ(Warnings("several objects have the path \"Root/Twin\""), 1);
+}
+
+TEST_F(BadContentTest, TemplateThatRefersToItselfGetsItsOwnRoot) {
+    Write("Resources/Loop.tpl.json",
+          R"({ "components": [{ "type": "KindsProbe", "fields": { "prefab": { "template": "Loop" } } }] })");
+    SceneObject* root = ResourceLoader::Load("Loop");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->name(), "Loop") << "a root without a name takes the file's";
+    EXPECT_EQ(root->GetComponent<KindsProbe>()->prefab.Get(), root);
+    SceneObject* clone = world.engine().Instantiate(*root);
+    EXPECT_EQ(clone->GetComponent<KindsProbe>()->prefab.Get(), clone) << "inside the tree: remapped";
+}
+
+TEST_F(BadContentTest, BadDataAssetFilesAreErrors) {
+    Write("data/untyped.asset.json", R"({ "fields": { "value": 1 } })");
+    Write("data/unknown.asset.json", R"({ "type": "Nope" })");
+    Write("data/component.asset.json", R"({ "type": "KindsProbe" })");
+    Write("data/odd.asset.json", R"({ "type": "ProbeAsset", "value": 3, "fields": { "value": "x" } })");
+    EXPECT_EQ(DataAssets::FindAny("untyped"), nullptr);
+    EXPECT_EQ(Errors("data/untyped.asset.json: a data asset is {\"type\""), 1);
+    EXPECT_EQ(DataAssets::FindAny("unknown"), nullptr);
+    EXPECT_EQ(DataAssets::FindAny("component"), nullptr);
+    EXPECT_EQ(Errors("KindsProbe is not a registered data-asset type"), 1);
+    auto* odd = DataAssets::Find<test::ProbeAsset>("odd");
+    ASSERT_NE(odd, nullptr);
+    EXPECT_EQ(odd->value, 0);
+    EXPECT_EQ(Warnings("CONTENT: data/odd.asset.json: unknown key \"value\""), 1);
+    EXPECT_EQ(Warnings("CONTENT: data/odd.asset.json: field value expects int"), 1);
+    EXPECT_EQ(DataAssets::FindAny("nothing/here"), nullptr);
+    EXPECT_EQ(DataAssets::FindAny("nothing/here"), nullptr);
+    EXPECT_EQ(Errors("no data asset: data/nothing/here.asset.json"), 1) << "reported once";
+}
+
+TEST_F(BadContentTest, PathsThatLeaveTheContentFolderAreRefused) {
+    Write("Resources/Inside.tpl.json", "{}");
+    Write("scenes/Inside.scene.json", R"({ "objects": [] })");
+    Write("data/inside.asset.json", R"({ "type": "ProbeAsset" })");
+    test::WriteTestFile(world.dataDir() / "elsewhere" / "Secret.tpl.json", "{}");
+    for (const char* folder : {"Resources", "scenes", "data"}) {
+        std::filesystem::create_symlink(world.dataDir() / "elsewhere", root / folder / "link");
+    }
+    const std::string escapes[] = {"/etc/passwd", "../../elsewhere/Secret", "a/../../../elsewhere/Secret",
+                                   "..", "a\\b", "", std::string("a\0b", 3), "link/Secret"};
+    for (const std::string& path : escapes) {
+        world.log().Clear();
+        EXPECT_EQ(ResourceLoader::Load(path), nullptr) << path;
+        EXPECT_EQ(SceneManager::LoadScene(path), nullptr) << path;
+        EXPECT_EQ(DataAssets::FindAny(path), nullptr) << path;
+        EXPECT_EQ(Errors("CONTENT: refused"), 3) << path;
+        auto request = ResourceLoader::LoadAsync(path);
+        EXPECT_TRUE(request->isDone());
+        EXPECT_EQ(request->result(), nullptr);
+    }
+    EXPECT_NE(ResourceLoader::Load("Inside"), nullptr);
+    EXPECT_NE(ResourceLoader::Load("./Inside"), nullptr) << "inside, if oddly spelled";
+    EXPECT_NE(SceneManager::LoadScene("Inside"), nullptr);
+}
+
+}  // namespace
+}  // namespace sky

@@ -1,0 +1,17 @@
+// Prints every registered component and data-asset type with its fields, for content authors.
+#include <cstdio>
+
+#include "platform/core/TypeInfo.h"
+
+int main() {
+    for (const sky::TypeInfo* type : sky::TypeRegistry::All()) {
+        const char* category = type->GetCategory() == sky::TypeInfo::Category::DataAsset
+                                   ? "asset"
+                                   : "component";
+        std::printf("%s %s%s\n", category, type->Name().c_str(), type->IsAbstract() ? " (abstract)" : "");
+        for (const sky::FieldInfo& field : type->Fields()) {
+            std::printf("    %s: %s\n", field.name.c_str(), field.kind.c_str());
+        }
+    }
+    return 0;
+}
