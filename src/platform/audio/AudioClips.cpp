@@ -73,7 +73,7 @@ bool ReadRecipe(const std::filesystem::path& root, std::string_view name, nlohma
     std::string base;
     int variant = 0;
     if (!AudioClips::IsValidName(name) || !synth::SplitVariant(name, base, variant)) {
-        error = "\"" + std::string(name) + "\" is not a valid sound name";
+        error.assign("not a valid sound name: ").append(name);
         return false;
     }
     const std::filesystem::path path = root / (base + kRecipeExtension);
@@ -111,8 +111,8 @@ std::shared_ptr<const AudioClip> LoadRecipe(const std::filesystem::path& root,
         return ReadRecipe(root, other, out, why);
     };
     synth::Diagnostics diagnostics;
-    PcmData pcm;
-    const bool ok = synth::RenderRecipe(recipe, lookup, pcm, diagnostics);
+    synth::PreparedRecipe prepared;
+    const bool ok = synth::PrepareRecipe(recipe, lookup, prepared, diagnostics);
     for (const std::string& warning : diagnostics.warnings) {
         Log::Warning("AUDIO: sound " + name + ": " + warning);
     }
@@ -120,8 +120,8 @@ std::shared_ptr<const AudioClip> LoadRecipe(const std::filesystem::path& root,
         Log::Error("AUDIO: sound " + name + ": " + diagnostics.error);
         return nullptr;
     }
-    return std::make_shared<AudioClip>(name, pcm.sampleRate, pcm.channels,
-                                       std::move(pcm.samples));
+    return std::make_shared<AudioClip>(name, prepared.sampleRate, prepared.channels,
+                                       prepared.frames, std::move(prepared.render));
 }
 
 std::shared_ptr<const AudioClip> LoadFromDisk(const std::filesystem::path& root,

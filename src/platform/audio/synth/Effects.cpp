@@ -133,11 +133,14 @@ private:
 };
 
 /// Runs `processor` over the buffer; wet/dry by `mix` (echo and reverb add to the dry
-/// signal, the others replace it in proportion).
+/// signal, the others replace it in proportion). A looped buffer first feeds the processor
+/// its own last `primeSeconds`, so what rings on past the end is heard at the start.
 template <class P>
-void Run(P processor, const Effect& e, std::vector<float>& samples, bool looped, bool additive) {
-    if (looped) {
-        for (float s : samples) processor.Process(s);
+void Run(P processor, const Effect& e, std::vector<float>& samples, bool looped,
+         float primeSeconds, bool additive) {
+    if (looped && primeSeconds > 0.0f) {
+        const size_t prime = std::min(samples.size(), static_cast<size_t>(primeSeconds * kRenderRate));
+        for (size_t i = samples.size() - prime; i < samples.size(); ++i) processor.Process(samples[i]);
     }
     for (float& s : samples) {
         const float wet = processor.Process(s);
@@ -150,15 +153,15 @@ void Run(P processor, const Effect& e, std::vector<float>& samples, bool looped,
 void ApplyEffects(const std::vector<Effect>& effects, std::vector<float>& samples, int channel,
                   bool looped) {
     for (const Effect& e : effects) {
+        const float tail = Synthesizer::TailSeconds({e});
         switch (e.type) {
-            case Effect::Type::Distortion: Run(Distortion(e), e, samples, looped, false); break;
-            case Effect::Type::Bitcrush: Run(Bitcrush(e), e, samples, looped, false); break;
-            case Effect::Type::Echo: Run(Echo(e), e, samples, looped, true); break;
-            case Effect::Type::Reverb: Run(Reverb(e, channel), e, samples, looped, true); break;
+            case Effect::Type::Distortion: Run(Distortion(e), e, samples, false, 0.0f, false); break;
+            case Effect::Type::Bitcrush: Run(Bitcrush(e), e, samples, false, 0.0f, false); break;
+            case Effect::Type::Echo: Run(Echo(e), e, samples, looped, tail, true); break;
+            case Effect::Type::Reverb: Run(Reverb(e, channel), e, samples, looped, tail, true); break;
             case Effect::Type::Filter:
-                // A filter's memory settles within milliseconds, and a primed sweep would
-                // start at its end: no second pass.
-                Run(Filter(e, samples.size()), e, samples, false, false);
+                // A filter settles within milliseconds, and a primed sweep would start at its end.
+                Run(Filter(e, samples.size()), e, samples, false, 0.0f, false);
                 break;
         }
     }

@@ -15,9 +15,6 @@ namespace {
 
 // Noisy sounds get a few takes, so repeated hits are not identical copies.
 constexpr int kTakes = 3;
-// Room after the last step of a sequence that does not loop.
-constexpr float kOneShotTailSeconds = 4.0f;
-constexpr float kSilence = 1e-4f;
 
 /// The rendered notes of one instrument, by length, pitch and take.
 class NoteCache {
@@ -49,67 +46,100 @@ int EntrySteps(const SequenceRecipe& recipe, const std::vector<int>& entry) {
     return steps;
 }
 
+/// One note as it sounds: where it starts and how it is held.
+struct NoteEvent {
+    size_t at = 0;
+    const Note* note = nullptr;
+    float gate = 0.0f;
+    int take = 0;
+};
+
+double StepSeconds(const SequenceRecipe& recipe) {
+    return 60.0 / recipe.tempo / recipe.stepsPerBeat;
+}
+
+std::vector<NoteEvent> EventsOf(const SequenceRecipe& recipe, size_t instrument) {
+    const double stepSeconds = StepSeconds(recipe);
+    std::vector<NoteEvent> events;
+    int entryStart = 0;
+    for (const std::vector<int>& entry : recipe.arrangement) {
+        for (int p : entry) {
+            for (const Note& note : recipe.patterns[static_cast<size_t>(p)].lines[instrument]) {
+                const int step = entryStart + note.step;
+                const double swing = (step % 2 == 1) ? recipe.swing * stepSeconds : 0.0;
+                NoteEvent e;
+                e.at = static_cast<size_t>((step * stepSeconds + swing) * kRenderRate);
+                e.note = &note;
+                e.gate = static_cast<float>(note.steps * stepSeconds);
+                e.take = static_cast<int>(events.size() % kTakes);
+                events.push_back(e);
+            }
+        }
+        entryStart += EntrySteps(recipe, entry);
+    }
+    return events;
+}
+
+size_t LoopFrames(const SequenceRecipe& recipe) {
+    int steps = 0;
+    for (const auto& entry : recipe.arrangement) steps += EntrySteps(recipe, entry);
+    return static_cast<size_t>(std::min<double>(steps * StepSeconds(recipe), kMaxSoundSeconds) *
+                               kRenderRate);
+}
+
 void AddInto(std::vector<float>& track, const std::vector<float>& note, size_t at, float gain,
-             size_t loopFrames) {
-    if (loopFrames > 0) {
-        for (size_t j = 0; j < note.size(); ++j) track[(at + j) % loopFrames] += gain * note[j];
+             bool wrap) {
+    if (wrap) {
+        for (size_t j = 0; j < note.size(); ++j) track[(at + j) % track.size()] += gain * note[j];
         return;
     }
     const size_t n = at < track.size() ? std::min(note.size(), track.size() - at) : 0;
     for (size_t j = 0; j < n; ++j) track[at + j] += gain * note[j];
 }
 
-std::vector<float> RenderTrack(const SequenceRecipe& recipe, size_t instrumentIndex,
-                               double stepSeconds, size_t frames, size_t loopFrames) {
-    const Instrument& instrument = recipe.instruments[instrumentIndex];
-    NoteCache cache(instrument, recipe.seed + static_cast<uint32_t>(instrumentIndex) * 101u);
+std::vector<float> RenderTrack(const SequenceRecipe& recipe, size_t index, size_t frames) {
+    const Instrument& instrument = recipe.instruments[index];
+    NoteCache cache(instrument, recipe.seed + static_cast<uint32_t>(index) * 101u);
     std::vector<float> track(frames, 0.0f);
-    int entryStart = 0;
-    int hits = 0;
-    for (const std::vector<int>& entry : recipe.arrangement) {
-        for (int p : entry) {
-            const Pattern& pattern = recipe.patterns[static_cast<size_t>(p)];
-            for (const Note& note : pattern.lines[instrumentIndex]) {
-                const int step = entryStart + note.step;
-                const double swing = (step % 2 == 1) ? recipe.swing * stepSeconds : 0.0;
-                const size_t at = static_cast<size_t>((step * stepSeconds + swing) * kRenderRate);
-                const float gate = static_cast<float>(note.steps * stepSeconds);
-                const int take = hits++ % kTakes;
-                const float gain = note.velocity * instrument.volume;
-                if (note.frequencies.empty()) {
-                    AddInto(track, cache.Get(note.steps, gate, instrument.root, take), at, gain,
-                            loopFrames);
-                }
-                for (float hz : note.frequencies) {
-                    AddInto(track, cache.Get(note.steps, gate, hz, take), at, gain, loopFrames);
-                }
-            }
+    for (const NoteEvent& e : EventsOf(recipe, index)) {
+        const float gain = e.note->velocity * instrument.volume;
+        if (e.note->frequencies.empty()) {
+            AddInto(track, cache.Get(e.note->steps, e.gate, instrument.root, e.take), e.at, gain,
+                    recipe.loop);
         }
-        entryStart += EntrySteps(recipe, entry);
+        for (float hz : e.note->frequencies) {
+            AddInto(track, cache.Get(e.note->steps, e.gate, hz, e.take), e.at, gain, recipe.loop);
+        }
     }
-    ApplyEffects(instrument.effects, track, 0, loopFrames > 0);
+    ApplyEffects(instrument.effects, track, 0, recipe.loop);
     return track;
 }
 
 }  // namespace
 
-std::vector<float> RenderSequence(const SequenceRecipe& recipe) {
-    const double stepSeconds = 60.0 / recipe.tempo / recipe.stepsPerBeat;
-    int totalSteps = 0;
-    for (const auto& entry : recipe.arrangement) totalSteps += EntrySteps(recipe, entry);
-    const double seconds = std::min<double>(totalSteps * stepSeconds, kMaxSoundSeconds);
-    const size_t loopFrames = recipe.loop ? static_cast<size_t>(seconds * kRenderRate) : 0;
-    const size_t frames = recipe.loop ? loopFrames
-                                      : static_cast<size_t>((seconds + kOneShotTailSeconds +
-                                                             Synthesizer::TailSeconds(recipe.effects)) *
-                                                            kRenderRate);
-    if (frames == 0) return {};
+size_t SequenceFrames(const SequenceRecipe& recipe) {
+    if (recipe.loop) return LoopFrames(recipe);
+    size_t end = LoopFrames(recipe);
+    for (size_t i = 0; i < recipe.instruments.size(); ++i) {
+        const Instrument& instrument = recipe.instruments[i];
+        const size_t ringing = static_cast<size_t>(
+            Synthesizer::TailSeconds(instrument.effects) * kRenderRate);
+        for (const NoteEvent& e : EventsOf(recipe, i)) {
+            end = std::max(end, e.at + Synthesizer::NoteFrames(instrument.sound, e.gate) + ringing);
+        }
+    }
+    end += static_cast<size_t>(Synthesizer::TailSeconds(recipe.effects) * kRenderRate);
+    return std::min(end, static_cast<size_t>(kMaxSoundSeconds * kRenderRate));
+}
 
+std::vector<float> RenderSequence(const SequenceRecipe& recipe) {
+    const size_t frames = SequenceFrames(recipe);
+    if (frames == 0) return {};
     std::vector<float> left(frames, 0.0f);
     std::vector<float> right(frames, 0.0f);
     for (size_t i = 0; i < recipe.instruments.size(); ++i) {
-        const std::vector<float> track = RenderTrack(recipe, i, stepSeconds, frames, loopFrames);
-        // Constant-power pan.
+        const std::vector<float> track = RenderTrack(recipe, i, frames);
+        // Constant-power pan, unity in the middle.
         const float angle = (recipe.instruments[i].pan + 1.0f) * 0.25f * std::numbers::pi_v<float>;
         const float l = std::cos(angle) * std::numbers::sqrt2_v<float>;
         const float r = std::sin(angle) * std::numbers::sqrt2_v<float>;
@@ -120,15 +150,8 @@ std::vector<float> RenderSequence(const SequenceRecipe& recipe) {
     }
     ApplyEffects(recipe.effects, left, 0, recipe.loop);
     ApplyEffects(recipe.effects, right, 1, recipe.loop);
-
-    size_t used = frames;
-    if (!recipe.loop) {
-        while (used > 0 && std::fabs(left[used - 1]) < kSilence && std::fabs(right[used - 1]) < kSilence) {
-            --used;
-        }
-    }
-    std::vector<float> stereo(used * 2);
-    for (size_t f = 0; f < used; ++f) {
+    std::vector<float> stereo(frames * 2);
+    for (size_t f = 0; f < frames; ++f) {
         stereo[2 * f] = left[f];
         stereo[2 * f + 1] = right[f];
     }

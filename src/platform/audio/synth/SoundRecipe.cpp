@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "platform/audio/synth/Sequencer.h"
 #include "platform/audio/synth/Synthesizer.h"
@@ -65,23 +66,31 @@ bool ApplyVariant(const nlohmann::json& recipe, int variant, nlohmann::json& out
     return true;
 }
 
-bool RenderRecipe(const nlohmann::json& recipe, const RecipeLookup& lookup, PcmData& out,
-                  Diagnostics& diagnostics) {
+bool PrepareRecipe(const nlohmann::json& recipe, const RecipeLookup& lookup, PreparedRecipe& out,
+                   Diagnostics& diagnostics) {
     RecipeReader reader(lookup, diagnostics);
     out.sampleRate = kRenderRate;
     if (RecipeReader::IsSequence(recipe)) {
-        SequenceRecipe sequence;
-        if (!reader.ReadSequence(recipe, sequence)) return false;
+        auto sequence = std::make_shared<SequenceRecipe>();
+        if (!reader.ReadSequence(recipe, *sequence)) return false;
         out.channels = 2;
-        out.samples = RenderSequence(sequence);
-        Normalise(out.samples, sequence.peak);
+        out.frames = static_cast<int64_t>(SequenceFrames(*sequence));
+        out.render = [sequence] {
+            std::vector<float> samples = RenderSequence(*sequence);
+            Normalise(samples, sequence->peak);
+            return samples;
+        };
         return true;
     }
-    SynthRecipe sound;
-    if (!reader.ReadSound(recipe, sound)) return false;
+    auto sound = std::make_shared<SynthRecipe>();
+    if (!reader.ReadSound(recipe, *sound)) return false;
     out.channels = 1;
-    out.samples = Synthesizer::RenderSound(sound);
-    Normalise(out.samples, sound.peak);
+    out.frames = static_cast<int64_t>(Synthesizer::SoundFrames(*sound));
+    out.render = [sound] {
+        std::vector<float> samples = Synthesizer::RenderSound(*sound);
+        Normalise(samples, sound->peak);
+        return samples;
+    };
     return true;
 }
 

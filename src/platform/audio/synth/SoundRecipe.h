@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/audio/WavFile.h"
 #include "platform/audio/synth/RecipeReader.h"
 
 namespace sky::synth {
@@ -20,9 +22,19 @@ bool SplitVariant(std::string_view name, std::string& base, int& variant);
 bool ApplyVariant(const nlohmann::json& recipe, int variant, nlohmann::json& out,
                   std::string& error);
 
-/// Renders a recipe (its variant already applied) to samples at kRenderRate, scaled so its
-/// loudest sample reaches the recipe's "peak". Sounds are mono, music stereo.
-bool RenderRecipe(const nlohmann::json& recipe, const RecipeLookup& lookup, PcmData& out,
-                  Diagnostics& diagnostics);
+/// A recipe read and checked: its shape is known, its samples are made by `render`.
+struct PreparedRecipe {
+    int sampleRate = 48000;
+    /// Sounds are mono, music stereo.
+    int channels = 1;
+    int64_t frames = 0;
+    /// Makes the interleaved samples, scaled so the loudest reaches the recipe's "peak".
+    std::function<std::vector<float>()> render;
+};
+
+/// Reads a recipe (its variant already applied). False, with the error in `diagnostics`, when
+/// it cannot be played at all.
+bool PrepareRecipe(const nlohmann::json& recipe, const RecipeLookup& lookup, PreparedRecipe& out,
+                   Diagnostics& diagnostics);
 
 }  // namespace sky::synth

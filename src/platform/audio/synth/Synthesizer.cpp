@@ -15,8 +15,8 @@ namespace {
 constexpr float kDt = 1.0f / kRenderRate;
 // Cut-off layers and one-shots end with a fade this long instead of a click.
 constexpr float kEdgeFade = 0.003f;
-// Filter coefficients follow their glide this often (samples).
-constexpr int kFilterUpdate = 16;
+// Envelopes, glides and filter sweeps are computed this often (samples).
+constexpr size_t kControl = 16;
 
 /// sin(2 pi x) for x in [0, 1), from a table: the synthesiser calls it per sample per voice.
 class SineTable {
@@ -67,7 +67,8 @@ float Oscillator(Layer::Wave wave, float phase, float dt, float duty) {
         case Layer::Wave::Triangle: return 1.0f - 4.0f * std::fabs(phase - 0.5f);
         case Layer::Wave::Saw: return 2.0f * phase - 1.0f - PolyBlep(phase, dt);
         case Layer::Wave::Square: {
-            const float naive = phase < duty ? 1.0f : -1.0f;
+            // Centred, so narrow pulses carry no DC.
+            const float naive = (phase < duty ? 1.0f : -1.0f) - (2.0f * duty - 1.0f);
             return naive + PolyBlep(phase, dt) - PolyBlep(Wrap(phase + 1.0f - duty), dt);
         }
         case Layer::Wave::Noise: return 0.0f;  // drawn by the caller
@@ -104,43 +105,62 @@ void AddLayer(const Layer& layer, float seconds, float gate, float ratio, uint32
     Biquad filter;
     const size_t fadeFrames = static_cast<size_t>(kEdgeFade * kRenderRate);
 
-    for (size_t i = 0; i < frames; ++i) {
+    // Pitch, level and modulation depth move at control rate, straight lines in between.
+    const auto control = [&](size_t i, float& hz, float& level, float& index) {
         const float t = static_cast<float>(i) * kDt;
-        float hz = frequency.At(t) * ratio;
+        hz = frequency.At(t) * ratio;
         if (layer.vibratoDepth != 0.0f && layer.vibratoRate > 0.0f) {
             hz *= std::exp2(layer.vibratoDepth / 12.0f * Sine()(Wrap(layer.vibratoRate * t)));
         }
-        float sample = 0.0f;
-        if (layer.wave == Layer::Wave::Noise) {
-            sample = static_cast<float>(random.NextDouble()) * 2.0f - 1.0f;
-        } else {
-            float modulation = 0.0f;
-            if (layer.fmRatio > 0.0f) {
-                modulation = fmIndex.At(t) * Sine()(fmPhase) / (2.0f * std::numbers::pi_v<float>);
-                fmPhase = Wrap(fmPhase + hz * layer.fmRatio * kDt);
-            }
-            for (int k = 0; k < copies; ++k) {
-                float& phase = phases[static_cast<size_t>(k)];
-                const float dt = std::min(hz * detunes[static_cast<size_t>(k)] * kDt, 0.5f);
-                sample += Oscillator(layer.wave, Wrap(phase + modulation), dt, layer.duty);
-                phase = Wrap(phase + dt);
-            }
-            sample *= copyGain;
-        }
-        if (filterSpec.enabled) {
-            if (i % kFilterUpdate == 0) {
-                filter.c = Biquad::Design(filterSpec.kind, filterSpec.cutoff.At(t) * ratio,
-                                          filterSpec.q, kRenderRate);
-            }
-            sample = filter.Process(sample);
-        }
-        float level = layer.envelope.At(t, gate) * layer.volume;
+        level = layer.envelope.At(t, gate) * layer.volume;
         if (layer.tremoloDepth > 0.0f && layer.tremoloRate > 0.0f) {
             level *= 1.0f - layer.tremoloDepth * 0.5f *
                                 (1.0f - Sine()(Wrap(layer.tremoloRate * t + 0.25f)));
         }
-        if (frames - i < fadeFrames) level *= static_cast<float>(frames - i) / fadeFrames;
-        out[offset + i] += sample * level;
+        if (i + fadeFrames > frames) {
+            level *= static_cast<float>(frames - std::min(i, frames)) / fadeFrames;
+        }
+        index = fmIndex.At(t) / (2.0f * std::numbers::pi_v<float>);
+        if (filterSpec.enabled) {
+            filter.c = Biquad::Design(filterSpec.kind, filterSpec.cutoff.At(t) * ratio,
+                                      filterSpec.q, kRenderRate);
+        }
+    };
+
+    float hz0 = 0.0f, level0 = 0.0f, index0 = 0.0f;
+    control(0, hz0, level0, index0);
+    for (size_t block = 0; block < frames; block += kControl) {
+        const size_t n = std::min(kControl, frames - block);
+        float hz1 = 0.0f, level1 = 0.0f, index1 = 0.0f;
+        control(block + n, hz1, level1, index1);
+        const float slope = 1.0f / static_cast<float>(n);
+        for (size_t j = 0; j < n; ++j) {
+            const float x = static_cast<float>(j) * slope;
+            const float hz = hz0 + (hz1 - hz0) * x;
+            const float level = level0 + (level1 - level0) * x;
+            float sample = 0.0f;
+            if (layer.wave == Layer::Wave::Noise) {
+                sample = static_cast<float>(random.Next() >> 8) * (2.0f / 16777216.0f) - 1.0f;
+            } else {
+                float modulation = 0.0f;
+                if (layer.fmRatio > 0.0f) {
+                    modulation = (index0 + (index1 - index0) * x) * Sine()(fmPhase);
+                    fmPhase = Wrap(fmPhase + hz * layer.fmRatio * kDt);
+                }
+                for (int k = 0; k < copies; ++k) {
+                    float& phase = phases[static_cast<size_t>(k)];
+                    const float dt = std::min(hz * detunes[static_cast<size_t>(k)] * kDt, 0.5f);
+                    sample += Oscillator(layer.wave, Wrap(phase + modulation), dt, layer.duty);
+                    phase = Wrap(phase + dt);
+                }
+                sample *= copyGain;
+            }
+            if (filterSpec.enabled) sample = filter.Process(sample);
+            out[offset + block + j] += sample * level;
+        }
+        hz0 = hz1;
+        level0 = level1;
+        index0 = index1;
     }
 }
 
@@ -202,17 +222,23 @@ std::vector<float> Synthesizer::RenderSound(const SynthRecipe& recipe) {
         }
         out.resize(length);
     }
+    out.resize(SoundFrames(recipe), 0.0f);
     return out;
 }
 
-std::vector<float> Synthesizer::RenderNote(const SynthRecipe& recipe, float gate, float ratio,
-                                           uint32_t seed) {
+size_t Synthesizer::SoundFrames(const SynthRecipe& recipe) { return Frames(recipe.duration); }
+
+size_t Synthesizer::NoteFrames(const SynthRecipe& recipe, float gate) {
     float seconds = 0.0f;
     for (const Layer& layer : recipe.layers) {
         seconds = std::max(seconds, layer.start + layer.envelope.Length(gate - layer.start));
     }
-    const float ringing = TailSeconds(recipe.effects);
-    std::vector<float> out(Frames(seconds + ringing), 0.0f);
+    return Frames(seconds + TailSeconds(recipe.effects));
+}
+
+std::vector<float> Synthesizer::RenderNote(const SynthRecipe& recipe, float gate, float ratio,
+                                           uint32_t seed) {
+    std::vector<float> out(NoteFrames(recipe, gate), 0.0f);
     uint32_t layerSeed = seed;
     for (const Layer& layer : recipe.layers) {
         const float layerGate = gate - layer.start;

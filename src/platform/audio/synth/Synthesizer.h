@@ -21,6 +21,10 @@ public:
     /// as the envelopes and effect tails need. Not normalised.
     static std::vector<float> RenderNote(const SynthRecipe& recipe, float gate, float ratio,
                                          uint32_t seed);
+    /// Frames RenderSound makes.
+    static size_t SoundFrames(const SynthRecipe& recipe);
+    /// Frames RenderNote makes for a note held `gate` seconds.
+    static size_t NoteFrames(const SynthRecipe& recipe, float gate);
     /// Seconds an effect chain rings on after its input ends.
     static float TailSeconds(const std::vector<Effect>& effects);
 };
