@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/app/Application.h"
+#include "platform/content/ContentModule.h"
 #include "platform/core/Engine.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,10 @@ int main(int argc, char** argv) {
         ->excludes("--headless");
     cli.add_option("--frames", options.frames, "End the run after N frames")->check(CLI::NonNegativeNumber);
     cli.add_option("--screenshot", screenshot, "Write the last frame drawn as a PNG file");
+    cli.add_option("--content", options.contentRoot, "Read scenes, templates and data from DIR")
+        ->check(CLI::ExistingDirectory);
+    cli.add_option("--data-dir", options.dataDirectory,
+                   "Keep preferences and analytics in DIR (default: $XDG_DATA_HOME/skystack)");
     CLI11_PARSE(cli, argc, argv);
 
     options.mode = headless    ? sky::AppOptions::Mode::Headless
@@ -21,5 +26,10 @@ int main(int argc, char** argv) {
                                : sky::AppOptions::Mode::Window;
     options.screenshot = screenshot;
     sky::Application app(options);
+    // First, so that every later module can read preferences while it starts.
+    app.AddModule([](sky::AppContext& context) {
+        return std::make_unique<sky::ContentModule>(
+            sky::ContentSettings{context.options.contentRoot, context.options.dataDirectory});
+    });
     return app.Run([](sky::Engine& engine) { engine.CreateScene("Empty"); });
 }

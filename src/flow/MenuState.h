@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -13,6 +16,8 @@ class MenuState : public sky::Component {
 public:
     /// `LevelSeletor` is spelled so on purpose: content and menus refer to it by this name.
     enum class State : int32_t { LevelSeletor = 0, Success = 1, Fail = 2, InLevel = 3, None = 4 };
+    /// Each state with the name content uses for it.
+    static const std::vector<std::pair<std::string, State>>& StateNames();
 
     /// Raised once per real change of the state, after the new value is stored.
     sky::Event<> Changed;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/Cannon.h"
 #include "levels/IUseCreatorSettings.h"
 #include "levels/LevelCreator.h"
 #include "levels/MoveLeftToRight.h"
@@ -221,6 +222,20 @@ TEST_F(LevelCreatorTest, HazardsMoveAtTheLevelsSawSpeed) {
     // 0.5 s, so it is at the far end then; at its authored speed it would be at the centre.
     world.StepSeconds(0.5f);
     EXPECT_NEAR(saw->transform().position().x, 0.0f, 1e-3f);
+}
+
+TEST_F(LevelCreatorTest, RebuildingTakesTheWaitingProjectilesAlong) {
+    LevelCreator* creator =
+        MakeCreator({}, [](LevelCreator& c) { c.levelData = Level("levels/Chain"); });
+    world.Step();
+    auto* cannon = creator->sceneObject().GetComponentInChildren<Cannon>();
+    ASSERT_NE(cannon, nullptr);
+    sky::Ref<sky::SceneObject> waiting = cannon->preparedBullet();
+    ASSERT_TRUE(waiting);
+    creator->GenerateLevel();
+    world.Step();
+    EXPECT_FALSE(waiting);
+    EXPECT_EQ(sky::FindAll<Cannon>().size(), 1u);
 }
 
 TEST_F(LevelCreatorTest, SettingsSourceOrder) {

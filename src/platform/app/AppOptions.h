@@ -29,6 +29,8 @@ struct AppOptions {
     float fixedFrameDelta = 1.0f / 60.0f;
     /// The content folder (scenes, textures, shaders, sounds).
     std::filesystem::path contentRoot = SKYSTACK_CONTENT_DIR;
+    /// The user data folder (preferences, analytics); empty for the platform's default.
+    std::filesystem::path dataDirectory;
 };
 
 }  // namespace sky

@@ -46,6 +46,8 @@ Application::Application(AppOptions options) : _options(std::move(options)) {}
 
 Application::~Application() = default;
 
+SDL_Window* Application::sdlWindow() const { return _window ? _window->handle() : nullptr; }
+
 void Application::AddModule(ModuleFactory factory) { _factories.push_back(std::move(factory)); }
 
 void Application::AddEventSink(SdlEventSink& sink) {
@@ -104,7 +106,10 @@ void Application::Loop(Engine& engine) {
 int Application::Run(const std::function<void(Engine&)>& setup) {
     const bool drawing = _options.mode != AppOptions::Mode::Headless;
     if (drawing) {
-        _window = std::make_unique<Window>(_options);
+        ShowFatalErrorsInMessageBox(_options.mode == AppOptions::Mode::Window);
+        Window::Failure failure;
+        _window = Window::Open(_options, failure);
+        if (!_window) FatalError(failure.playerMessage, failure.detail);
     } else {
         Screen::SetSize(_options.width, _options.height);
     }
@@ -117,6 +122,7 @@ int Application::Run(const std::function<void(Engine&)>& setup) {
         }
         auto* renderer = engine.AddModule(
             std::make_unique<RenderModule>(MakeDevice(_window.get()), _options.contentRoot));
+        renderer->SetKeepFrames(!_options.screenshot.empty());
         if (setup) setup(engine);
         if (_options.frames < 0 && !drawing) {
             Log::Info("APP: headless run without a frame limit; it ends when the game quits");

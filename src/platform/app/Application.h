@@ -7,11 +7,14 @@
 #include "platform/app/AppOptions.h"
 #include "platform/core/EngineModule.h"
 
+struct SDL_Window;
+
 namespace sky {
 
 class Application;
 class Engine;
 class SdlEventSink;
+class Window;
 
 /// What a module factory gets while the application starts.
 struct AppContext {
@@ -50,6 +53,8 @@ public:
     int Run(const std::function<void(Engine&)>& setup);
 
     const AppOptions& options() const { return _options; }
+    /// The SDL window while Run runs in window or offscreen mode; nullptr headless.
+    SDL_Window* sdlWindow() const;
 
 private:
     /// False once the player closed the window.
@@ -59,7 +64,7 @@ private:
     AppOptions _options;
     std::vector<ModuleFactory> _factories;
     std::vector<SdlEventSink*> _sinks;
-    std::unique_ptr<class Window> _window;
+    std::unique_ptr<Window> _window;
 };
 
 }  // namespace sky

@@ -11,17 +11,17 @@
 namespace sky {
 
 namespace {
-SDL_Window* g_window = nullptr;
+bool g_messageBox = false;
 }  // namespace
 
-void SetFatalErrorWindow(SDL_Window* window) { g_window = window; }
+void ShowFatalErrorsInMessageBox(bool show) { g_messageBox = show; }
 
 void FatalError(std::string_view playerMessage, std::string_view detail) {
     Log::Error("APP: " + std::string(detail));
     const std::string message(playerMessage);
     std::fprintf(stderr, "Skystack cannot start: %s\n", message.c_str());
-    if (g_window != nullptr) {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Skystack cannot start", message.c_str(), g_window);
+    if (g_messageBox) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Skystack cannot start", message.c_str(), nullptr);
     }
     SDL_Quit();
     std::exit(1);

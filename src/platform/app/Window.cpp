@@ -3,18 +3,20 @@
 #include <SDL.h>
 
 #include "platform/app/AppOptions.h"
-#include "platform/app/FatalError.h"
 #include "platform/core/Log.h"
 #include "platform/render/Screen.h"
 
 namespace sky {
 
-Window::Window(const AppOptions& options) : _offscreen(options.mode == AppOptions::Mode::Offscreen) {
-    if (_offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+std::unique_ptr<Window> Window::Open(const AppOptions& options, Failure& failure) {
+    const bool offscreen = options.mode == AppOptions::Mode::Offscreen;
+    if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        FatalError("No display could be opened. Run the game inside a desktop session.",
-                   std::string("SDL video did not start: ") + SDL_GetError());
+        failure = {"No display could be opened. Run the game inside a desktop session.",
+                   std::string("SDL video did not start: ") + SDL_GetError()};
+        return nullptr;
     }
+    std::unique_ptr<Window> window(new Window(offscreen));
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -22,30 +24,32 @@ Window::Window(const AppOptions& options) : _offscreen(options.mode == AppOption
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     Uint32 flags = SDL_WINDOW_OPENGL;
-    if (!_offscreen) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen && !_offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options.width, options.height, flags);
-    if (_window == nullptr) {
-        FatalError("The game window could not be opened.",
-                   std::string("cannot create the window: ") + SDL_GetError());
+    if (!offscreen) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen && !offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options.width, options.height, flags);
+    if (window->_window == nullptr) {
+        failure = {"The game window could not be opened.",
+                   std::string("cannot create the window: ") + SDL_GetError()};
+        return nullptr;
     }
-    SetFatalErrorWindow(_offscreen ? nullptr : _window);
-    _context = SDL_GL_CreateContext(_window);
-    if (_context == nullptr) {
-        FatalError("Your graphics driver does not offer OpenGL ES 2.0, which the game needs. "
+    window->_context = SDL_GL_CreateContext(window->_window);
+    if (window->_context == nullptr) {
+        failure = {"Your graphics driver does not offer OpenGL ES 2.0, which the game needs. "
                    "Updating the graphics driver may help.",
-                   std::string("cannot create a GL ES 2 context: ") + SDL_GetError());
+                   std::string("cannot create a GL ES 2 context: ") + SDL_GetError()};
+        return nullptr;
     }
-    if (!_offscreen && options.vsync && SDL_GL_SetSwapInterval(1) != 0) {
+    if (offscreen) {
+        SDL_GL_SetSwapInterval(0);
+    } else if (options.vsync && SDL_GL_SetSwapInterval(1) != 0) {
         Log::Warning(std::string("APP: vsync is not available: ") + SDL_GetError());
     }
-    if (_offscreen) SDL_GL_SetSwapInterval(0);
-    UpdateScreen();
+    window->UpdateScreen();
+    return window;
 }
 
 Window::~Window() {
-    SetFatalErrorWindow(nullptr);
     if (_context != nullptr) SDL_GL_DeleteContext(_context);
     if (_window != nullptr) SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -12,8 +12,10 @@ TemplateCache::TemplateCache(const ContentPaths& paths, ContentResolver& resolve
     : _paths(paths), _resolver(resolver) {}
 
 TemplateCache::~TemplateCache() {
+    // Requests outlive the cache in their holders' hands: they end empty, not pending forever.
     for (const auto& request : _pending) {
         if (request->_parsed.valid()) request->_parsed.wait();
+        request->_done = true;
     }
 }
 
@@ -43,6 +45,7 @@ SceneObject* TemplateCache::Build(const std::string& key, const fs::path& file,
     ObjectTreeReader reader(_paths.Display(file), _resolver);
     std::unique_ptr<SceneObject> root = reader.BuildObjects(*parsed.value, fs::path(key).filename().string());
     SceneObject* raw = root.get();
+    if (raw == nullptr) Log::Error("CONTENT: " + _paths.Display(file) + ": a template is one object");
     // Cached before its fields are read, so a template that refers to itself finds itself.
     _templates[key] = std::move(root);
     if (raw != nullptr) _pathOf[raw] = key;

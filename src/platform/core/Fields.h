@@ -270,6 +270,65 @@ struct FieldTraits<std::vector<V>> {
     }
 };
 
+template <class T>
+class FieldList;
+template <class T>
+void DescribeInto(std::vector<FieldInfo>& fields);
+
+/// A plain record (a struct that is not an Object) with a static DescribeFields(FieldList<R>&).
+template <class R>
+concept FieldRecord = !std::is_base_of_v<Object, R> && requires(FieldList<R>& list) {
+    R::DescribeFields(list);
+};
+
+/// A record held in a field (or a list of them): a JSON object with one key per field of the
+/// record. Missing keys keep the record's defaults; an unknown key or a value of the wrong
+/// kind is a warning and the rest is still read.
+template <FieldRecord R>
+struct FieldTraits<R> {
+    static std::string Kind() { return "record"; }
+    static void Copy(R& d, const R& s, const CloneMap& map) {
+        detail::RecordBox<R> to(d);
+        const detail::RecordBox<R> from(const_cast<R&>(s));
+        for (const FieldInfo& field : Fields()) field.copy(to, from, map);
+    }
+    static bool Read(const nlohmann::json& j, R& r, ReadContext& context) {
+        if (!j.is_object()) return false;
+        detail::RecordBox<R> box(r);
+        for (const auto& [key, value] : j.items()) {
+            const FieldInfo* field = Find(key);
+            if (field == nullptr) {
+                context.Warn("unknown field " + key);
+            } else {
+                field->read(box, value, context);
+            }
+        }
+        return true;
+    }
+    static nlohmann::json Write(const R& r, WriteContext& context) {
+        const detail::RecordBox<R> box(const_cast<R&>(r));
+        nlohmann::json out = nlohmann::json::object();
+        for (const FieldInfo& field : Fields()) out[field.name] = field.write(box, context);
+        return out;
+    }
+
+private:
+    static const std::vector<FieldInfo>& Fields() {
+        static const std::vector<FieldInfo> fields = [] {
+            std::vector<FieldInfo> list;
+            DescribeInto<R>(list);
+            return list;
+        }();
+        return fields;
+    }
+    static const FieldInfo* Find(const std::string& name) {
+        for (const FieldInfo& field : Fields()) {
+            if (field.name == name) return &field;
+        }
+        return nullptr;
+    }
+};
+
 /// Collects the fields of type T. Used inside T::DescribeFields.
 template <class T>
 class FieldList {
@@ -312,26 +371,53 @@ public:
         };
         info.read = [member, names, key = info.name](Object& target, const nlohmann::json& value,
                                                      ReadContext& context) {
-            if (value.is_number_integer()) {
-                detail::FieldOwner<T>(target).*member = static_cast<E>(value.get<int>());
+            E e{};
+            if (EnumFromJson(value, names, e)) {
+                detail::FieldOwner<T>(target).*member = e;
+            } else {
+                context.Warn("field " + key + " has no value " + value.dump());
+            }
+        };
+        info.write = [member, names](const Object& source, WriteContext&) {
+            return EnumToJson(detail::FieldOwner<T>(source).*member, names);
+        };
+        Replace(std::move(info));
+        return *this;
+    }
+
+    /// A list of enumeration values, each stored as Enum stores one. A list with an unknown
+    /// value is refused whole (a warning), keeping the field as it was.
+    template <class E>
+        requires std::is_enum_v<E>
+    FieldList& EnumList(std::string name, std::vector<E> T::*member,
+                        std::vector<std::pair<std::string, E>> names) {
+        FieldInfo info;
+        info.name = std::move(name);
+        info.kind = "list<enum>";
+        info.copy = [member](Object& dst, const Object& src, const CloneMap&) {
+            detail::FieldOwner<T>(dst).*member = detail::FieldOwner<T>(src).*member;
+        };
+        info.read = [member, names, key = info.name](Object& target, const nlohmann::json& value,
+                                                     ReadContext& context) {
+            if (!value.is_array()) {
+                context.Warn("field " + key + " expects list<enum>");
                 return;
             }
-            if (value.is_string()) {
-                for (const auto& [label, e] : names) {
-                    if (label == value.get<std::string>()) {
-                        detail::FieldOwner<T>(target).*member = e;
-                        return;
-                    }
+            std::vector<E> items;
+            for (const nlohmann::json& item : value) {
+                E e{};
+                if (!EnumFromJson(item, names, e)) {
+                    context.Warn("field " + key + " has no value " + item.dump());
+                    return;
                 }
+                items.push_back(e);
             }
-            context.Warn("field " + key + " has no value " + value.dump());
+            detail::FieldOwner<T>(target).*member = std::move(items);
         };
-        info.write = [member, names](const Object& source, WriteContext&) -> nlohmann::json {
-            const E e = detail::FieldOwner<T>(source).*member;
-            for (const auto& [label, candidate] : names) {
-                if (candidate == e) return label;
-            }
-            return static_cast<int>(e);
+        info.write = [member, names](const Object& source, WriteContext&) {
+            nlohmann::json out = nlohmann::json::array();
+            for (E e : detail::FieldOwner<T>(source).*member) out.push_back(EnumToJson(e, names));
+            return out;
         };
         Replace(std::move(info));
         return *this;
@@ -347,6 +433,29 @@ public:
     }
 
 private:
+    template <class E>
+    static bool EnumFromJson(const nlohmann::json& value,
+                             const std::vector<std::pair<std::string, E>>& names, E& out) {
+        if (value.is_number_integer()) {
+            out = static_cast<E>(value.get<int>());
+            return true;
+        }
+        if (!value.is_string()) return false;
+        for (const auto& [label, e] : names) {
+            if (label == value.get<std::string>()) {
+                out = e;
+                return true;
+            }
+        }
+        return false;
+    }
+    template <class E>
+    static nlohmann::json EnumToJson(E e, const std::vector<std::pair<std::string, E>>& names) {
+        for (const auto& [label, candidate] : names) {
+            if (candidate == e) return label;
+        }
+        return static_cast<int>(e);
+    }
     void Replace(FieldInfo info) {
         for (FieldInfo& existing : _out) {
             if (existing.name == info.name) {

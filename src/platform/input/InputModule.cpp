@@ -13,6 +13,7 @@ void InputModule::ReplaceSource(std::unique_ptr<InputSource> source) {
 void InputModule::BeginFrame(Engine& engine) {
     _tracker.BeginFrame();
     _events.clear();
+    _lastFrameTaken = engine.time().frameCount;
     if (_releasePending) {
         _releasePending = false;
         _tracker.Apply(InputEvent::ReleaseAll());

@@ -38,6 +38,8 @@ public:
 
     /// This frame's snapshot.
     const InputFrame& frame() { return _tracker.frame(); }
+    /// The engine frame (Time::frameCount) whose snapshot was taken last; 0 before the first.
+    uint64_t lastFrameTaken() const { return _lastFrameTaken; }
 
     void BeginFrame(Engine& engine) override;
     void Shutdown(Engine& engine) override;
@@ -50,6 +52,7 @@ private:
     InputRecorder _recorder;
     std::vector<InputEvent> _events;
     uint64_t _sourceFrame = 0;
+    uint64_t _lastFrameTaken = 0;
     bool _releasePending = false;
 };
 

@@ -5,6 +5,10 @@
 #include <optional>
 #include <set>
 
+#include "platform/app/Application.h"
+#include "platform/input/InputModule.h"
+#include "platform/render/Screen.h"
+
 namespace sky {
 
 namespace {
@@ -41,6 +45,17 @@ std::optional<Key> KeyFromSdl(SDL_Keycode code) {
     }
 }
 
+/// Window points (y down from the top) to screen pixels (y up from the bottom).
+Vector2 PointToScreen(Sint32 x, Sint32 y) {
+    const float scale = Screen::pixelsPerPoint();
+    return {static_cast<float>(x) * scale, static_cast<float>(Screen::height()) - static_cast<float>(y) * scale};
+}
+
+/// SDL's 0..1 finger coordinates (y down) to screen pixels.
+Vector2 NormalizedToScreen(float x, float y) {
+    return {x * static_cast<float>(Screen::width()), (1.0f - y) * static_cast<float>(Screen::height())};
+}
+
 /// SDL button numbers to ours: left 0, right 1, middle 2.
 std::optional<int> ButtonFromSdl(Uint8 button) {
     switch (button) {
@@ -52,24 +67,14 @@ std::optional<int> ButtonFromSdl(Uint8 button) {
 }
 }  // namespace
 
-Vector2 SdlInputSource::WindowToScreen(float x, float y) const {
-    int windowW = 0;
-    int windowH = 0;
-    int pixelW = 0;
-    int pixelH = 0;
-    SDL_GetWindowSize(_window, &windowW, &windowH);
-    SDL_GL_GetDrawableSize(_window, &pixelW, &pixelH);
-    if (windowW <= 0 || windowH <= 0) return {x, y};
-    const float sx = static_cast<float>(pixelW) / static_cast<float>(windowW);
-    const float sy = static_cast<float>(pixelH) / static_cast<float>(windowH);
-    return {x * sx, static_cast<float>(pixelH) - y * sy};
+SdlInputSource::SdlInputSource(Application& application) : _application(application) {
+    _application.AddEventSink(*this);
 }
 
-Vector2 SdlInputSource::NormalizedToScreen(float x, float y) const {
-    int pixelW = 0;
-    int pixelH = 0;
-    SDL_GL_GetDrawableSize(_window, &pixelW, &pixelH);
-    return {x * static_cast<float>(pixelW), (1.0f - y) * static_cast<float>(pixelH)};
+SdlInputSource::~SdlInputSource() { _application.RemoveEventSink(*this); }
+
+std::unique_ptr<EngineModule> SdlInputSource::MakeModule(AppContext& context) {
+    return std::make_unique<InputModule>(std::make_unique<SdlInputSource>(context.application));
 }
 
 int SdlInputSource::FingerIdFor(int64_t touchId, int64_t fingerId) {
@@ -83,11 +88,12 @@ int SdlInputSource::FingerIdFor(int64_t touchId, int64_t fingerId) {
     return id;
 }
 
-void SdlInputSource::ForgetFinger(int64_t touchId, int64_t fingerId) {
-    _fingerIds.erase(std::make_pair(touchId, fingerId));
+void SdlInputSource::LetGo() {
+    _pending.push_back(InputEvent::ReleaseAll());
+    _fingerIds.clear();
 }
 
-void SdlInputSource::HandleEvent(const SDL_Event& event) {
+void SdlInputSource::OnSdlEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
@@ -100,16 +106,14 @@ void SdlInputSource::HandleEvent(const SDL_Event& event) {
         }
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return;  // fingers drive the pointer
-            _pending.push_back(InputEvent::PointerMove(WindowToScreen(
-                static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))));
+            _pending.push_back(InputEvent::PointerMove(PointToScreen(event.motion.x, event.motion.y)));
             return;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (event.button.which == SDL_TOUCH_MOUSEID) return;
             const std::optional<int> button = ButtonFromSdl(event.button.button);
             if (!button) return;
-            _pending.push_back(InputEvent::PointerMove(WindowToScreen(
-                static_cast<float>(event.button.x), static_cast<float>(event.button.y))));
+            _pending.push_back(InputEvent::PointerMove(PointToScreen(event.button.x, event.button.y)));
             _pending.push_back(event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::ButtonDown(*button)
                                                                  : InputEvent::ButtonUp(*button));
             return;
@@ -126,20 +130,14 @@ void SdlInputSource::HandleEvent(const SDL_Event& event) {
                 _pending.push_back(InputEvent::TouchMove(id, position));
             } else {
                 _pending.push_back(InputEvent::TouchUp(id, position));
-                ForgetFinger(f.touchId, f.fingerId);
+                _fingerIds.erase(std::make_pair(f.touchId, f.fingerId));
             }
             return;
         }
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                _pending.push_back(InputEvent::ReleaseAll());
-                _fingerIds.clear();
-            }
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) LetGo();
             return;
-        case SDL_APP_WILLENTERBACKGROUND:
-            _pending.push_back(InputEvent::ReleaseAll());
-            _fingerIds.clear();
-            return;
+        case SDL_APP_WILLENTERBACKGROUND: LetGo(); return;
         default: return;
     }
 }

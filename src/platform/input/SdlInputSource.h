@@ -2,36 +2,43 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
+#include "platform/app/SdlEventSink.h"
 #include "platform/input/InputSource.h"
-
-struct SDL_Window;
-union SDL_Event;
 
 namespace sky {
 
-/// Input from SDL events. The application pumps SDL's event queue and hands every event to
-/// HandleEvent; the input module collects them at the start of the next frame. Converts
-/// window coordinates to drawable pixels with the origin at the bottom-left, gives fingers
-/// small ids, and lets everything go when the window loses focus.
-class SdlInputSource : public InputSource {
-public:
-    /// `window` is the game's window (not owned); it must outlive the source.
-    explicit SdlInputSource(SDL_Window* window) : _window(window) {}
+class Application;
+class EngineModule;
+struct AppContext;
 
-    /// Takes one SDL event; events that are not input are ignored.
-    void HandleEvent(const SDL_Event& event);
+/// Input from the application's SDL events: it receives every pumped event and the input
+/// module collects them at the start of the next frame. Converts window points to screen
+/// pixels with the origin at the bottom-left (Screen's size and pixels per point), gives
+/// fingers small ids, ignores the mouse events SDL makes up for touches (fingers drive the
+/// pointer themselves) and lets everything go when the window loses focus.
+class SdlInputSource : public InputSource, public SdlEventSink {
+public:
+    /// Listens to `application`'s events until destroyed; the application must outlive it.
+    explicit SdlInputSource(Application& application);
+    ~SdlInputSource() override;
+    SdlInputSource(const SdlInputSource&) = delete;
+    SdlInputSource& operator=(const SdlInputSource&) = delete;
+
+    /// An InputModule fed by the application's SDL events: the module factory for live play.
+    static std::unique_ptr<EngineModule> MakeModule(AppContext& context);
+
+    void OnSdlEvent(const SDL_Event& event) override;
     void Poll(uint64_t frame, std::vector<InputEvent>& events) override;
 
 private:
-    Vector2 WindowToScreen(float x, float y) const;
-    Vector2 NormalizedToScreen(float x, float y) const;
     int FingerIdFor(int64_t touchId, int64_t fingerId);
-    void ForgetFinger(int64_t touchId, int64_t fingerId);
+    void LetGo();
 
-    SDL_Window* _window = nullptr;
+    Application& _application;
     std::vector<InputEvent> _pending;
     std::map<std::pair<int64_t, int64_t>, int> _fingerIds;
 };

@@ -49,7 +49,8 @@ struct Affine2 {
 };
 
 /// One vertex as the GPU gets it: pixel position, texture coordinate, colour, and the shape
-/// frame the fragment shader uses for anti-aliased rounded boxes and ellipses.
+/// frame of a solid shape. Solid shapes (drawn without a texture) are rounded boxes the
+/// fragment shader cuts out with an anti-aliased edge; textured triangles ignore the frame.
 struct Vertex {
     float x = 0.0f;
     float y = 0.0f;
@@ -58,12 +59,12 @@ struct Vertex {
     uint32_t rgba = 0xFFFFFFFFu;  // r in the lowest byte
     float shapeX = 0.0f;          // pixels from the shape's centre, in its own frame
     float shapeY = 0.0f;
-    float halfWidth = 0.0f;       // the shape's half extents in pixels
-    float halfHeight = 0.0f;
-    float radius = kNoShape;      // corner radius in pixels, or kNoShape / kEllipse
+    float halfWidth = kUnbounded; // the box's half extents in pixels
+    float halfHeight = kUnbounded;
+    float radius = 0.0f;          // corner radius in pixels
 
-    static constexpr float kNoShape = -1.0f;
-    static constexpr float kEllipse = -2.0f;
+    /// Half extents that put every pixel well inside: solid with no edge (polygons).
+    static constexpr float kUnbounded = 8192.0f;
 };
 
 /// Packs a colour into Vertex::rgba (channels clamped to 0..1).

@@ -34,35 +34,32 @@ void main() {
 }
 )";
 
-// vShape.xy: pixels from the shape's centre; vShape.zw: half extents in pixels.
-// vRadius >= 0: rounded box with that corner radius; -1: no shape; -2: ellipse.
-constexpr const char* kSpriteFragment = R"(
+// Solid shapes: vShape.xy is the pixel's place in the shape frame, vShape.zw the box's half
+// extents and vRadius its corner radius, all in pixels; the signed distance to the rounded
+// box gives an anti-aliased edge. No texture fetch: on software rasterisers it costs more
+// than the rest of the shader.
+constexpr const char* kSolidFragment = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
 #else
 precision mediump float;
 #endif
-uniform sampler2D uTexture;
-varying vec2 vTexCoord;
 varying vec4 vColor;
 varying vec4 vShape;
 varying float vRadius;
 void main() {
-    float coverage = 1.0;
-    if (vRadius > -0.5) {
-        vec2 q = abs(vShape.xy) - vShape.zw + vRadius;
-        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vRadius;
-        coverage = clamp(0.5 - d, 0.0, 1.0);
-    } else if (vRadius < -1.5) {
-        vec2 q = vShape.xy / vShape.zw;
-        float l = length(q);
-        vec2 n = l > 0.00001 ? q / l : vec2(1.0, 0.0);
-        float d = (l - 1.0) / length(n / vShape.zw);
-        coverage = clamp(0.5 - d, 0.0, 1.0);
-    }
-    vec4 color = vColor * texture2D(uTexture, vTexCoord);
-    gl_FragColor = vec4(color.rgb, color.a * coverage);
+    vec2 q = abs(vShape.xy) - vShape.zw + vRadius;
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vRadius;
+    gl_FragColor = vec4(vColor.rgb, vColor.a * clamp(0.5 - d, 0.0, 1.0));
 }
+)";
+
+constexpr const char* kTexturedFragment = R"(
+precision mediump float;
+uniform sampler2D uTexture;
+varying vec2 vTexCoord;
+varying vec4 vColor;
+void main() { gl_FragColor = vColor * texture2D(uTexture, vTexCoord); }
 )";
 
 constexpr const char* kFullScreenVertex = R"(
@@ -72,13 +69,6 @@ void main() {
     uv = aPosition * 0.5 + 0.5;
     gl_Position = vec4(aPosition, 0.0, 1.0);
 }
-)";
-
-constexpr const char* kCopyFragment = R"(
-precision mediump float;
-uniform sampler2D _MainTex;
-varying vec2 uv;
-void main() { gl_FragColor = vec4(texture2D(_MainTex, uv).rgb, 1.0); }
 )";
 
 GLuint Compile(GLenum kind, std::string_view source, std::string& error) {
@@ -127,10 +117,10 @@ GLuint Link(std::string_view vertexSource, std::string_view fragmentSource,
 GlDevice::GlDevice(std::function<void()> present) : _present(std::move(present)) {}
 
 GlDevice::~GlDevice() {
-    ReleaseTargets();
+    if (_passSource != 0) glDeleteTextures(1, &_passSource);
     for (auto& [id, program] : _passes) glDeleteProgram(program.id);
-    if (_sprite.id != 0) glDeleteProgram(_sprite.id);
-    if (_copy.id != 0) glDeleteProgram(_copy.id);
+    if (_solid.id != 0) glDeleteProgram(_solid.id);
+    if (_textured.id != 0) glDeleteProgram(_textured.id);
     const GLuint buffers[3] = {_vertexBuffer, _indexBuffer, _quadBuffer};
     glDeleteBuffers(3, buffers);
 }
@@ -141,13 +131,13 @@ std::string GlDevice::DriverName() {
 }
 
 bool GlDevice::Initialise(std::string& error) {
-    _sprite.id = Link(kSpriteVertex, kSpriteFragment,
-                      {{kPosition, "aPosition"}, {kTexCoord, "aTexCoord"}, {kColor, "aColor"},
-                       {kShape, "aShape"}, {kRadius, "aRadius"}},
-                      error);
-    if (_sprite.id == 0) return false;
-    _copy.id = Link(kFullScreenVertex, kCopyFragment, {{kPosition, "aPosition"}}, error);
-    if (_copy.id == 0) return false;
+    const std::initializer_list<std::pair<GLuint, const char*>> attributes = {
+        {kPosition, "aPosition"}, {kTexCoord, "aTexCoord"}, {kColor, "aColor"}, {kShape, "aShape"},
+        {kRadius, "aRadius"}};
+    _solid.id = Link(kSpriteVertex, kSolidFragment, attributes, error);
+    if (_solid.id == 0) return false;
+    _textured.id = Link(kSpriteVertex, kTexturedFragment, attributes, error);
+    if (_textured.id == 0) return false;
     GLuint buffers[3] = {};
     glGenBuffers(3, buffers);
     _vertexBuffer = buffers[0];
@@ -189,6 +179,7 @@ TextureId GlDevice::CreateTexture(int width, int height, const uint8_t* rgba, bo
         return 0;
     }
     _spriteStateBound = false;
+    _boundSprite = nullptr;
     return texture;
 }
 
@@ -218,46 +209,18 @@ void GlDevice::DestroyShader(ShaderId shader) {
     _passes.erase(it);
 }
 
-void GlDevice::ReleaseTargets() {
-    for (Target& target : _targets) {
-        if (target.framebuffer != 0) glDeleteFramebuffers(1, &target.framebuffer);
-        if (target.texture != 0) glDeleteTextures(1, &target.texture);
-        target = {};
-    }
-}
-
-void GlDevice::ResizeTargets(int width, int height) {
-    ReleaseTargets();
-    for (Target& target : _targets) {
-        glGenTextures(1, &target.texture);
-        glBindTexture(GL_TEXTURE_2D, target.texture);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glGenFramebuffers(1, &target.framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            Log::Error("RENDER: the GPU cannot draw into a " + std::to_string(width) + " x " +
-                       std::to_string(height) + " picture");
-        }
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    _width = width;
-    _height = height;
-    _current = 0;
-    _hasFrame = false;
-    _spriteStateBound = false;
-}
-
 void GlDevice::BeginFrame(int width, int height) {
-    if (width != _width || height != _height) ResizeTargets(width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, _targets[_current].framebuffer);
+    if (width != _width || height != _height) {
+        _width = width;
+        _height = height;
+        if (_passSource != 0) glDeleteTextures(1, &_passSource);
+        _passSource = 0;
+        _frame.clear();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, _width, _height);
     _spriteStateBound = false;
+    _boundSprite = nullptr;
 }
 
 void GlDevice::Clear(const Color& color) {
@@ -265,12 +228,19 @@ void GlDevice::Clear(const Color& color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void GlDevice::UseSpriteState() {
-    if (_spriteStateBound) return;
-    glUseProgram(_sprite.id);
-    glUniform2f(Uniform(_sprite, "uPixelsToClip"), 2.0f / static_cast<float>(_width),
-                2.0f / static_cast<float>(_height));
-    glUniform1i(Uniform(_sprite, "uTexture"), 0);
+void GlDevice::UseSpriteState(bool textured) {
+    Program& program = textured ? _textured : _solid;
+    if (_boundSprite != &program) {
+        glUseProgram(program.id);
+        glUniform2f(Uniform(program, "uPixelsToClip"), 2.0f / static_cast<float>(_width),
+                    2.0f / static_cast<float>(_height));
+        if (textured) glUniform1i(Uniform(program, "uTexture"), 0);
+    }
+    if (_spriteStateBound) {
+        _boundSprite = &program;
+        return;
+    }
+    _boundSprite = &program;
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
@@ -297,9 +267,11 @@ void GlDevice::UseSpriteState() {
 void GlDevice::DrawTriangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices,
                              TextureId texture) {
     if (indices.empty()) return;
-    UseSpriteState();
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
+    UseSpriteState(texture != 0);
+    if (texture != 0) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, texture);
+    }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
                  GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
@@ -318,14 +290,26 @@ void GlDevice::DrawFullScreen(unsigned program, unsigned sourceTexture) {
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     _spriteStateBound = false;
+    _boundSprite = nullptr;
 }
 
 void GlDevice::RunFullScreenPass(ShaderId shader, std::span<const ShaderParam> params) {
     auto it = _passes.find(shader);
     if (it == _passes.end()) return;
     Program& program = it->second;
-    const int next = 1 - _current;
-    glBindFramebuffer(GL_FRAMEBUFFER, _targets[next].framebuffer);
+    // The picture is copied out only when a pass needs it as its source.
+    if (_passSource == 0) {
+        glGenTextures(1, &_passSource);
+        glBindTexture(GL_TEXTURE_2D, _passSource);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _passSource);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, _width, _height);
     glUseProgram(program.id);
     glUniform1i(Uniform(program, "_MainTex"), 0);
     glUniform2f(Uniform(program, "_ScreenSize"), static_cast<float>(_width), static_cast<float>(_height));
@@ -341,32 +325,26 @@ void GlDevice::RunFullScreenPass(ShaderId shader, std::span<const ShaderParam> p
                 break;
         }
     }
-    DrawFullScreen(program.id, _targets[_current].texture);
-    _current = next;
+    DrawFullScreen(program.id, _passSource);
 }
 
 void GlDevice::EndFrame() {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, _width, _height);
-    glUseProgram(_copy.id);
-    glUniform1i(Uniform(_copy, "_MainTex"), 0);
-    DrawFullScreen(_copy.id, _targets[_current].texture);
-    _hasFrame = true;
+    if (_keepFrames) {
+        _frame.resize(static_cast<size_t>(_width) * static_cast<size_t>(_height) * 4);
+        glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, _frame.data());
+    }
     if (_present) _present();
 }
 
 bool GlDevice::ReadLastFrame(std::vector<uint8_t>& rgba, int& width, int& height) {
-    if (!_hasFrame) return false;
+    if (_frame.empty()) return false;
     width = _width;
     height = _height;
     const size_t row = static_cast<size_t>(_width) * 4;
-    std::vector<uint8_t> bottomUp(row * static_cast<size_t>(_height));
-    glBindFramebuffer(GL_FRAMEBUFFER, _targets[_current].framebuffer);
-    glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-    rgba.resize(bottomUp.size());
+    rgba.resize(_frame.size());
     for (int y = 0; y < _height; ++y) {
         std::memcpy(rgba.data() + static_cast<size_t>(y) * row,
-                    bottomUp.data() + static_cast<size_t>(_height - 1 - y) * row, row);
+                    _frame.data() + static_cast<size_t>(_height - 1 - y) * row, row);
     }
     for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // the picture is opaque
     return true;

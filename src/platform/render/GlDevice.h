@@ -8,10 +8,10 @@
 
 namespace sky {
 
-/// The OpenGL ES 2.0 backend (GLSL ES 1.00, so it runs on phones). Cameras draw into an
-/// off-screen picture; passes ping-pong between two such pictures; EndFrame copies the
-/// picture to the window's framebuffer and calls `present`. Needs a current GL ES 2 context
-/// for its whole life (made by the application).
+/// The OpenGL ES 2.0 backend (GLSL ES 1.00, so it runs on phones). Everything draws straight
+/// into the window's framebuffer; a full-screen pass copies the picture into a texture and
+/// draws its shader over the whole framebuffer. EndFrame calls `present`. Needs a current
+/// GL ES 2 context for its whole life (made by the application).
 class GlDevice : public RenderDevice {
 public:
     /// `present` shows the default framebuffer (swaps the window's buffers).
@@ -36,37 +36,34 @@ public:
                        TextureId texture) override;
     void RunFullScreenPass(ShaderId shader, std::span<const ShaderParam> params) override;
     void EndFrame() override;
+    /// Off by default: the read-back stalls the GPU.
+    void SetKeepFrames(bool keep) override { _keepFrames = keep; }
     bool ReadLastFrame(std::vector<uint8_t>& rgba, int& width, int& height) override;
 
 private:
-    struct Target {
-        unsigned texture = 0;
-        unsigned framebuffer = 0;
-    };
     struct Program {
         unsigned id = 0;
         std::unordered_map<std::string, int> uniforms;
     };
 
-    void ResizeTargets(int width, int height);
-    void ReleaseTargets();
     void DrawFullScreen(unsigned program, unsigned sourceTexture);
     int Uniform(Program& program, const std::string& name);
-    void UseSpriteState();
+    void UseSpriteState(bool textured);
 
     std::function<void()> _present;
-    Program _sprite;
-    Program _copy;
+    Program _solid;
+    Program _textured;
     std::unordered_map<ShaderId, Program> _passes;
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
     unsigned _quadBuffer = 0;
-    Target _targets[2];
-    int _current = 0;  // the target holding the picture
+    unsigned _passSource = 0;      // the picture a pass reads, made on the first pass
+    std::vector<uint8_t> _frame;   // the last frame, bottom row first, when kept
     int _width = 0;
     int _height = 0;
-    bool _spriteStateBound = false;
-    bool _hasFrame = false;
+    bool _spriteStateBound = false;  // blending and vertex layout set
+    Program* _boundSprite = nullptr;
+    bool _keepFrames = false;
 };
 
 }  // namespace sky

@@ -7,7 +7,6 @@
 namespace sky {
 
 namespace {
-constexpr int kWhiteBlock = 4;
 constexpr int kPadding = 1;
 
 uint64_t KeyOf(bool bold, int pixelSize, uint32_t codepoint) {
@@ -32,12 +31,9 @@ GlyphAtlas::~GlyphAtlas() {
 void GlyphAtlas::Clear() {
     _entries.clear();
     for (size_t i = 3; i < _pixels.size(); i += 4) _pixels[i] = 0;
-    for (int y = 0; y < kWhiteBlock; ++y) {
-        for (int x = 0; x < kWhiteBlock; ++x) _pixels[static_cast<size_t>((y * kSize + x) * 4 + 3)] = 255;
-    }
-    _shelfX = kWhiteBlock + kPadding;
+    _shelfX = 0;
     _shelfY = 0;
-    _shelfHeight = kWhiteBlock;
+    _shelfHeight = 0;
     _dirtyTop = 0;
     _dirtyBottom = kSize;
 }

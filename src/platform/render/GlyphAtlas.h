@@ -11,10 +11,9 @@ struct _TTF_Font;
 
 namespace sky {
 
-/// Glyphs packed into one RGBA texture (white, with the glyph in alpha) together with a
-/// small white block that solid shapes sample, so shapes and text share draw calls.
-/// Glyphs are added on first use; when the texture is full the owner flushes its batch and
-/// calls Clear.
+/// Glyphs packed into one RGBA texture (white, with the glyph in alpha), so every text
+/// shares one texture. Glyphs are added on first use; when the texture is full the owner
+/// flushes its batch and calls Clear.
 class GlyphAtlas {
 public:
     struct Entry {
@@ -38,12 +37,10 @@ public:
     const Entry* Find(_TTF_Font* font, bool bold, int pixelSize, uint32_t codepoint);
     /// Sends pixels added since the last upload to the texture. Call before drawing.
     void Upload();
-    /// Drops every glyph (the white block stays).
+    /// Drops every glyph.
     void Clear();
 
     TextureId texture() const { return _texture; }
-    /// A texture coordinate inside the white block.
-    Vector2 whiteUv() const { return {1.5f / kSize, 1.5f / kSize}; }
 
 private:
     bool Place(int width, int height, int& x, int& y);

@@ -51,7 +51,7 @@ bool IsFullyTransparent(const Color& color) { return !(color.a > 0.0f); }
 }  // namespace
 
 Painter::Painter(RenderDevice& device, GlyphAtlas& atlas, TextureCache& textures)
-    : _device(device), _atlas(atlas), _textures(textures), _texture(atlas.texture()) {}
+    : _device(device), _atlas(atlas), _textures(textures) {}
 
 void Painter::PushClip(const Rect& pixels) {
     _clips.push_back(_clips.empty() ? pixels : Rect::Intersect(_clips.back(), pixels));
@@ -129,33 +129,32 @@ void Painter::AddShapeBox(const Rect& rect, float radiusUnits, bool ellipse, con
     const float halfW = std::abs(rect.width) * 0.5f;
     const float halfH = std::abs(rect.height) * 0.5f;
     if (halfW <= 0.0f || halfH <= 0.0f) return;
-    const float halfWPx = halfW * sx;
-    const float halfHPx = halfH * sy;
-    const float radiusPx = ellipse ? Vertex::kEllipse
-                                   : std::clamp(radiusUnits * std::min(sx, sy), 0.0f,
-                                                std::min(halfWPx, halfHPx));
-    // One pixel of margin so the anti-aliased fringe is inside the quad.
-    const float marginX = 1.0f / sx;
-    const float marginY = 1.0f / sy;
-    const Vector2 white = _atlas.whiteUv();
-    UseTexture(_atlas.texture());
+    float halfWPx = halfW * sx;
+    float halfHPx = halfH * sy;
+    // An ellipse is drawn as a circle in a frame squeezed to its shorter axis; its edge
+    // softens a little along the longer one.
+    const float shortest = std::min(halfWPx, halfHPx);
+    const float squeezeX = ellipse ? shortest / halfWPx : 1.0f;
+    const float squeezeY = ellipse ? shortest / halfHPx : 1.0f;
+    const float radiusPx = ellipse ? shortest : std::clamp(radiusUnits * std::min(sx, sy), 0.0f, shortest);
+    // Room outside the shape for its anti-aliased fringe.
+    const float marginPx = ellipse ? std::min(4.0f, std::ceil(0.5f / std::min(squeezeX, squeezeY) + 0.5f)) : 1.0f;
+    UseTexture(0);
     const uint32_t rgba = PackColor(color);
     Vertex corners[4];
     const float xs[4] = {-1.0f, 1.0f, 1.0f, -1.0f};
     const float ys[4] = {-1.0f, -1.0f, 1.0f, 1.0f};
     for (int i = 0; i < 4; ++i) {
-        const Vector2 local{center.x + xs[i] * (halfW + marginX), center.y + ys[i] * (halfH + marginY)};
+        const Vector2 local{center.x + xs[i] * (halfW + marginPx / sx), center.y + ys[i] * (halfH + marginPx / sy)};
         const Vector2 p = _transform.Apply(local);
         Vertex& v = corners[i];
         v.x = p.x;
         v.y = p.y;
-        v.u = white.x;
-        v.v = white.y;
         v.rgba = rgba;
-        v.shapeX = xs[i] * (halfWPx + 1.0f);
-        v.shapeY = ys[i] * (halfHPx + 1.0f);
-        v.halfWidth = halfWPx;
-        v.halfHeight = halfHPx;
+        v.shapeX = xs[i] * (halfWPx + marginPx) * squeezeX;
+        v.shapeY = ys[i] * (halfHPx + marginPx) * squeezeY;
+        v.halfWidth = halfWPx * squeezeX;
+        v.halfHeight = halfHPx * squeezeY;
         v.radius = radiusPx;
     }
     AddConvex(corners, 4);
@@ -178,8 +177,7 @@ void Painter::FillPolygon(std::span<const Vector2> points, const Color& color) {
     if (IsFullyTransparent(color) || points.size() < 3) return;
     _scratchIndices.clear();
     if (!Triangulate(points, _scratchIndices)) return;
-    UseTexture(_atlas.texture());
-    const Vector2 white = _atlas.whiteUv();
+    UseTexture(0);
     const uint32_t rgba = PackColor(color);
     for (size_t i = 0; i + 2 < _scratchIndices.size(); i += 3) {
         Vertex corners[3];
@@ -187,8 +185,6 @@ void Painter::FillPolygon(std::span<const Vector2> points, const Color& color) {
             const Vector2 p = _transform.Apply(points[_scratchIndices[i + static_cast<size_t>(k)]]);
             corners[k].x = p.x;
             corners[k].y = p.y;
-            corners[k].u = white.x;
-            corners[k].v = white.y;
             corners[k].rgba = rgba;
         }
         AddConvex(corners, 3);

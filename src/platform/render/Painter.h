@@ -20,8 +20,8 @@ class TextureCache;
 /// overlays such as the UI (ScreenOverlay::DrawOverlay), where the transform is the identity
 /// and every unit is a screen pixel, origin bottom-left, y up.
 ///
-/// Shapes and texts sharing a texture go into one draw call; rounded boxes and ellipses
-/// get anti-aliased edges. Colours are not premultiplied; alpha blends over what is below.
+/// Consecutive solid shapes go into one draw call, as do consecutive texts (they share the
+/// glyph atlas) and images of one texture; boxes and ellipses get anti-aliased edges. Colours are not premultiplied; alpha blends over what is below.
 /// Draw order is call order. A painter is only valid inside the call it was passed to.
 class Painter {
 public:
@@ -68,7 +68,7 @@ private:
     void Reserve(size_t vertexCount);
     /// Adds a convex polygon of up to 8 corners, clipped when a clip is set.
     void AddConvex(const Vertex* corners, int count);
-    /// A box with the shape frame for the fragment shader (`radius` in pixels or a marker).
+    /// A solid box or ellipse with the shape frame for the fragment shader.
     void AddShapeBox(const Rect& rect, float radiusUnits, bool ellipse, const Color& color);
     void AddQuad(const Vector2 (&localCorners)[4], const Vector2 (&uvs)[4], uint32_t rgba);
 
@@ -82,7 +82,7 @@ private:
     std::vector<uint16_t> _indices;
     std::vector<uint16_t> _scratchIndices;
     std::vector<Vector2> _scratchPoints;
-    TextureId _texture = 0;
+    TextureId _texture = 0;  // 0: solid shapes
     int _drawCalls = 0;
 };
 

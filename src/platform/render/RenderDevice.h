@@ -50,15 +50,18 @@ public:
     virtual void BeginFrame(int width, int height) = 0;
     /// Fills the picture with `color`.
     virtual void Clear(const Color& color) = 0;
-    /// Draws indexed triangles with pixel positions, blended over the picture.
+    /// Draws indexed triangles with pixel positions, blended over the picture: textured
+    /// when `texture` is not 0, else solid shapes cut out by their Vertex shape frame.
     virtual void DrawTriangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices,
                                TextureId texture) = 0;
     /// Runs the whole picture so far through `shader` with `params`; the result becomes the
     /// picture.
     virtual void RunFullScreenPass(ShaderId shader, std::span<const ShaderParam> params) = 0;
-    /// Shows the picture (window) and keeps it for ReadLastFrame.
+    /// Shows the picture (window); keeps a copy when SetKeepFrames is on.
     virtual void EndFrame() = 0;
-    /// The last finished picture as RGBA rows, top row first. False before the first frame.
+    /// Whether EndFrame keeps a copy of each frame for ReadLastFrame (a read-back per frame).
+    virtual void SetKeepFrames(bool keep) = 0;
+    /// The last frame kept, as RGBA rows, top row first. False when none was kept.
     virtual bool ReadLastFrame(std::vector<uint8_t>& rgba, int& width, int& height) = 0;
 };
 

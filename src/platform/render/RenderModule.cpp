@@ -102,6 +102,10 @@ void RenderModule::Render(Engine& engine) {
     _device->EndFrame();
 }
 
+void RenderModule::SetKeepFrames(bool keep) {
+    if (_device) _device->SetKeepFrames(keep);
+}
+
 bool RenderModule::ReadLastFrame(std::vector<uint8_t>& rgba, int& width, int& height) {
     return _device && _device->ReadLastFrame(rgba, width, height);
 }

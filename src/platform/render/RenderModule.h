@@ -40,10 +40,13 @@ public:
     /// Whether frames are drawn (a device exists).
     bool drawing() const { return _device != nullptr; }
     const FrameStats& lastFrame() const { return _stats; }
-    /// Writes the last rendered frame as a PNG; false (logged) when there is none or the
-    /// file cannot be written.
+    /// Keeps a copy of each frame so that SaveScreenshot and ReadLastFrame work; costs a
+    /// read-back per frame, so only screenshot runs and render tests turn it on.
+    void SetKeepFrames(bool keep);
+    /// Writes the last frame kept as a PNG; false (logged) when there is none or the file
+    /// cannot be written.
     bool SaveScreenshot(const std::filesystem::path& file);
-    /// The last rendered frame as RGBA rows, top row first; false before the first frame.
+    /// The last frame kept as RGBA rows, top row first; false when none was kept.
     bool ReadLastFrame(std::vector<uint8_t>& rgba, int& width, int& height);
 
 private:

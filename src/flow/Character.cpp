@@ -1,0 +1,57 @@
+#include "flow/Character.h"
+
+#include "flow/Danger.h"
+#include "flow/GameController.h"
+#include "flow/RestartController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace skystack {
+
+namespace {
+
+constexpr sky::Vector2 kDeathForce{0.0f, 600.0f};
+constexpr float kDeathTorqueRange = 600.0f;
+
+}  // namespace
+
+SKY_DEFINE_TYPE(Character) {}
+
+void Character::OnFirstFrame() {
+    _startPos = transform().position();
+    _body = GetComponent<sky::Rigidbody2D>();
+    if (auto* restart = sky::Find<RestartController>()) restart->Add(*this);
+}
+
+void Character::OnDestroy() {
+    if (auto* restart = sky::Find<RestartController>()) restart->Remove(*this);
+}
+
+void Character::Restart() {
+    _hasDied = false;
+    if (_body) {
+        _body->SetBodyType(sky::Rigidbody2D::BodyType::Kinematic);
+        _body->SetRotation(0.0f);
+        _body->SetAngularVelocity(0.0f);
+        _body->SetVelocity({0.0f, 0.0f});
+    }
+    transform().SetPosition(_startPos);
+}
+
+void Character::OnTriggerEnter(sky::Collider2D& other) {
+    if (other.sceneObject().GetComponent<Danger>() != nullptr) Die();
+}
+
+void Character::Die() {
+    if (_hasDied) return;
+    _hasDied = true;
+    if (auto* controller = sky::Find<GameController>()) controller->TouchedDanger();
+    if (!_body) return;
+    _body->SetBodyType(sky::Rigidbody2D::BodyType::Dynamic);
+    _body->AddForce(kDeathForce, sky::Rigidbody2D::ForceMode2D::Force);
+    _body->AddTorque(kDeathTorqueRange * sky::Random::Value() - kDeathTorqueRange * 0.5f);
+}
+
+}  // namespace skystack

@@ -1,0 +1,15 @@
+#include "flow/DangerDestroyer.h"
+
+#include "flow/Danger.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Collider2D.h"
+
+namespace skystack {
+
+SKY_DEFINE_TYPE(DangerDestroyer) {}
+
+void DangerDestroyer::OnTriggerEnter(sky::Collider2D& other) {
+    if (other.sceneObject().GetComponent<Danger>() != nullptr) sky::Destroy(&other.sceneObject());
+}
+
+}  // namespace skystack

@@ -1,0 +1,85 @@
+#include "levels/Cannon.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace skystack {
+
+SKY_DEFINE_TYPE(Cannon) {
+    fields.Inherit<RestartItem>();
+    fields.Field("bullet", &Cannon::bullet);
+    fields.Field("launchForce", &Cannon::launchForce);
+    fields.Field("fireInterval", &Cannon::fireInterval);
+    fields.Field("timeOffset", &Cannon::timeOffset);
+}
+
+void Cannon::ApplyAuthoredTiming() {
+    _finalFireInterval = fireInterval;
+    _timeSinceLastFire = fireInterval - timeOffset;
+}
+
+// Without settings (a cannon outside a generated segment) it keeps the authored rhythm
+// instead of firing every frame with an interval of 0.
+void Cannon::OnCreate() { ApplyAuthoredTiming(); }
+
+void Cannon::UpdateSettings(const LevelCreatorSettings& /*settings*/) { ApplyAuthoredTiming(); }
+
+void Cannon::OnFirstFrame() {
+    RestartItem::OnFirstFrame();
+    Prepare();
+}
+
+void Cannon::OnFrame() {
+    _timeSinceLastFire -= sky::Time::deltaTime();
+    if (_timeSinceLastFire > 0.0f) return;
+    _timeSinceLastFire += _finalFireInterval;  // the surplus carries over: shots keep rhythm
+    Fire();
+    Prepare();
+}
+
+void Cannon::OnDestroy() {
+    RestartItem::OnDestroy();
+    // A waiting projectile would hang in the air where the next level is built.
+    if (_preparedBullet) sky::Engine::Current().Destroy(_preparedBullet.Get());
+}
+
+void Cannon::Prepare() {
+    if (_preparedBullet) return;
+    if (!bullet) {
+        if (!_warnedUnusableBullet) {
+            sky::Log::Warning("Cannon has no bullet template: " + sceneObject().Path());
+            _warnedUnusableBullet = true;
+        }
+        return;
+    }
+    sky::Engine& engine = sky::Engine::Current();
+    std::unique_ptr<sky::SceneObject> made = sky::Engine::CloneDetached(*bullet);
+    made->transform().SetLocalPosition(transform().position());
+    sky::Scene& scene = sceneObject().scene() ? *sceneObject().scene() : engine.ActiveScene();
+    sky::SceneObject* projectile = engine.Adopt(std::move(made), scene);
+    auto* body = projectile->GetComponent<sky::Rigidbody2D>();
+    if (body == nullptr) {
+        if (!_warnedUnusableBullet) {
+            sky::Log::Warning("Cannon bullet template has no Rigidbody2D: " + sceneObject().Path());
+            _warnedUnusableBullet = true;
+        }
+        engine.DestroyImmediate(projectile);
+        return;
+    }
+    body->SetBodyType(sky::Rigidbody2D::BodyType::Kinematic);
+    _preparedBullet = projectile;
+}
+
+void Cannon::Fire() {
+    sky::SceneObject* projectile = _preparedBullet.Get();
+    _preparedBullet = nullptr;
+    if (projectile == nullptr) return;  // destroyed by something else; Prepare makes another
+    auto* body = projectile->GetComponent<sky::Rigidbody2D>();
+    if (body == nullptr) return;
+    body->SetBodyType(sky::Rigidbody2D::BodyType::Dynamic);
+    body->AddForce({launchForce.x, launchForce.y}, sky::Rigidbody2D::ForceMode2D::Force);
+}
+
+}  // namespace skystack

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "flow/RestartItem.h"
+#include "levels/IUseCreatorSettings.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+
+namespace skystack {
+
+/// A hazard that fires a projectile at a fixed interval. A projectile waits at the muzzle,
+/// held still, until its shot; fired ones belong to the scene and physics alone moves them.
+class Cannon : public RestartItem, public IUseCreatorSettings {
+    SKY_TYPE(Cannon)
+public:
+    /// The projectile template; its root carries a Rigidbody2D. Authored.
+    sky::Ref<sky::SceneObject> bullet;
+    /// Force applied once to a fired projectile; x and y are used.
+    sky::Vector3 launchForce;
+    /// Seconds between shots.
+    float fireInterval = 2.0f;
+    /// How many seconds earlier than one full interval the first shot comes.
+    float timeOffset = 0.0f;
+
+    /// Countdown to 0: a restarted cannon fires on its next frame.
+    void Restart() override { _timeSinceLastFire = 0.0f; }
+    /// Interval in effect and first countdown from the authored values; the level's settings
+    /// do not change a cannon's timing.
+    void UpdateSettings(const LevelCreatorSettings& settings) override;
+
+    /// The projectile waiting at the muzzle, if any.
+    sky::SceneObject* preparedBullet() const { return _preparedBullet.Get(); }
+
+protected:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnDestroy() override;
+
+private:
+    void ApplyAuthoredTiming();
+    void Prepare();
+    void Fire();
+
+    float _finalFireInterval = 0.0f;
+    float _timeSinceLastFire = 0.0f;  // a countdown, despite its name
+    sky::Ref<sky::SceneObject> _preparedBullet;
+    bool _warnedUnusableBullet = false;
+};
+
+}  // namespace skystack

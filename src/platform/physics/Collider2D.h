@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace sky {
+
+class PhysicsWorld;
+class Rigidbody2D;
+
+/// Base of the 2D colliders. A collider attaches to the nearest enabled Rigidbody2D on its
+/// object or up its parents; without one it is static. Disabled, it has no contacts and casts
+/// miss it. Its layer is its object's layer. Fields are read again before every step.
+class Collider2D : public Component {
+    SKY_TYPE(Collider2D)
+public:
+    ~Collider2D() override;
+
+    /// Centre of the shape in the object's local units (scaled with the object).
+    Vector2 offset{};
+    /// A trigger reports overlaps (OnTriggerEnter/Stay/Exit) instead of colliding.
+    bool isTrigger = false;
+    /// Kilograms per square world unit; gives an attached dynamic body its mass.
+    float density = 1.0f;
+    /// Coulomb friction, usually 0..1.
+    float friction = 0.4f;
+
+    /// The body this collider moves with, or nullptr when it is static on its own.
+    Rigidbody2D* attachedRigidbody() const;
+
+protected:
+    /// The outline in the object's local units before scale.
+    struct LocalBox {
+        Vector2 center;
+        Vector2 size;
+        bool operator==(const LocalBox&) const = default;
+    };
+
+    Collider2D() = default;
+    virtual LocalBox Outline() const = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    friend class PhysicsWorld;
+    friend class Rigidbody2D;
+    friend class TriggerTracker;
+    friend class PhysicsQueries;
+    friend class ClosestRayHit;
+    friend class LayerContactFilter;
+
+    /// What the fixture was built from; a difference means a rebuild.
+    struct BuiltShape {
+        LocalBox outline;
+        Vector2 center;    // in body space
+        Vector2 halfSize;  // scaled
+        float angle = 0.0f;  // radians, in body space
+        int layer = 0;
+        bool isTrigger = false;
+        float density = 0.0f;
+        float friction = 0.0f;
+    };
+
+    void Register();
+    void Unregister();
+    /// Builds the fixture on the nearest body (or a static body of its own).
+    void Attach();
+    /// Removes the fixture (and the own static body) without ending trigger contacts.
+    void Detach();
+    /// Follows moves, scale, field and layer changes; called by the world before steps and casts.
+    void Sync();
+    BuiltShape ComputeShape(const Rigidbody2D* body) const;
+    /// Same fixture, up to round-off in the body-space geometry.
+    static bool SameShape(const BuiltShape& a, const BuiltShape& b);
+    Rigidbody2D* FindNearestBody() const;
+
+    PhysicsWorld* _world = nullptr;
+    Rigidbody2D* _attached = nullptr;
+    b2Body* _ownBody = nullptr;
+    b2Fixture* _fixture = nullptr;
+    BuiltShape _built;
+    unsigned long long _stamp = 0;
+    Vector2 _ownPosition{};  // own static body pose as last synced
+    float _ownAngle = 0.0f;
+    uint32_t _serial = 0;    // registration order; orders casts and contacts
+    size_t _slot = 0;        // index in the world's collider list
+    bool _registered = false;
+};
+
+}  // namespace sky

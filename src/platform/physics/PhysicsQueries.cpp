@@ -1,0 +1,198 @@
+#include "platform/physics/PhysicsQueries.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/Box2DBridge.h"
+#include "platform/physics/Collider2D.h"
+
+namespace sky {
+
+namespace {
+// Nothing finite lies farther; keeps Box2D's arithmetic finite for unlimited casts.
+constexpr float kMaxCastDistance = 1.0e30f;
+// Each candidate is cast over its own stretch of the path, started this far before it, so the
+// result keeps float precision however far the cast goes.
+constexpr float kCastLeadIn = 0.1f;
+// b2ShapeCast stops within this of touching, and calls closer starts an overlap.
+constexpr float kTouchTolerance = 0.5f * b2_linearSlop;
+}  // namespace
+
+bool PhysicsQueries::InMask(const Collider2D& collider, int layerMask) {
+    return (static_cast<uint32_t>(layerMask) >> collider._built.layer) & 1u;
+}
+
+std::vector<b2Fixture*> PhysicsQueries::Candidates(b2World& world, const b2AABB& bounds, int layerMask) {
+    FixtureCollector collector;
+    world.QueryAABB(&collector, bounds);
+    std::vector<b2Fixture*>& found = collector.fixtures;
+    std::erase_if(found, [layerMask](b2Fixture* f) { return !InMask(*ColliderOf(f), layerMask); });
+    std::sort(found.begin(), found.end(), [](b2Fixture* a, b2Fixture* b) {
+        return ColliderOf(a)->_serial < ColliderOf(b)->_serial;
+    });
+    return std::move(found);
+}
+
+std::vector<RaycastHit2D> PhysicsQueries::CircleCastAll(b2World& world, Vector2 origin,
+                                                        float radius, Vector2 direction,
+                                                        float distance, int layerMask) {
+    const float reach = direction == Vector2{} ? 0.0f : std::min(distance, kMaxCastDistance);
+    const b2Vec2 start = ToB2(origin);
+    const b2Vec2 along = ToB2(direction);
+    const b2Vec2 end = start + reach * along;
+    const b2Vec2 extent(radius, radius);
+    b2AABB swept;
+    swept.lowerBound = b2Min(start, end) - extent;
+    swept.upperBound = b2Max(start, end) + extent;
+
+    b2CircleShape circle;
+    circle.m_radius = radius;
+    b2DistanceProxy circleProxy;
+    circleProxy.Set(&circle, 0);
+
+    std::vector<RaycastHit2D> hits;
+    for (b2Fixture* fixture : Candidates(world, swept, layerMask)) {
+        const b2Shape& shape = *fixture->GetShape();
+        const b2Transform& xf = fixture->GetBody()->GetTransform();
+        b2AABB bounds;
+        shape.ComputeAABB(&bounds, xf, 0);
+        // The candidate's stretch along the cast.
+        float nearest = b2_maxFloat;
+        float farthest = -b2_maxFloat;
+        for (const b2Vec2 corner : {bounds.lowerBound, bounds.upperBound,
+                                    b2Vec2(bounds.lowerBound.x, bounds.upperBound.y),
+                                    b2Vec2(bounds.upperBound.x, bounds.lowerBound.y)}) {
+            const float t = b2Dot(corner - start, along);
+            nearest = std::min(nearest, t);
+            farthest = std::max(farthest, t);
+        }
+        const float enter = nearest - radius;
+        const float leave = farthest + radius;
+        if (leave < 0.0f || enter > reach) continue;
+
+        b2DistanceProxy shapeProxy;
+        shapeProxy.Set(&shape, 0);
+        RaycastHit2D hit;
+        hit.collider = ColliderOf(fixture);
+        const float from = std::max(0.0f, enter - kCastLeadIn);
+        if (from == 0.0f) {
+            b2DistanceInput input;
+            input.proxyA = shapeProxy;
+            input.proxyB = circleProxy;
+            input.transformA = xf;
+            input.transformB.Set(start, 0.0f);
+            input.useRadii = false;
+            b2SimplexCache cache;
+            cache.count = 0;
+            b2DistanceOutput output;
+            b2Distance(&output, &cache, &input);
+            if (output.distance <= radius + kTouchTolerance) {
+                hit.point = output.distance > 0.0f ? FromB2(output.pointA) : origin;
+                hit.normal = -direction;
+                hits.push_back(hit);
+                continue;
+            }
+        }
+        const float to = std::min(reach, leave + kCastLeadIn);
+        if (to <= from) continue;
+        b2ShapeCastInput input;
+        input.proxyA = shapeProxy;
+        input.proxyB = circleProxy;
+        input.transformA = xf;
+        input.transformB.Set(start + from * along, 0.0f);
+        input.translationB = (to - from) * along;
+        b2ShapeCastOutput output;
+        if (!b2ShapeCast(&output, &input)) continue;
+        const float travelled = from + output.lambda * (to - from);
+        if (travelled > reach) continue;
+        b2Vec2 normal = output.normal;
+        normal.Normalize();
+        // Box2D reports the point on the polygon's skin; the collider's outline is inside it.
+        const float skin = std::max(shape.m_radius, b2_polygonRadius);
+        hit.point = FromB2(output.point - skin * normal);
+        hit.normal = FromB2(normal);
+        hit.distance = travelled;
+        hit.fraction = std::isinf(distance) || distance <= 0.0f ? 0.0f : travelled / distance;
+        hits.push_back(hit);
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+        return a.distance < b.distance;
+    });
+    return hits;
+}
+
+/// Keeps the nearest fixture on the ray that the mask lets through.
+class ClosestRayHit final : public b2RayCastCallback {
+public:
+    explicit ClosestRayHit(int layerMask) : _layerMask(layerMask) {}
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                        float fraction) override {
+        Collider2D* collider = ColliderOf(fixture);
+        if (!PhysicsQueries::InMask(*collider, _layerMask)) return -1.0f;
+        if (best == nullptr || fraction < bestFraction ||
+            (fraction == bestFraction && collider->_serial < best->_serial)) {
+            best = collider;
+            bestFraction = fraction;
+            bestPoint = point;
+            bestNormal = normal;
+        }
+        return fraction;
+    }
+
+    Collider2D* best = nullptr;
+    float bestFraction = 1.0f;
+    b2Vec2 bestPoint{0.0f, 0.0f};
+    b2Vec2 bestNormal{0.0f, 0.0f};
+
+private:
+    int _layerMask;
+};
+
+RaycastHit2D PhysicsQueries::Linecast(b2World& world, Vector2 start, Vector2 end, int layerMask) {
+    RaycastHit2D hit;
+    const Vector2 path = end - start;
+    if (Collider2D* inside = OverlapPoint(world, start, layerMask)) {
+        hit.collider = inside;
+        hit.point = start;
+        hit.normal = -path.Normalized();
+        return hit;
+    }
+    if (path == Vector2{}) return hit;
+    ClosestRayHit closest(layerMask);
+    world.RayCast(&closest, ToB2(start), ToB2(end));
+    if (closest.best == nullptr) return hit;
+    hit.collider = closest.best;
+    hit.point = FromB2(closest.bestPoint);
+    hit.normal = FromB2(closest.bestNormal);
+    hit.fraction = closest.bestFraction;
+    hit.distance = closest.bestFraction * path.Length();
+    return hit;
+}
+
+Collider2D* PhysicsQueries::OverlapPoint(b2World& world, Vector2 point, int layerMask) {
+    b2AABB bounds;
+    bounds.lowerBound = ToB2(point);
+    bounds.upperBound = ToB2(point);
+    for (b2Fixture* fixture : Candidates(world, bounds, layerMask)) {
+        if (fixture->TestPoint(ToB2(point))) return ColliderOf(fixture);
+    }
+    return nullptr;
+}
+
+Collider2D* PhysicsQueries::OverlapBox(b2World& world, Vector2 center, Vector2 halfSize,
+                                       float angleRadians, int layerMask) {
+    b2PolygonShape box;
+    box.SetAsBox(halfSize.x, halfSize.y, ToB2(center), angleRadians);
+    b2Transform identity;
+    identity.SetIdentity();
+    b2AABB bounds;
+    box.ComputeAABB(&bounds, identity, 0);
+    for (b2Fixture* fixture : Candidates(world, bounds, layerMask)) {
+        if (ShapesOverlap(box, identity, *fixture->GetShape(), fixture->GetBody()->GetTransform())) {
+            return ColliderOf(fixture);
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace sky

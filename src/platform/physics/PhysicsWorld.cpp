@@ -1,0 +1,218 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <cassert>
+#include <cmath>
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/physics/Box2DBridge.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/TriggerTracker.h"
+
+namespace sky {
+
+/// Box2D asks it before two fixtures make a contact: triggers never do (the trigger pass finds
+/// their overlaps), and the layer matrix decides the rest.
+class LayerContactFilter final : public b2ContactFilter {
+public:
+    explicit LayerContactFilter(const PhysicsWorld& world) : _world(world) {}
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        if (a->IsSensor() || b->IsSensor()) return false;
+        return _world.GetLayerCollision(ColliderOf(a)->_built.layer, ColliderOf(b)->_built.layer);
+    }
+
+private:
+    const PhysicsWorld& _world;
+};
+
+namespace {
+bool ValidLayer(int layer) { return layer >= 0 && layer < PhysicsWorld::kLayerCount; }
+
+/// A moved body must wake what it touches: Box2D does not for teleports.
+void WakeAfterTeleport(b2Body& body) {
+    if (body.GetType() != b2_staticBody) {
+        body.SetAwake(true);
+        return;
+    }
+    for (b2ContactEdge* edge = body.GetContactList(); edge != nullptr; edge = edge->next) {
+        edge->other->SetAwake(true);
+    }
+}
+
+void WritePose(Transform& t, b2Vec2 position, float angle, bool turn) {
+    if (t.parent() == nullptr) {
+        t.SetLocalPosition({position.x, position.y, t.localPosition().z});
+    } else {
+        t.SetPosition({position.x, position.y, t.position().z});
+    }
+    if (turn) t.SetRotation(Quaternion::AngleAxis(angle * kRad2Deg, {0.0f, 0.0f, 1.0f}));
+}
+}  // namespace
+
+PhysicsWorld::PhysicsWorld()
+    : _filter(std::make_unique<LayerContactFilter>(*this)),
+      _world(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
+      _triggers(std::make_unique<TriggerTracker>()) {
+    _layerMasks.fill(~0u);
+    _world->SetContactFilter(_filter.get());
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    assert(_bodies.empty() && _colliders.empty() && "physics components outlived their world");
+}
+
+PhysicsWorld& PhysicsWorld::Of(Engine& engine) {
+    if (PhysicsWorld* world = engine.GetModule<PhysicsWorld>()) return *world;
+    Log::Info("PHYSICS: no physics module was added to the engine; adding one");
+    return *engine.AddModule(std::make_unique<PhysicsWorld>());
+}
+
+PhysicsWorld* PhysicsWorld::Current() {
+    Engine* engine = Engine::CurrentOrNull();
+    return engine != nullptr ? engine->GetModule<PhysicsWorld>() : nullptr;
+}
+
+// Registration ---------------------------------------------------------------------------------
+
+void PhysicsWorld::AddBody(Rigidbody2D& body) {
+    body._slot = _bodies.size();
+    _bodies.push_back(&body);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
+    assert(body._slot < _bodies.size() && _bodies[body._slot] == &body);
+    if (body._slot >= _bodies.size() || _bodies[body._slot] != &body) return;
+    _bodies[body._slot] = _bodies.back();
+    _bodies[body._slot]->_slot = body._slot;
+    _bodies.pop_back();
+}
+
+void PhysicsWorld::AddCollider(Collider2D& collider) {
+    if (collider._serial == 0) collider._serial = _nextSerial++;
+    collider._slot = _colliders.size();
+    _colliders.push_back(&collider);
+}
+
+void PhysicsWorld::RemoveCollider(Collider2D& collider) {
+    assert(collider._slot < _colliders.size() && _colliders[collider._slot] == &collider);
+    if (collider._slot >= _colliders.size() || _colliders[collider._slot] != &collider) return;
+    _colliders[collider._slot] = _colliders.back();
+    _colliders[collider._slot]->_slot = collider._slot;
+    _colliders.pop_back();
+}
+
+void PhysicsWorld::QueueAttach(Collider2D& collider) { _pendingAttach.emplace_back(&collider); }
+
+void PhysicsWorld::EndContacts(Collider2D& collider) { _triggers->EndContactsOf(collider); }
+
+void PhysicsWorld::DeliverEndedContacts() { _triggers->DeliverEndedContacts(); }
+
+// Layers ---------------------------------------------------------------------------------------
+
+void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
+    if (!ValidLayer(a) || !ValidLayer(b)) {
+        Log::Error("PHYSICS: layer collision between " + std::to_string(a) + " and " +
+                   std::to_string(b) + " is outside layers 0..31");
+        return;
+    }
+    auto set = [this, collide](int row, int column) {
+        if (collide) {
+            _layerMasks[row] |= 1u << column;
+        } else {
+            _layerMasks[row] &= ~(1u << column);
+        }
+    };
+    set(a, b);
+    set(b, a);
+    // Existing contacts between those layers are checked again at the next step.
+    for (Collider2D* collider : _colliders) {
+        const int layer = collider->_built.layer;
+        if (collider->_fixture != nullptr && (layer == a || layer == b)) collider->_fixture->Refilter();
+    }
+}
+
+bool PhysicsWorld::GetLayerCollision(int a, int b) const {
+    if (!ValidLayer(a) || !ValidLayer(b)) return false;
+    return (_layerMasks[a] >> b) & 1u;
+}
+
+Vector2 PhysicsWorld::gravity() const { return FromB2(_world->GetGravity()); }
+
+void PhysicsWorld::SetGravity(Vector2 gravity) {
+    if (!IsFinite(gravity)) return;
+    _world->SetGravity(ToB2(gravity));
+}
+
+// Stepping -------------------------------------------------------------------------------------
+
+void PhysicsWorld::SyncBody(Rigidbody2D& body) {
+    b2Body* b = body._body;
+    if (b == nullptr) return;
+    if (std::isfinite(body.gravityScale) && b->GetGravityScale() != body.gravityScale) {
+        b->SetGravityScale(body.gravityScale);
+    }
+    const unsigned long long stamp = ChainStamp(body.sceneObject());
+    if (stamp == body._stamp) return;
+    body._stamp = stamp;
+    const Pose2D pose = WorldPose(body.transform());
+    if (!IsFinite(pose.position) || !std::isfinite(pose.angle)) {
+        Log::Error("PHYSICS: " + body.sceneObject().Path() + " moved to a non-finite position");
+        return;
+    }
+    if (SamePose(pose, {body._syncedPosition, body._syncedAngle})) return;
+    body._syncedPosition = pose.position;
+    body._syncedAngle = pose.angle;
+    b->SetTransform(ToB2(pose.position), pose.angle);
+    WakeAfterTeleport(*b);
+}
+
+void PhysicsWorld::SyncTransforms() {
+    assert(!_stepping && "transforms cannot be synced during a step");
+    if (_stepping) return;
+    if (!_pendingAttach.empty()) {
+        std::vector<Ref<Collider2D>> pending;
+        pending.swap(_pendingAttach);
+        for (const Ref<Collider2D>& ref : pending) {
+            Collider2D* collider = ref.Get();
+            if (collider != nullptr && collider->_registered && collider->_fixture == nullptr) {
+                collider->Attach();
+            }
+        }
+    }
+    for (Rigidbody2D* body : _bodies) SyncBody(*body);
+    for (Collider2D* collider : _colliders) collider->Sync();
+}
+
+void PhysicsWorld::WriteBackPoses() {
+    // The one place where the simulation writes transforms.
+    for (Rigidbody2D* body : _bodies) {
+        const b2Body* b = body->_body;
+        if (b->GetType() == b2_staticBody || !b->IsAwake() || !b->IsEnabled()) continue;
+        const b2Vec2 position = b->GetPosition();
+        const float angle = b->GetAngle();
+        const bool turned = angle != body->_syncedAngle;
+        if (!turned && position.x == body->_syncedPosition.x && position.y == body->_syncedPosition.y) {
+            continue;
+        }
+        WritePose(body->transform(), position, angle, turned);
+        body->_syncedPosition = FromB2(position);
+        body->_syncedAngle = angle;
+        body->_stamp = ChainStamp(body->sceneObject());
+        for (Collider2D* collider : body->_colliders) {
+            collider->_stamp = ChainStamp(collider->sceneObject());
+        }
+    }
+}
+
+void PhysicsWorld::PhysicsStep(Engine& /*engine*/, float stepSeconds) {
+    SyncTransforms();
+    _stepping = true;
+    _world->Step(stepSeconds, kVelocityIterations, kPositionIterations);
+    _stepping = false;
+    WriteBackPoses();
+    _triggers->Update(*this, _colliders);
+}
+
+}  // namespace sky

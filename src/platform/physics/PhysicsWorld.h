@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/EngineModule.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+
+class b2World;
+
+namespace sky {
+
+class Collider2D;
+class Rigidbody2D;
+class TriggerTracker;
+class LayerContactFilter;
+
+/// The 2D physics module: one Box2D world for every loaded scene. Each fixed step it moves
+/// bodies whose transforms code has written, simulates, writes moving bodies' poses back to
+/// their transforms, then dispatches trigger contacts. Add it to the engine at start-up;
+/// physics components add one themselves if it is missing.
+class PhysicsWorld final : public EngineModule {
+public:
+    static constexpr int kVelocityIterations = 8;
+    static constexpr int kPositionIterations = 3;
+    static constexpr int kLayerCount = 32;
+
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    /// The engine's world; adds one (with a log line) if the engine has none.
+    static PhysicsWorld& Of(Engine& engine);
+    /// The current engine's world, or nullptr when there is no engine or no world yet.
+    static PhysicsWorld* Current();
+
+    /// One fixed step: sync transforms, simulate, write poses back, dispatch triggers.
+    void PhysicsStep(Engine& engine, float stepSeconds) override;
+    /// Moves bodies and rebuilds colliders whose transforms, fields or layers changed since the
+    /// last sync. Steps and casts call it; never during a step.
+    void SyncTransforms();
+
+    /// World units per second squared; (0, -9.81) by default.
+    Vector2 gravity() const;
+    void SetGravity(Vector2 gravity);
+
+    /// The collision matrix (symmetric, all on by default). Layers outside 0..31 are logged.
+    void SetLayerCollision(int a, int b, bool collide);
+    bool GetLayerCollision(int a, int b) const;
+
+    /// The Box2D world, for the physics components and queries only.
+    b2World& box2d() { return *_world; }
+
+private:
+    friend class Rigidbody2D;
+    friend class Collider2D;
+
+    void AddBody(Rigidbody2D& body);
+    void RemoveBody(Rigidbody2D& body);
+    void AddCollider(Collider2D& collider);
+    void RemoveCollider(Collider2D& collider);
+    /// Colliders left without a fixture when their body went away; attached at the next sync.
+    void QueueAttach(Collider2D& collider);
+    /// Ends the trigger contacts of `collider`; their exits wait for DeliverEndedContacts.
+    void EndContacts(Collider2D& collider);
+    /// Runs the exit hooks of contacts ended since the last call.
+    void DeliverEndedContacts();
+    void SyncBody(Rigidbody2D& body);
+    void WriteBackPoses();
+
+    std::unique_ptr<LayerContactFilter> _filter;
+    std::unique_ptr<b2World> _world;
+    std::unique_ptr<TriggerTracker> _triggers;
+    std::array<uint32_t, kLayerCount> _layerMasks{};
+    std::vector<Rigidbody2D*> _bodies;
+    std::vector<Collider2D*> _colliders;
+    std::vector<Ref<Collider2D>> _pendingAttach;
+    uint32_t _nextSerial = 1;
+    bool _stepping = false;
+};
+
+}  // namespace sky

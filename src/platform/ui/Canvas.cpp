@@ -1,0 +1,49 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+
+namespace sky {
+
+SKY_DEFINE_TYPE(Canvas) {
+    fields.Field("referenceResolution", &Canvas::referenceResolution)
+        .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .Field("sortingOrder", &Canvas::sortingOrder);
+}
+
+namespace {
+std::vector<Canvas*>& EnabledCanvases() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+}  // namespace
+
+const std::vector<Canvas*>& Canvas::Enabled() { return EnabledCanvases(); }
+
+void Canvas::OnEnable() {
+    if (!(referenceResolution.x > 0.0f && referenceResolution.y > 0.0f)) {
+        Log::Warning("UI: the canvas on " + sceneObject().Path() +
+                     " has no usable reference resolution; it is drawn unscaled");
+    }
+    EnabledCanvases().push_back(this);
+}
+
+void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
+
+float Canvas::ScaleFactor(Vector2 screenSize) const {
+    if (!(referenceResolution.x > 0.0f && referenceResolution.y > 0.0f) || screenSize.x <= 0.0f ||
+        screenSize.y <= 0.0f) {
+        return 1.0f;
+    }
+    const float match = Mathf::Clamp01(matchWidthOrHeight);
+    const float logWidth = std::log2(screenSize.x / referenceResolution.x);
+    const float logHeight = std::log2(screenSize.y / referenceResolution.y);
+    return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
+
+Vector2 Canvas::CanvasSize(Vector2 screenSize) const { return screenSize / ScaleFactor(screenSize); }
+
+}  // namespace sky

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/core/Ref.h"
+#include "platform/input/InputFrame.h"
+
+namespace sky {
+
+class UIButton;
+class UILayout;
+
+/// Turns the primary pointer's presses and releases into button clicks: a press picks the
+/// button under the pointer (the nearest UIButton on the hit element or above it), a release
+/// over that same button clicks it. Other buttons and the world below never see the press.
+class UIPointer {
+public:
+    /// Applies this frame's primary button against `layout` (laid out for this frame).
+    void Update(const UILayout& layout, const InputFrame& input);
+    /// The button pressed and not yet released, if it is still under the pointer.
+    UIButton* pressedButtonUnderPointer() const;
+
+private:
+    void Press(const Ref<UIButton>& target);
+    void Release(const Ref<UIButton>& target);
+
+    Ref<UIButton> _pressed;
+    Ref<UIButton> _underPointer;
+    bool _pressActive = false;
+};
+
+}  // namespace sky

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "platform/render/TextStyle.h"
+#include "platform/ui/UIGraphic.h"
+
+namespace sky {
+
+/// A text on the UI, set inside the element's rectangle.
+class UIText : public UIGraphic {
+    SKY_TYPE(UIText)
+public:
+    using Alignment = TextStyle::Align;
+
+    /// UTF-8.
+    std::string text;
+    /// Line height in reference units.
+    float fontSize = 48.0f;
+    Alignment alignment = Alignment::Center;
+    bool bold = false;
+    /// Breaks lines at spaces to fit the width.
+    bool wrap = false;
+
+    /// The style to draw with at `pixelsPerUnit` screen pixels per reference unit.
+    TextStyle StyleAt(float pixelsPerUnit) const;
+
+    void Draw(Painter& painter, const UIElement& element) const override;
+};
+
+}  // namespace sky

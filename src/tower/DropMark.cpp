@@ -1,0 +1,55 @@
+#include "tower/DropMark.h"
+
+#include <cmath>
+
+#include "flow/GameController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "sound/RandomSound.h"
+#include "tower/DropItem.h"
+
+namespace skystack {
+
+namespace {
+
+// Degrees to radians in single precision, as the spawn angle has always been converted.
+constexpr float kDegToRad = 0.017453292f;
+// At rotation 0 the spawn point is straight above the marker.
+constexpr float kSpawnAngleOffset = 270.0f;
+
+}  // namespace
+
+SKY_DEFINE_TYPE(DropMark) {
+    fields.Field("speed", &DropMark::speed);
+    fields.Field("dropItems", &DropMark::dropItems);
+    fields.Field("gameController", &DropMark::gameController);
+    fields.Field("dropSound", &DropMark::dropSound);
+}
+
+void DropMark::OnFrame() {
+    if (gameController && gameController->hasDied()) return;
+    const float dt = sky::Time::deltaTime();
+    _trigger.AdvanceClock(dt);
+    _currRotation = _maxAngle * std::sin(_trigger.accTime() * speed);
+    transform().SetRotation(sky::Quaternion::Euler(0.0f, 0.0f, _currRotation));
+    if (_trigger.AdvanceInput(dt, DropTrigger::IsInputHeld())) DropOne();
+}
+
+void DropMark::DropOne() {
+    _trigger.PauseClock();
+    if (dropSound) dropSound->Play(false);
+    if (dropItems.empty() || !dropItems.front()) {
+        sky::Log::Error("TOWER: the drop mark has no block template");
+        return;
+    }
+    DropItem* block = sky::Engine::Current().Instantiate(*dropItems.front());
+    if (block == nullptr) return;
+
+    const float theta = (_currRotation - kSpawnAngleOffset) * kDegToRad;
+    const sky::Vector3 marker = transform().position();
+    const sky::Vector3 spawn{marker.x + std::cos(theta), marker.y + std::sin(theta), 0.0f};
+    block->transform().SetPosition(spawn);
+}
+
+}  // namespace skystack

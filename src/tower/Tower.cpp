@@ -1,0 +1,160 @@
+#include "tower/Tower.h"
+
+#include <algorithm>
+
+#include "flow/GameController.h"
+#include "flow/RestartController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "tower/BackgroundTower.h"
+#include "tower/DropItem.h"
+
+namespace skystack {
+
+namespace {
+
+// Blocks further than this below the camera's centre are destroyed.
+constexpr float kCleanUpDepth = 15.0f;
+constexpr size_t kMaxBackgroundTowers = 4;
+// Each older background tower moves this far from the start colour to the end colour.
+constexpr float kColorStepPerTower = 0.25f;
+
+/// Destroys the entries below `lineY`, keeping the order of the rest. Destroyed entries
+/// count as gone too.
+void RemoveBelow(std::vector<sky::Ref<DropItem>>& items, float lineY) {
+    std::erase_if(items, [lineY](const sky::Ref<DropItem>& item) {
+        if (!item) return true;
+        if (item->transform().position().y >= lineY) return false;
+        sky::Destroy(&item->sceneObject());
+        return true;
+    });
+}
+
+void DestroyAll(std::vector<sky::Ref<DropItem>>& items) {
+    for (const sky::Ref<DropItem>& item : items) {
+        if (item) sky::Destroy(&item->sceneObject());
+    }
+    items.clear();
+}
+
+}  // namespace
+
+SKY_DEFINE_TYPE(Tower) {
+    fields.Inherit<PlayStateScript>();
+    fields.Field("backgroundTower", &Tower::backgroundTower);
+    fields.Field("_backgroundTowerColorStart", &Tower::_backgroundTowerColorStart);
+    fields.Field("_backgroundTowerColorEnd", &Tower::_backgroundTowerColorEnd);
+    fields.Field("_gameController", &Tower::_gameController);
+}
+
+void Tower::OnFirstFrame() {
+    PlayStateScript::OnFirstFrame();
+    if (auto* restart = sky::Find<RestartController>()) restart->Add(*this);
+    if (_gameController) _gameController->LevelLoaded.Subscribe(this, &Tower::OnLevelLoaded);
+}
+
+void Tower::OnDestroy() {
+    PlayStateScript::OnDestroy();
+    if (auto* restart = sky::Find<RestartController>()) restart->Remove(*this);
+    if (_gameController) _gameController->LevelLoaded.Unsubscribe(this, &Tower::OnLevelLoaded);
+}
+
+void Tower::StartPlaying() {
+    AddPlayRoutine(StartRoutine(CleanUp()));
+    BuildBackgroundTower();
+}
+
+void Tower::Connect(DropItem& item) {
+    item.Freeze();
+    _allPositions.push_back(item.transform().position().XY());
+    _lastConnected = &item;
+    _allItems.emplace_back(&item);
+}
+
+void Tower::TrackUnconnected(DropItem& item) { _unconnectedItems.emplace_back(&item); }
+
+void Tower::MakeThemFall() {
+    for (const sky::Ref<DropItem>& item : _allItems) {
+        if (item) item->MakeItFall();
+    }
+}
+
+void Tower::Restart() {
+    _lastConnected = nullptr;
+    RemoveAll();
+}
+
+void Tower::RemoveAll() {
+    DestroyAll(_allItems);
+    DestroyAll(_unconnectedItems);
+}
+
+std::vector<DropItem*> Tower::ConnectedItems() const {
+    std::vector<DropItem*> items;
+    for (const sky::Ref<DropItem>& item : _allItems) {
+        if (item) items.push_back(item.Get());
+    }
+    return items;
+}
+
+std::vector<BackgroundTower*> Tower::BackgroundTowers() const {
+    std::vector<BackgroundTower*> towers;
+    for (const sky::Ref<BackgroundTower>& tower : _backgroundTowers) {
+        if (tower) towers.push_back(tower.Get());
+    }
+    return towers;
+}
+
+sky::Routine Tower::CleanUp() {
+    for (;;) {
+        if (sky::Camera* camera = sky::Camera::main()) {
+            const float lineY = camera->transform().position().y - kCleanUpDepth;
+            RemoveBelow(_allItems, lineY);
+            RemoveBelow(_unconnectedItems, lineY);
+        }
+        co_await sky::NextFrame();
+    }
+}
+
+void Tower::OnLevelLoaded(LevelData* /*levelData*/) { RemoveBackgroundTowers(); }
+
+void Tower::BuildBackgroundTower() {
+    if (!backgroundTower) {
+        sky::Log::Error("TOWER: no backgroundTower template; the attempt leaves no background tower");
+        _allPositions.clear();
+        return;
+    }
+    // The positions go in before the clone enters the scene: it builds its bricks as it is created.
+    std::unique_ptr<sky::SceneObject> detached = sky::Engine::CloneDetached(backgroundTower->sceneObject());
+    auto* built = detached->GetComponent<BackgroundTower>();
+    built->positions = _allPositions;
+    sky::Engine& engine = sky::Engine::Current();
+    engine.Adopt(std::move(detached), engine.ActiveScene());
+    _backgroundTowers.insert(_backgroundTowers.begin(), built);
+    _allPositions.clear();
+    RecolorTowers();
+}
+
+void Tower::RecolorTowers() {
+    std::erase_if(_backgroundTowers, [](const sky::Ref<BackgroundTower>& tower) { return !tower; });
+    if (_backgroundTowers.size() > kMaxBackgroundTowers) {
+        if (BackgroundTower* oldest = _backgroundTowers.back().Get()) sky::Destroy(&oldest->sceneObject());
+        _backgroundTowers.pop_back();
+    }
+    for (size_t i = 0; i < _backgroundTowers.size(); ++i) {
+        const float t = kColorStepPerTower * static_cast<float>(i);  // clamped by Lerp
+        _backgroundTowers[i]->SetColor(
+            sky::Color::Lerp(_backgroundTowerColorStart, _backgroundTowerColorEnd, t));
+        _backgroundTowers[i]->SetIndex(-static_cast<int>(i));
+    }
+}
+
+void Tower::RemoveBackgroundTowers() {
+    for (const sky::Ref<BackgroundTower>& tower : _backgroundTowers) {
+        if (tower) sky::Destroy(&tower->sceneObject());
+    }
+    _backgroundTowers.clear();
+}
+
+}  // namespace skystack

@@ -1,0 +1,218 @@
+#include <string>
+#include <vector>
+
+#include <ostream>
+
+#include "PhysicsFixture.h"
+
+namespace sky::test {
+namespace {
+
+/// Counts the trigger hooks its object receives, and what they named.
+class TriggerProbe : public Component {
+    SKY_TYPE(TriggerProbe)
+public:
+    int enters = 0;
+    int stays = 0;
+    int exits = 0;
+    std::vector<std::string> log;  // "Enter:Other", in arrival order
+    /// Destroys the other object at once when it enters.
+    bool destroyOtherOnEnter = false;
+
+protected:
+    void OnTriggerEnter(Collider2D& other) override {
+        ++enters;
+        Note("Enter", other);
+        if (destroyOtherOnEnter) Engine::Current().DestroyImmediate(&other.sceneObject());
+    }
+    void OnTriggerStay(Collider2D& other) override {
+        ++stays;
+        Note("Stay", other);
+    }
+    void OnTriggerExit(Collider2D& other) override {
+        ++exits;
+        Note("Exit", other);
+    }
+
+private:
+    void Note(const char* what, Collider2D& other) {
+        log.push_back(std::string(what) + ":" + other.sceneObject().name());
+    }
+};
+
+SKY_DEFINE_TYPE(TriggerProbe) {}
+
+class TriggerTest : public PhysicsTest {
+protected:
+    TriggerProbe* Probe(SceneObject* object) { return object->AddComponent<TriggerProbe>(); }
+};
+
+struct PairCase {
+    const char* name;
+    friend void PrintTo(const PairCase& c, std::ostream* os) { *os << c.name; }
+    std::optional<Rigidbody2D::BodyType> hazardBody;
+    std::optional<Rigidbody2D::BodyType> moverBody;
+    bool moverIsTrigger;
+};
+
+class TriggerPairTest : public TriggerTest, public ::testing::WithParamInterface<PairCase> {};
+
+TEST_P(TriggerPairTest, EnterOnceStayEachStepExitOnce) {
+    const PairCase& c = GetParam();
+    SceneObject* hazard = Box("Hazard", {0.0f, 0.0f}, {1.0f, 1.0f}, c.hazardBody);
+    ColliderOf(hazard)->isTrigger = true;
+    SceneObject* mover = Box("Mover", {5.0f, 0.0f}, {1.0f, 1.0f}, c.moverBody);
+    ColliderOf(mover)->isTrigger = c.moverIsTrigger;
+    if (c.moverBody) BodyOf(mover)->gravityScale = 0.0f;
+    if (c.hazardBody) BodyOf(hazard)->gravityScale = 0.0f;
+    TriggerProbe* hazardProbe = Probe(hazard);
+    TriggerProbe* moverProbe = Probe(mover);
+
+    world.Step(3);
+    EXPECT_EQ(hazardProbe->enters, 0);
+    mover->transform().SetPosition({0.5f, 0.0f});
+    world.Step(4);
+    mover->transform().SetPosition({5.0f, 0.0f});
+    world.Step(2);
+    for (TriggerProbe* probe : {hazardProbe, moverProbe}) {
+        EXPECT_EQ(probe->enters, 1);
+        EXPECT_EQ(probe->stays, 3);
+        EXPECT_EQ(probe->exits, 1);
+    }
+    EXPECT_EQ(hazardProbe->log.front(), "Enter:Mover");
+    EXPECT_EQ(moverProbe->log.back(), "Exit:Hazard");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, TriggerPairTest,
+    ::testing::Values(PairCase{"StaticTriggerAndKinematic", std::nullopt, kKinematic, false},
+                      PairCase{"StaticTriggerAndDynamic", std::nullopt, kDynamic, false},
+                      PairCase{"KinematicTriggerAndKinematic", kKinematic, kKinematic, false},
+                      PairCase{"KinematicTriggerAndStatic", kKinematic, std::nullopt, false},
+                      PairCase{"TwoKinematicTriggers", kKinematic, kKinematic, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TriggerTest, TwoStaticCollidersNeverTouch) {
+    SceneObject* a = Box("A", {0.0f, 0.0f}, {1.0f, 1.0f}, std::nullopt);
+    ColliderOf(a)->isTrigger = true;
+    Box("B", {0.2f, 0.0f}, {1.0f, 1.0f}, kStatic);
+    TriggerProbe* probe = Probe(a);
+    world.Step(3);
+    EXPECT_EQ(probe->enters, 0);
+}
+
+TEST_F(TriggerTest, TriggersDoNotPushBodies) {
+    SceneObject* zone = Box("Zone", {0.0f, 0.0f}, {4.0f, 1.0f}, std::nullopt);
+    ColliderOf(zone)->isTrigger = true;
+    SceneObject* box = Box("Box", {0.0f, 2.0f}, {1.0f, 1.0f}, kDynamic);
+    TriggerProbe* probe = Probe(box);
+    world.StepSeconds(2.0f);
+    EXPECT_LT(box->transform().position().y, -3.0f);
+    EXPECT_EQ(probe->enters, 1);
+    EXPECT_EQ(probe->exits, 1);
+}
+
+TEST_F(TriggerTest, DestroyedOrDisabledSideEndsWithAnExit) {
+    SceneObject* hazard = Box("Hazard", {0.0f, 0.0f}, {1.0f, 1.0f}, std::nullopt);
+    ColliderOf(hazard)->isTrigger = true;
+    TriggerProbe* probe = Probe(hazard);
+    SceneObject* doomed = Box("Doomed", {0.2f, 0.0f}, {1.0f, 1.0f}, kKinematic);
+    SceneObject* switched = Box("Switched", {-0.2f, 0.0f}, {1.0f, 1.0f}, kKinematic);
+    world.Step(2);
+    ASSERT_EQ(probe->enters, 2);
+
+    world.engine().Destroy(doomed);  // at the end of the frame
+    world.Step();
+    EXPECT_EQ(probe->exits, 1);
+    EXPECT_EQ(probe->log.back(), "Exit:Doomed");
+    ColliderOf(switched)->SetEnabled(false);
+    EXPECT_EQ(probe->exits, 2);
+    EXPECT_EQ(probe->log.back(), "Exit:Switched");
+    world.Step(2);
+    EXPECT_EQ(probe->exits, 2);
+    EXPECT_EQ(probe->enters, 2);
+    ColliderOf(switched)->SetEnabled(true);
+    world.Step();
+    EXPECT_EQ(probe->enters, 3);
+}
+
+TEST_F(TriggerTest, NotSimulatedBodyEndsItsContacts) {
+    SceneObject* hazard = Box("Hazard", {0.0f, 0.0f}, {1.0f, 1.0f}, std::nullopt);
+    ColliderOf(hazard)->isTrigger = true;
+    TriggerProbe* probe = Probe(hazard);
+    SceneObject* mover = Box("Mover", {0.2f, 0.0f}, {1.0f, 1.0f}, kKinematic);
+    world.Step();
+    BodyOf(mover)->SetSimulated(false);
+    EXPECT_EQ(probe->exits, 1);
+    world.Step(2);
+    EXPECT_EQ(probe->stays, 0);
+    BodyOf(mover)->SetSimulated(true);
+    world.Step();
+    EXPECT_EQ(probe->enters, 2);
+}
+
+TEST_F(TriggerTest, ChildColliderReportsToItsObjectAndToTheBodysObject) {
+    SceneObject* character = world.Create("Character");
+    character->AddComponent<Rigidbody2D>()->SetBodyType(kKinematic);
+    SceneObject* hit = Box("Hit", {0.0f, 0.0f}, {0.5f, 0.5f}, std::nullopt, character);
+    ColliderOf(hit)->isTrigger = true;
+    TriggerProbe* rootProbe = Probe(character);
+    TriggerProbe* childProbe = Probe(hit);
+    SceneObject* hazard = Box("Hazard", {3.0f, 0.0f}, {1.0f, 1.0f}, std::nullopt);
+    TriggerProbe* hazardProbe = Probe(hazard);
+    world.Step();
+    EXPECT_EQ(ColliderOf(hit)->attachedRigidbody(), BodyOf(character));
+
+    character->transform().SetPosition({3.0f, 0.0f});  // the child moves with it
+    world.Step();
+    EXPECT_EQ(rootProbe->log, (std::vector<std::string>{"Enter:Hazard"}));
+    EXPECT_EQ(childProbe->log, (std::vector<std::string>{"Enter:Hazard"}));
+    EXPECT_EQ(hazardProbe->log, (std::vector<std::string>{"Enter:Hit"}));
+
+    world.engine().DestroyImmediate(hit);
+    EXPECT_EQ(rootProbe->log.back(), "Exit:Hazard");
+    EXPECT_EQ(hazardProbe->log.back(), "Exit:Hit");
+}
+
+TEST_F(TriggerTest, TwoHazardsTouchedInOneStepRaiseTwoEnters) {
+    SceneObject* character = Box("Character", {0.0f, 5.0f}, {0.5f, 0.5f}, kKinematic);
+    ColliderOf(character)->isTrigger = true;
+    TriggerProbe* probe = Probe(character);
+    Box("SawA", {-0.3f, 0.0f}, {0.5f, 0.5f}, kKinematic);
+    Box("SawB", {0.3f, 0.0f}, {0.5f, 0.5f}, kKinematic);
+    world.Step();
+    character->transform().SetPosition({0.0f, 0.0f});
+    world.Step();
+    EXPECT_EQ(probe->log, (std::vector<std::string>{"Enter:SawA", "Enter:SawB"}));
+}
+
+TEST_F(TriggerTest, HookDestroyingTheOtherSideAtOnceIsSafe) {
+    SceneObject* destroyer = Box("Destroyer", {0.0f, 0.0f}, {2.0f, 2.0f}, std::nullopt);
+    ColliderOf(destroyer)->isTrigger = true;
+    TriggerProbe* probe = Probe(destroyer);
+    probe->destroyOtherOnEnter = true;
+    Ref<SceneObject> a = Box("A", {0.0f, 0.2f}, {0.5f, 0.5f}, kKinematic);
+    Ref<SceneObject> b = Box("B", {0.0f, -0.2f}, {0.5f, 0.5f}, kKinematic);
+    world.Step(2);
+    EXPECT_FALSE(a);
+    EXPECT_FALSE(b);
+    EXPECT_EQ(probe->log, (std::vector<std::string>{"Enter:A", "Exit:A", "Enter:B", "Exit:B"}));
+}
+
+TEST_F(TriggerTest, LayersThatDoNotCollideRaiseNoTriggers) {
+    SceneObject* hazard = Box("Hazard", {0.0f, 0.0f}, {1.0f, 1.0f}, std::nullopt);
+    ColliderOf(hazard)->isTrigger = true;
+    hazard->SetLayer(8);
+    TriggerProbe* probe = Probe(hazard);
+    SceneObject* mover = Box("Mover", {0.2f, 0.0f}, {1.0f, 1.0f}, kKinematic);
+    mover->SetLayer(9);
+    Physics2D::SetLayerCollision(8, 9, false);
+    world.Step(2);
+    EXPECT_EQ(probe->enters, 0);
+    Physics2D::SetLayerCollision(9, 8, true);
+    world.Step();
+    EXPECT_EQ(probe->enters, 1);
+}
+
+}  // namespace
+}  // namespace sky::test
