@@ -5,6 +5,9 @@
 #include "platform/audio/AudioModule.h"
 #include "platform/content/ContentModule.h"
 #include "platform/core/Engine.h"
+#include "platform/input/SdlInputSource.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/UIModule.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Skystack: build a tower under your feet and climb past the hazards."};
@@ -41,5 +44,9 @@ int main(int argc, char** argv) {
         const bool silent = mute || context.options.mode != sky::AppOptions::Mode::Window;
         return std::make_unique<sky::AudioModule>(silent);
     });
+    app.AddModule(&sky::SdlInputSource::MakeModule);
+    // After the input, whose snapshot it reads for clicks.
+    app.AddModule([](sky::AppContext&) { return std::make_unique<sky::UIModule>(); });
+    app.AddModule([](sky::AppContext&) { return std::make_unique<sky::PhysicsWorld>(); });
     return app.Run([](sky::Engine& engine) { engine.CreateScene("Empty"); });
 }

@@ -16,6 +16,7 @@ namespace skystack {
 class SegmentCollection : public sky::DataAsset {
     SKY_TYPE(SegmentCollection)
 public:
+    /// Entries in authored order; an entry reads none when its asset did not resolve.
     using Entries = std::vector<sky::Ref<LevelSegmentData>>;
 
     /// The ordered entry list itself.

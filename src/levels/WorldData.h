@@ -13,6 +13,7 @@ namespace skystack {
 class WorldData : public sky::DataAsset {
     SKY_TYPE(WorldData)
 public:
+    /// Levels in play order; an entry reads none when its asset did not resolve.
     using Levels = std::vector<sky::Ref<LevelData>>;
 
     /// The ordered level list itself.
@@ -27,9 +28,6 @@ public:
     bool ContainsLevel(const LevelData* level) const;
     /// The sum of the levels' fastest times (levels without one add 0), seconds.
     float GetAccTime() const;
-
-    /// For tests and tools that make worlds in code.
-    void SetLevels(Levels levels) { _levels = std::move(levels); }
 
 private:
     Levels _levels;

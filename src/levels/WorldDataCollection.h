@@ -12,6 +12,7 @@ namespace skystack {
 class WorldDataCollection : public sky::DataAsset {
     SKY_TYPE(WorldDataCollection)
 public:
+    /// Worlds in menu order; an entry reads none when its asset did not resolve.
     using Worlds = std::vector<sky::Ref<WorldData>>;
 
     /// The ordered world list itself.
@@ -20,9 +21,6 @@ public:
     int GetNumberOfWorlds() const { return static_cast<int>(_worlds.size()); }
     /// The first world, in list order, that holds `level`; nullptr when none does.
     WorldData* GetWorldFromLevel(const LevelData* level) const;
-
-    /// For tests and tools that make world lists in code.
-    void SetWorlds(Worlds worlds) { _worlds = std::move(worlds); }
 
 private:
     Worlds _worlds;

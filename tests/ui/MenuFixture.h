@@ -25,18 +25,18 @@ public:
     WorldData* AddWorld(const std::string& name, int levelCount) {
         auto world = std::make_unique<WorldData>();
         world->assetName = "worlds/" + name;
-        WorldData::Levels levels;
+        std::vector<sky::Object*> levels;
         for (int i = 1; i <= levelCount; ++i) {
             auto level = std::make_unique<LevelData>();
             level->assetName = "levels/" + name + "_Level_" + std::to_string(i);
             levels.push_back(level.get());
             _levels.push_back(std::move(level));
         }
-        world->SetLevels(std::move(levels));
+        sky::test::Author(*world).Refs("_levels", levels);
         _worlds.push_back(std::move(world));
-        WorldDataCollection::Worlds all;
+        std::vector<sky::Object*> all;
         for (const auto& w : _worlds) all.push_back(w.get());
-        collection.SetWorlds(all);
+        sky::test::Author(collection).Refs("_worlds", all);
         return _worlds.back().get();
     }
 

@@ -2,12 +2,13 @@
 
 #include "platform/content/JsonFile.h"
 #include "platform/core/Component.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 
 namespace sky {
 
 ObjectTreeReader::ObjectTreeReader(std::string displayName, ContentResolver& resolver)
-    : _context(std::move(displayName), resolver, &_paths) {}
+    : _resolver(resolver), _context(std::move(displayName), resolver, &_paths) {}
 
 std::unique_ptr<SceneObject> ObjectTreeReader::BuildObjects(const nlohmann::json& object,
                                                             const std::string& defaultName) {
@@ -22,7 +23,8 @@ std::unique_ptr<SceneObject> ObjectTreeReader::BuildObject(const nlohmann::json&
         _context.Warn("an object is a JSON object, not " + DumpJson(json));
         return nullptr;
     }
-    std::string name = defaultName;
+    const SceneObject* source = InstanceSource(json, parentPath);
+    std::string name = source != nullptr ? source->name() : defaultName;
     if (const auto it = json.find("name"); it != json.end()) {
         if (it->is_string()) {
             name = it->get<std::string>();
@@ -36,8 +38,10 @@ std::unique_ptr<SceneObject> ObjectTreeReader::BuildObject(const nlohmann::json&
     if (name.find('/') != std::string::npos) {
         _context.Warn("a name with / cannot be reached by object paths");
     }
-    auto object = std::make_unique<SceneObject>(name);
-    _paths.Add(path, object.get());
+    std::unique_ptr<SceneObject> object =
+        source != nullptr ? Engine::CloneDetached(*source) : std::make_unique<SceneObject>(name);
+    object->SetName(name);
+    IndexPaths(*object, path);
     ReadObjectProperties(*object, json);
 
     if (const auto it = json.find("components"); it != json.end()) {
@@ -58,12 +62,78 @@ std::unique_ptr<SceneObject> ObjectTreeReader::BuildObject(const nlohmann::json&
             _context.Warn("\"children\" is a list");
         }
     }
+    if (const auto it = json.find("overrides"); it != json.end()) {
+        if (source != nullptr) {
+            ReadOverrides(*object, *it, path);
+        } else {
+            _context.SetLocation(path);
+            _context.Warn("\"overrides\" only go with \"template\"");
+        }
+    }
     return object;
+}
+
+const SceneObject* ObjectTreeReader::InstanceSource(const nlohmann::json& json,
+                                                    const std::string& parentPath) {
+    const auto it = json.find("template");
+    if (it == json.end()) return nullptr;
+    _context.SetLocation(parentPath);
+    if (!it->is_string()) {
+        _context.Warn("\"template\" is a resource path string, not " + DumpJson(*it));
+        return nullptr;
+    }
+    const SceneObject* source = _resolver.LoadTemplate(it->get<std::string>());
+    if (source == nullptr) {
+        _context.Warn("no template at \"" + it->get<std::string>() + "\"; an empty object is made instead");
+    }
+    return source;
+}
+
+void ObjectTreeReader::IndexPaths(SceneObject& object, const std::string& path) {
+    _paths.Add(path, &object);
+    for (size_t i = 0; i < object.ChildCount(); ++i) {
+        SceneObject* child = object.GetChild(i);
+        IndexPaths(*child, path + "/" + child->name());
+    }
+}
+
+void ObjectTreeReader::ReadOverrides(SceneObject& instance, const nlohmann::json& overrides,
+                                     const std::string& path) {
+    _context.SetLocation(path);
+    if (!overrides.is_array()) {
+        _context.Warn("\"overrides\" is a list of {\"object\", \"component\", \"fields\"}");
+        return;
+    }
+    for (const nlohmann::json& entry : overrides) {
+        _context.SetLocation(path);
+        const auto object = entry.is_object() ? entry.find("object") : entry.end();
+        const auto component = entry.is_object() ? entry.find("component") : entry.end();
+        const auto fields = entry.is_object() ? entry.find("fields") : entry.end();
+        if (component == entry.end() || !component->is_string() || fields == entry.end() ||
+            (object != entry.end() && !object->is_string())) {
+            _context.Warn("an override is {\"object\": path inside the copy, \"component\": type, "
+                          "\"fields\": {...}}, not " + DumpJson(entry));
+            continue;
+        }
+        const std::string inside = object != entry.end() ? object->get<std::string>() : "";
+        SceneObject* target = inside.empty() ? &instance : instance.FindChild(inside);
+        Component* found = target != nullptr ? FindComponentByTypeName(*target, component->get<std::string>())
+                                              : nullptr;
+        if (found == nullptr) {
+            _context.Warn("the copy has no " + component->get<std::string>() +
+                          (inside.empty() ? "" : " on " + inside) + " to override");
+            continue;
+        }
+        _pending.push_back({found, &*fields, target->Path() + " (" + found->Type().Name() + ")"});
+    }
 }
 
 void ObjectTreeReader::ReadObjectProperties(SceneObject& object, const nlohmann::json& json) {
     for (const auto& [key, value] : json.items()) {
-        if (key == "name" || key == "components" || key == "children") continue;
+        if (key == "name" || key == "components" || key == "children" || key == "template" ||
+            key == "overrides") {
+            continue;
+        }
         if (key == "active") {
             if (value.is_boolean()) {
                 object.SetActive(value.get<bool>());

@@ -14,8 +14,9 @@ class Component;
 class SceneObject;
 
 /// Builds detached object trees from the JSON of one scene or template file, in two steps:
-/// BuildObjects makes every object and component, ReadFields then fills in field values, so
-/// that references may point anywhere in the file. Bad entries are warnings; nothing throws.
+/// BuildObjects makes every object and component (an entry with "template" starts as a copy
+/// of that template), ReadFields then fills in field values, so that references may point
+/// anywhere in the file. Bad entries are warnings; nothing throws.
 /// The JSON passed to BuildObjects must outlive ReadFields.
 class ObjectTreeReader {
 public:
@@ -38,10 +39,15 @@ private:
 
     std::unique_ptr<SceneObject> BuildObject(const nlohmann::json& json, const std::string& parentPath,
                                              const std::string& defaultName);
+    /// The template an object entry copies ({"template": path}), or nullptr.
+    const SceneObject* InstanceSource(const nlohmann::json& json, const std::string& parentPath);
+    void IndexPaths(SceneObject& object, const std::string& path);
+    void ReadOverrides(SceneObject& instance, const nlohmann::json& overrides, const std::string& path);
     void ReadObjectProperties(SceneObject& object, const nlohmann::json& json);
     void ReadTransform(SceneObject& object, const nlohmann::json& json);
     void BuildComponent(SceneObject& object, const nlohmann::json& json, const std::string& path);
 
+    ContentResolver& _resolver;
     ObjectPathIndex _paths;
     ContentReadContext _context;
     std::vector<PendingFields> _pending;

@@ -32,6 +32,10 @@ SceneObject* TemplateCache::Load(std::string_view path) {
     const std::string key = KeyOf(path, file);
     if (key.empty()) return nullptr;
     if (auto it = _templates.find(key); it != _templates.end()) return it->second.get();
+    if (_building.count(key) > 0) {
+        Log::Error("CONTENT: template \"" + key + "\" would contain a copy of itself");
+        return nullptr;
+    }
     return Build(key, file, ReadJsonFile(file, _paths.Display(file), true));
 }
 
@@ -43,7 +47,9 @@ SceneObject* TemplateCache::Build(const std::string& key, const fs::path& file,
         return nullptr;
     }
     ObjectTreeReader reader(_paths.Display(file), _resolver);
+    _building.insert(key);
     std::unique_ptr<SceneObject> root = reader.BuildObjects(*parsed.value, fs::path(key).filename().string());
+    _building.erase(key);
     SceneObject* raw = root.get();
     if (raw == nullptr) Log::Error("CONTENT: " + _paths.Display(file) + ": a template is one object");
     // Cached before its fields are read, so a template that refers to itself finds itself.

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/content/ContentPaths.h"
@@ -70,6 +71,7 @@ private:
     ContentResolver& _resolver;
     std::unordered_map<std::string, std::unique_ptr<SceneObject>> _templates;  // null: none
     std::unordered_map<const SceneObject*, std::string> _pathOf;
+    std::unordered_set<std::string> _building;  // templates whose objects are being made
     std::vector<std::shared_ptr<ResourceRequest>> _pending;
 };
 

@@ -197,3 +197,39 @@ TEST_F(BadContentTest, PathsThatLeaveTheContentFolderAreRefused) {
 
 }  // namespace
 }  // namespace sky
+
+namespace sky {
+namespace {
+
+TEST_F(BadContentTest, BadTemplateCopiesWarnAndTheRestLoads) {
+    Write("Resources/Part.tpl.json", R"({ "components": [{ "type": "KindsProbe" }] })");
+    Write("Resources/Self.tpl.json", R"({ "children": [{ "template": "Self", "name": "Inner" }] })");
+    Write("Resources/Copies.tpl.json", R"({ "name": "Root", "children": [
+        { "template": "Nowhere", "name": "Lost" },
+        { "name": "Plain", "overrides": [] },
+        { "template": "Part", "name": "Part", "overrides": [
+            { "component": "ThreadProbe", "fields": {} },
+            { "object": "Missing", "component": "KindsProbe", "fields": {} },
+            { "fields": {} },
+            { "component": "KindsProbe", "fields": { "label": "ok" } }
+        ] }
+    ] })");
+    SceneObject* self = ResourceLoader::Load("Self");
+    ASSERT_NE(self, nullptr);
+    EXPECT_EQ(Errors("template \"Self\" would contain a copy of itself"), 1);
+    ASSERT_NE(self->FindChild("Inner"), nullptr) << "made empty instead";
+
+    SceneObject* root = ResourceLoader::Load("Copies");
+    ASSERT_NE(root, nullptr);
+    const std::string at = "CONTENT: Resources/Copies.tpl.json: Root";
+    EXPECT_EQ(Warnings(at + ": no template at \"Nowhere\"; an empty object is made instead"), 1);
+    EXPECT_NE(root->FindChild("Lost"), nullptr);
+    EXPECT_EQ(Warnings(at + "/Plain: \"overrides\" only go with \"template\""), 1);
+    EXPECT_EQ(Warnings(at + "/Part: the copy has no ThreadProbe to override"), 1);
+    EXPECT_EQ(Warnings(at + "/Part: the copy has no KindsProbe on Missing to override"), 1);
+    EXPECT_EQ(Warnings(at + "/Part: an override is {"), 1);
+    EXPECT_EQ(root->FindChild("Part")->GetComponent<KindsProbe>()->label, "ok");
+}
+
+}  // namespace
+}  // namespace sky

@@ -163,3 +163,37 @@ TEST(ContentFacadeTest, WithoutAContentModuleLoadsFailCleanly) {
 
 }  // namespace
 }  // namespace sky
+
+namespace sky {
+namespace {
+
+TEST_F(TemplateLoadTest, ObjectsMayBeCopiesOfTemplatesWithChanges) {
+    SceneObject* segment = ResourceLoader::Load("Test/TwoSaws");
+    ASSERT_NE(segment, nullptr);
+    SceneObject* left = segment->FindChild("Left");
+    SceneObject* right = segment->FindChild("Right");
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    const auto* leftSaw = left->GetComponent<test::KindsProbe>();
+    const auto* rightSaw = right->GetComponent<test::KindsProbe>();
+    EXPECT_EQ(left->transform().localPosition(), Vector3(0.0f, 1.0f, 0.0f)) << "the template's value";
+    EXPECT_EQ(right->transform().localPosition(), Vector3(3.0f, 1.0f, 0.0f)) << "changed here";
+    EXPECT_FLOAT_EQ(leftSaw->speed, 1.0f);
+    EXPECT_FLOAT_EQ(rightSaw->speed, 4.0f);
+    EXPECT_EQ(leftSaw->target.Get(), left->FindChild("Blade")) << "each copy points into itself";
+    EXPECT_EQ(rightSaw->target.Get(), right->FindChild("Blade"));
+    EXPECT_EQ(right->FindChild("Blade")->GetComponent<test::KindsProbe>()->label, "sharp");
+    EXPECT_EQ(left->FindChild("Blade")->GetComponent<test::KindsProbe>()->label, "blade");
+    EXPECT_NE(right->FindChild("Extra"), nullptr);
+
+    const auto* root = segment->GetComponent<test::KindsProbe>();
+    EXPECT_EQ(root->target.Get(), right->FindChild("Blade")) << "paths reach inside copies";
+    EXPECT_EQ(root->peer.Get(), leftSaw);
+
+    const SceneObject* saw = ResourceLoader::Load("Test/Saw");
+    EXPECT_FLOAT_EQ(saw->GetComponent<test::KindsProbe>()->speed, 1.0f) << "the template is unchanged";
+    EXPECT_EQ(world.log().Count(Log::Level::Warning), 0);
+}
+
+}  // namespace
+}  // namespace sky
