@@ -63,7 +63,7 @@ def overlay(name, state, heading, color, buttons, component):
         label("Heading", heading, FONT_BIG, color, pos=(0, 360), size=(800, 160)),
         label("Time", "", FONT_MID, p.INK, pos=(0, 220), size=(800, 100)),
     ] + [button(caption.title(), caption, c, pos=(0, 40 - 190 * i), components=[
-        comp("OverlayAction", action=action)]) for i, (caption, c, action) in enumerate(buttons)])
+        comp("OverlayButton", action=action)]) for i, (caption, c, action) in enumerate(buttons)])
     return stretch(name, components=[state_item(state), comp(component), image("#1B1B2F88", shape="Rectangle", radius=0)],
                    children=[panel])
 

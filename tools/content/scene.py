@@ -31,11 +31,11 @@ def sound_bank(name, clip_names, pitch=(0.95, 1.05), cooldown=0.0, volume=0.8):
 
 def sounds():
     return obj("Sounds", children=[
-        sound_bank("Drop", ["drop_1", "drop_2", "drop_3"], pitch=(0.9, 1.15), cooldown=0.03),
+        sound_bank("Drop", ["drop", "drop#2", "drop#3"], pitch=(0.9, 1.15), cooldown=0.03),
         sound_bank("Die", ["death"], pitch=(0.95, 1.0)),
         sound_bank("Win", ["win"], pitch=(1.0, 1.0)),
-        sound_bank("Mark", ["mark"], pitch=(0.98, 1.04)),
-        sound_bank("Click", ["click"], pitch=(0.95, 1.05)),
+        sound_bank("Mark", ["mark_passed", "mark_passed#2"], pitch=(0.98, 1.04)),
+        sound_bank("Click", ["button_click", "button_click#2"], pitch=(0.95, 1.05)),
     ])
 
 
@@ -104,21 +104,26 @@ def character_animations():
                 {"path": "EyeRight/Pupil", "scale": [{"time": 0, "value": [1, 1, 1]}, {"time": 0.2, "value": [1.6, 0.3, 1]}]},
             ]}},
         ],
-        transitions=[{"trigger": "Build", "to": "Build"}],
+        transitions=[{"trigger": "Build", "from": "", "to": "Build"}],
         defaultState="Build",
     )
 
 
+def particles(burst, lifetime, speed, direction, spread, gravity, size, colors, duration=0.5):
+    """A one-shot burst of particles, played by code."""
+    return dict(playOnAwake=False, looping=False, duration=duration, rateOverTime=0,
+                bursts=[{"time": 0, "count": burst}], maxParticles=max(64, burst * 2), lifetime=list(lifetime),
+                speed=list(speed), direction=direction, spread=spread, gravity=[0, gravity],
+                startSize=size[0], endSize=size[1], startColor=colors[0], endColor=colors[1],
+                sortingOrder=ORDER_EFFECT)
+
+
 def dust_particles():
-    return dict(playOnAwake=False, loop=False, burst=8, rate=0, lifetime=0.45, speed=1.6, spread=160,
-                direction=90, gravity=-2.0, startSize=0.16, endSize=0.02,
-                startColor="#FFFFFFCC", endColor="#FFFFFF00", sortingOrder=ORDER_EFFECT)
+    return particles(8, (0.3, 0.5), (1.0, 2.0), 90, 160, -2.0, (0.16, 0.02), ("#FFFFFFCC", "#FFFFFF00"))
 
 
 def confetti():
-    return dict(playOnAwake=False, loop=False, burst=90, rate=0, lifetime=2.2, speed=7.5, spread=70,
-                direction=-90, gravity=-6.0, startSize=0.22, endSize=0.12,
-                startColor=p.GOLD, endColor="#E94F3700", sortingOrder=ORDER_EFFECT)
+    return particles(90, (1.6, 2.4), (5.0, 9.0), -90, 70, -6.0, (0.22, 0.12), (p.GOLD, "#E94F3700"), duration=1.0)
 
 
 def cameras():
@@ -140,7 +145,7 @@ def cameras():
         obj("Confetti", components=[comp("ParticleSystem", **confetti())])])
     play = obj("PlayCamera", pos=[0, 6.0, -10], components=[
         comp("Camera", orthographicSize=9.6, backgroundColor=p.WORLDS["Meadow"][0], depth=0, isMain=True,
-             clearMode="DepthOnly"),
+             clearMode="Nothing"),
         comp("CameraController", gameState=ref(GAME), baseTower=ref("Tower", "Tower"),
              gameController=ref(GAME, "GameController"), levelCreator=ref("LevelCreator", "LevelCreator"), zoom=0),
     ], children=[dropper, destroyer, drop_effect, celebration])
@@ -179,8 +184,8 @@ def marks():
         obj("Line", components=[rect([10.8, 0.06], "#FFFFFF88", ORDER_SCENERY + 5)]),
         obj("Label", pos=[-4.4, 0.35], components=[comp("WorldText", text="25%", fontSize=0.5, color=p.WHITE,
                                                          alignment="Left", bold=True, sortingOrder=ORDER_SCENERY + 6)]),
-        obj("Sparkles", components=[comp("ParticleSystem", **dict(confetti(), burst=30, speed=4.0, lifetime=1.0,
-                                                                   direction=90, spread=180))]),
+        obj("Sparkles", components=[comp("ParticleSystem", **particles(
+            30, (0.6, 1.0), (2.5, 4.5), 90, 180, -4.0, (0.18, 0.05), ("#FFFFFFEE", "#FFD16600")))]),
     ])
     return obj("Marks", components=[comp("MeterMarks", gameState=ref(GAME), _percentMark=ref("Marks/MarkTemplate", "Mark"),
                                          _gameController=ref(GAME, "GameController"))], children=[template])
@@ -189,7 +194,7 @@ def marks():
 def music():
     return obj("Music", components=[
         comp("AudioSource", volume=0.55, loop=True, playOnAwake=False, bus="Music"),
-        comp("MusicPlayer", _clips=["music_bounce", "music_climb"]),
+        comp("MusicPlayer", _clips=["music/skyward", "music/updraft"]),
     ])
 
 
