@@ -3,6 +3,8 @@
 #include "platform/app/Application.h"
 #include "platform/content/ContentModule.h"
 #include "platform/core/Engine.h"
+#include "platform/input/SdlInputSource.h"
+#include "platform/ui/UIModule.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Skystack: build a tower under your feet and climb past the hazards."};
@@ -31,5 +33,8 @@ int main(int argc, char** argv) {
         return std::make_unique<sky::ContentModule>(
             sky::ContentSettings{context.options.contentRoot, context.options.dataDirectory});
     });
+    app.AddModule(&sky::SdlInputSource::MakeModule);
+    // After the input, whose snapshot it reads for clicks.
+    app.AddModule([](sky::AppContext&) { return std::make_unique<sky::UIModule>(); });
     return app.Run([](sky::Engine& engine) { engine.CreateScene("Empty"); });
 }

@@ -11,8 +11,9 @@ namespace sky {
 /// fractions of the parent's rectangle; when they meet, the element has the size sizeDelta,
 /// when they are apart it stretches with the parent and sizeDelta is added to the span. The
 /// pivot (fractions of the element's own size) is the point placed at anchoredPosition from
-/// the anchors, and the point the object's local scale scales about. Without a RectTransform
-/// an object under a canvas fills its parent.
+/// the anchors, and the point the object's local scale scales about. The object's local
+/// position (normally zero) moves the element further, in reference units; its rotation is
+/// not used. Without a RectTransform an object under a canvas fills its parent.
 class RectTransform : public Component {
     SKY_TYPE(RectTransform)
 public:

@@ -59,8 +59,15 @@ void UILayout::Visit(SceneObject& object, const Rect& parentRect, const ToScreen
                      const Canvas& canvas) {
     auto* rectTransform = object.GetComponent<RectTransform>();
     const bool isCanvasRoot = &object == &canvas.sceneObject();
-    const Rect rect = rectTransform != nullptr && !isCanvasRoot ? rectTransform->RectIn(parentRect)
-                                                                : parentRect;
+    Rect rect = rectTransform != nullptr && !isCanvasRoot ? rectTransform->RectIn(parentRect)
+                                                          : parentRect;
+    if (!isCanvasRoot) {
+        // The object's own local position moves the element on top of its anchoring, so
+        // position animations work on the UI too.
+        const Vector3& moved = object.transform().localPosition();
+        rect.x += moved.x;
+        rect.y += moved.y;
+    }
     // The local scale works about the pivot; the canvas root is never scaled.
     const Vector2 pivot = rectTransform != nullptr ? rectTransform->pivot : Vector2{0.5f, 0.5f};
     const Vector3 local = isCanvasRoot ? Vector3::One() : object.transform().localScale();

@@ -89,7 +89,7 @@ TEST_F(UILayoutTest, AnchoredElementsFollowTheScreenAtTwoSizes) {
     ExpectRect(ScreenRectOf(bar), {40, 40, 1000, 60}, "bar at 1080x2340");
 }
 
-TEST_F(UILayoutTest, LocalScaleScalesAboutThePivotAndReachesTheChildren) {
+TEST_F(UILayoutTest, LocalScaleAndPositionMoveTheElementAndItsChildren) {
     SceneObject* canvas = ui.MakeCanvas();
     SceneObject* bar = ui.MakeElement(canvas, "Bar", {0, 0}, {400, 40});
     bar->GetComponent<RectTransform>()->pivot = {0, 0.5f};
@@ -101,6 +101,10 @@ TEST_F(UILayoutTest, LocalScaleScalesAboutThePivotAndReachesTheChildren) {
     // The pivot is the bar's left edge, at the canvas centre; the bar keeps a quarter of its width.
     ExpectRect(ScreenRectOf(bar), {270, 470, 50, 20}, "scaled bar");
     ExpectRect(ScreenRectOf(child), {295, 470, 25, 20}, "right half of the scaled bar");
+    bar->transform().SetLocalPosition({-100, 40, 0});  // an animation's offset moves it all
+    ui.world.Step();
+    ExpectRect(ScreenRectOf(bar), {220, 490, 50, 20}, "moved bar");
+    ExpectRect(ScreenRectOf(child), {245, 490, 25, 20}, "right half of the moved bar");
 }
 
 TEST_F(UILayoutTest, VerticalGroupStacksActiveChildrenInChildOrder) {
