@@ -1,7 +1,6 @@
 #include "flow/BackgroundCamera.h"
 
 #include "flow/ViewWidth.h"
-#include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 
 namespace skystack {
