@@ -1,6 +1,7 @@
 #include "flow/BackgroundCamera.h"
 
 #include "flow/ViewWidth.h"
+#include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 
 namespace skystack {

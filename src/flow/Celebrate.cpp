@@ -1,6 +1,7 @@
 #include "flow/Celebrate.h"
 
 #include "platform/anim/ParticleSystem.h"
+#include "platform/core/SceneObject.h"
 
 namespace skystack {
 
