@@ -4,6 +4,7 @@
 #include "platform/content/ContentModule.h"
 #include "platform/core/Engine.h"
 #include "platform/input/SdlInputSource.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/UIModule.h"
 
 int main(int argc, char** argv) {
@@ -36,5 +37,6 @@ int main(int argc, char** argv) {
     app.AddModule(&sky::SdlInputSource::MakeModule);
     // After the input, whose snapshot it reads for clicks.
     app.AddModule([](sky::AppContext&) { return std::make_unique<sky::UIModule>(); });
+    app.AddModule([](sky::AppContext&) { return std::make_unique<sky::PhysicsWorld>(); });
     return app.Run([](sky::Engine& engine) { engine.CreateScene("Empty"); });
 }
