@@ -16,6 +16,12 @@ OffscreenGraphics::OffscreenGraphics() = default;
 OffscreenGraphics::~OffscreenGraphics() { Screen::Reset(); }
 
 bool OffscreenGraphics::Open(int width, int height, std::string& why) {
+#if defined(__SANITIZE_ADDRESS__)
+    why = "GL drivers leak under AddressSanitizer";
+    (void)width;
+    (void)height;
+    return false;
+#endif
     AppOptions options;
     options.mode = AppOptions::Mode::Offscreen;
     options.width = width;

@@ -25,7 +25,9 @@ public:
     ~OffscreenGraphics();
 
     /// Opens a `width` x `height` offscreen window (Screen follows). False with `why` set
-    /// when this machine cannot make a GL ES 2 context.
+    /// when this machine cannot make a GL ES 2 context, or in sanitizer builds, where the
+    /// GL driver's own allocations (in unloaded modules, so they cannot be suppressed) fail
+    /// the leak check.
     bool Open(int width, int height, std::string& why);
     /// Adds a render module drawing with GL to `engine`; textures and shaders come from
     /// `contentRoot`. Call after Open.

@@ -58,8 +58,11 @@ protected:
         if (!std::filesystem::exists(file)) GTEST_SKIP() << "no scene " << file;
         std::string why;
         if (!session.Open(scene.contentRoot, scene.scene, why)) GTEST_SKIP() << why;
+        // Broken wiring shows as content warnings and errors; a silent audio device is fine.
         for (const auto& line : session.world().log().lines()) {
-            if (line.level != sky::Log::Level::Info) {
+            const bool content = line.text.rfind("CONTENT:", 0) == 0;
+            if (line.level == sky::Log::Level::Error ||
+                (line.level == sky::Log::Level::Warning && content)) {
                 ADD_FAILURE() << "the scene logged: " << line.text;
             }
         }
