@@ -18,7 +18,8 @@ namespace sky::test {
 
 /// A real GL ES 2 context through SDL's offscreen video driver, for render tests. Make it
 /// before the TestWorld it draws (so the world, and the GL objects of its render module,
-/// go first), and GTEST_SKIP when Open fails.
+/// go first), and GTEST_SKIP when Open fails. From Open on, what the calling thread allocates
+/// is left out of the sanitizer's leak check: the GL driver keeps allocations it never frees.
 class OffscreenGraphics {
 public:
     OffscreenGraphics();
@@ -46,6 +47,7 @@ private:
     std::vector<uint8_t> _rgba;
     int _width = 0;
     int _height = 0;
+    bool _ignoringLeaks = false;
 };
 
 }  // namespace sky::test
