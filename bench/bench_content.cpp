@@ -6,10 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/content/ContentModule.h"
 #include "platform/core/Engine.h"
@@ -46,21 +45,23 @@ nlohmann::json FiftyObjectTemplate() {
     for (int g = 0; g < 7; ++g) {
         nlohmann::json pieces = nlohmann::json::array();
         for (int p = 0; p < 6; ++p) {
-            pieces.push_back({{"name", "Piece" + std::to_string(p)},
-                              {"transform", {{"position", {p * 0.5, g * 2.0}}, {"rotation", p * 15}}},
-                              {"components",
-                               {{{"type", "BenchPiece"},
-                                 {"fields",
-                                  {{"speed", 1.5 + p},
-                                   {"travel", {2.0, 0.0}},
-                                   {"tint", "#FF8000"},
-                                   {"label", "piece"},
-                                   {"anchor", "Root/Group" + std::to_string(g)},
-                                   {"path", {"Root", "Root/Group" + std::to_string(g)}}}}}}}});
+            pieces.push_back(
+                {{"name", "Piece" + std::to_string(p)},
+                 {"transform", {{"position", {p * 0.5, g * 2.0}}, {"rotation", p * 15}}},
+                 {"components",
+                  {{{"type", "BenchPiece"},
+                    {"fields",
+                     {{"speed", 1.5 + p},
+                      {"travel", {2.0, 0.0}},
+                      {"tint", "#FF8000"},
+                      {"label", "piece"},
+                      {"anchor", "Root/Group" + std::to_string(g)},
+                      {"path", {"Root", "Root/Group" + std::to_string(g)}}}}}}}});
         }
-        groups.push_back({{"name", "Group" + std::to_string(g)},
-                          {"components", {{{"type", "BenchPiece"}, {"fields", {{"anchor", "Root"}}}}}},
-                          {"children", pieces}});
+        groups.push_back(
+            {{"name", "Group" + std::to_string(g)},
+             {"components", {{{"type", "BenchPiece"}, {"fields", {{"anchor", "Root"}}}}}},
+             {"children", pieces}});
     }
     return {{"name", "Root"}, {"components", {{{"type", "BenchPiece"}}}}, {"children", groups}};
 }
@@ -85,9 +86,11 @@ sky::ContentSettings Settings(const fs::path& dir) {
 
 int main() {
     std::random_device random;
-    const fs::path dir = fs::temp_directory_path() / ("skystack-bench-content-" + std::to_string(random()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("skystack-bench-content-" + std::to_string(random()));
     fs::create_directories(dir / "content" / "Resources" / "Bench");
-    std::ofstream(dir / "content" / "Resources" / "Bench" / "Fifty.tpl.json") << FiftyObjectTemplate().dump(2);
+    std::ofstream(dir / "content" / "Resources" / "Bench" / "Fifty.tpl.json")
+        << FiftyObjectTemplate().dump(2);
     sky::Log::SetQuiet(true);
 
     std::vector<double> cold;
@@ -134,7 +137,8 @@ int main() {
     }
 
     fs::remove_all(dir);
-    std::printf("content template_cold_us: %.1f instantiate_warm_us: %.1f prefs_save_1000_ms: %.2f\n",
-                Median(cold), Median(warm), Median(save));
+    std::printf(
+        "content template_cold_us: %.1f instantiate_warm_us: %.1f prefs_save_1000_ms: %.2f\n",
+        Median(cold), Median(warm), Median(save));
     return 0;
 }

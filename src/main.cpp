@@ -1,9 +1,12 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/app/Application.h"
+#include "platform/audio/AudioClips.h"
+#include "platform/audio/AudioModule.h"
 #include "platform/content/ContentModule.h"
 #include "platform/core/Engine.h"
 #include "platform/input/SdlInputSource.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/UIModule.h"
 
 int main(int argc, char** argv) {
@@ -11,10 +14,12 @@ int main(int argc, char** argv) {
     sky::AppOptions options;
     bool headless = false;
     bool offscreen = false;
+    bool mute = false;
     std::string screenshot;
     cli.add_flag("--headless", headless, "No window, nothing drawn; fixed 1/60 s frames");
     cli.add_flag("--offscreen", offscreen, "Draw with GL but show no window; fixed 1/60 s frames")
         ->excludes("--headless");
+    cli.add_flag("--mute", mute, "Play no sound (sounds still run, silently)");
     cli.add_option("--frames", options.frames, "End the run after N frames")->check(CLI::NonNegativeNumber);
     cli.add_option("--screenshot", screenshot, "Write the last frame drawn as a PNG file");
     cli.add_option("--content", options.contentRoot, "Read scenes, templates and data from DIR")
@@ -33,8 +38,15 @@ int main(int argc, char** argv) {
         return std::make_unique<sky::ContentModule>(
             sky::ContentSettings{context.options.contentRoot, context.options.dataDirectory});
     });
+    // Headless and offscreen runs are tests and tools: they stay silent too.
+    app.AddModule([mute](sky::AppContext& context) {
+        sky::AudioClips::SetRoot(context.options.contentRoot / "sounds");
+        const bool silent = mute || context.options.mode != sky::AppOptions::Mode::Window;
+        return std::make_unique<sky::AudioModule>(silent);
+    });
     app.AddModule(&sky::SdlInputSource::MakeModule);
     // After the input, whose snapshot it reads for clicks.
     app.AddModule([](sky::AppContext&) { return std::make_unique<sky::UIModule>(); });
+    app.AddModule([](sky::AppContext&) { return std::make_unique<sky::PhysicsWorld>(); });
     return app.Run([](sky::Engine& engine) { engine.CreateScene("Empty"); });
 }

@@ -1,6 +1,7 @@
 #include "sound/AdvancedSound.h"
 
 #include "platform/audio/AudioSource.h"
+#include "platform/core/SceneObject.h"
 
 namespace skystack {
 

@@ -2,10 +2,6 @@
 
 #include <cstdlib>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "platform/app/AppOptions.h"
 #include "platform/app/Window.h"
 #include "platform/core/Engine.h"
@@ -17,32 +13,15 @@ namespace sky::test {
 
 OffscreenGraphics::OffscreenGraphics() = default;
 
-namespace {
-// The GL driver keeps some allocations for the life of the process and is unloaded before
-// the leak check could name it, so what this thread allocates while a context is open is not
-// checked for leaks.
-void IgnoreLeaksOfThisThread(bool ignore) {
-#if defined(__SANITIZE_ADDRESS__)
-    if (ignore) {
-        __lsan_disable();
-    } else {
-        __lsan_enable();
-    }
-#else
-    (void)ignore;
-#endif
-}
-}  // namespace
-
-OffscreenGraphics::~OffscreenGraphics() {
-    _window.reset();
-    Screen::Reset();
-    if (_ignoringLeaks) IgnoreLeaksOfThisThread(false);
-}
+OffscreenGraphics::~OffscreenGraphics() { Screen::Reset(); }
 
 bool OffscreenGraphics::Open(int width, int height, std::string& why) {
-    if (!_ignoringLeaks) IgnoreLeaksOfThisThread(true);
-    _ignoringLeaks = true;
+#if defined(__SANITIZE_ADDRESS__)
+    why = "GL drivers leak under AddressSanitizer";
+    (void)width;
+    (void)height;
+    return false;
+#endif
     AppOptions options;
     options.mode = AppOptions::Mode::Offscreen;
     options.width = width;

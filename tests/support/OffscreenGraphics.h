@@ -18,15 +18,16 @@ namespace sky::test {
 
 /// A real GL ES 2 context through SDL's offscreen video driver, for render tests. Make it
 /// before the TestWorld it draws (so the world, and the GL objects of its render module,
-/// go first), and GTEST_SKIP when Open fails. From Open on, what the calling thread allocates
-/// is left out of the sanitizer's leak check: the GL driver keeps allocations it never frees.
+/// go first), and GTEST_SKIP when Open fails.
 class OffscreenGraphics {
 public:
     OffscreenGraphics();
     ~OffscreenGraphics();
 
     /// Opens a `width` x `height` offscreen window (Screen follows). False with `why` set
-    /// when this machine cannot make a GL ES 2 context.
+    /// when this machine cannot make a GL ES 2 context, or in sanitizer builds, where the
+    /// GL driver's own allocations (in unloaded modules, so they cannot be suppressed) fail
+    /// the leak check.
     bool Open(int width, int height, std::string& why);
     /// Adds a render module drawing with GL to `engine`; textures and shaders come from
     /// `contentRoot`. Call after Open.
@@ -47,7 +48,6 @@ private:
     std::vector<uint8_t> _rgba;
     int _width = 0;
     int _height = 0;
-    bool _ignoringLeaks = false;
 };
 
 }  // namespace sky::test

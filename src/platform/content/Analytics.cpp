@@ -2,7 +2,6 @@
 
 #include <ctime>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/content/ContentModule.h"
@@ -49,7 +48,9 @@ void RotateIfLarge(const fs::path& file) {
 }
 }  // namespace
 
-fs::path Analytics::FileIn(const fs::path& dataDirectory) { return dataDirectory / "analytics.jsonl"; }
+fs::path Analytics::FileIn(const fs::path& dataDirectory) {
+    return dataDirectory / "analytics.jsonl";
+}
 
 void Analytics::Initialise() {
     ContentModule* content = ContentModule::Require("Analytics::Initialise");

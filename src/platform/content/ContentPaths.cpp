@@ -67,7 +67,8 @@ fs::path DefaultDataDirectory() {
     if (xdg != nullptr && fs::path(xdg).is_absolute()) return fs::path(xdg) / "skystack";
     const char* home = std::getenv("HOME");
     if (home != nullptr && *home != '\0') return fs::path(home) / ".local" / "share" / "skystack";
-    Log::Warning("CONTENT: neither XDG_DATA_HOME nor HOME is set; user data goes to ./skystack-data");
+    Log::Warning(
+        "CONTENT: neither XDG_DATA_HOME nor HOME is set; user data goes to ./skystack-data");
     return fs::path("skystack-data");
 }
 

@@ -66,7 +66,8 @@ Object* ContentReadContext::ResolveObjectForm(const nlohmann::json& value) {
     } else if (objectPath != value.end() && objectPath->is_string()) {
         object = dynamic_cast<SceneObject*>(FindPath(objectPath->get<std::string>()));
     } else {
-        Warn("a reference object needs a \"template\" or \"object\" path string: " + DumpJson(value));
+        Warn("a reference object needs a \"template\" or \"object\" path string: " +
+             DumpJson(value));
         return nullptr;
     }
     const auto componentName = value.find("component");

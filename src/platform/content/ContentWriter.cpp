@@ -17,7 +17,8 @@ nlohmann::json TransformToJson(const Transform& transform) {
         return list;
     };
     const Vector3& p = transform.localPosition();
-    if (!(p == Vector3())) json["position"] = p.z == 0.0f ? floats({p.x, p.y}) : floats({p.x, p.y, p.z});
+    if (!(p == Vector3()))
+        json["position"] = p.z == 0.0f ? floats({p.x, p.y}) : floats({p.x, p.y, p.z});
     const Quaternion& q = transform.localRotation();
     if (!(q == Quaternion::Identity())) {
         json["rotation"] = q.x == 0.0f && q.y == 0.0f
@@ -25,7 +26,8 @@ nlohmann::json TransformToJson(const Transform& transform) {
                                : floats({q.x, q.y, q.z, q.w});
     }
     const Vector3& s = transform.localScale();
-    if (!(s == Vector3::One())) json["scale"] = s.z == 1.0f ? floats({s.x, s.y}) : floats({s.x, s.y, s.z});
+    if (!(s == Vector3::One()))
+        json["scale"] = s.z == 1.0f ? floats({s.x, s.y}) : floats({s.x, s.y, s.z});
     return json;
 }
 }  // namespace
@@ -74,7 +76,8 @@ nlohmann::json ContentWriter::ObjectToJson(const SceneObject& object) {
     if (!components.empty()) json["components"] = std::move(components);
     nlohmann::json children = nlohmann::json::array();
     for (size_t i = 0; i < object.ChildCount(); ++i) {
-        if (!object.GetChild(i)->IsDestroyed()) children.push_back(ObjectToJson(*object.GetChild(i)));
+        if (!object.GetChild(i)->IsDestroyed())
+            children.push_back(ObjectToJson(*object.GetChild(i)));
     }
     if (!children.empty()) json["children"] = std::move(children);
     return json;

@@ -25,17 +25,22 @@ DataAsset* DataAssetStore::Read(const std::string& key, const fs::path& file) {
     const std::string display = _paths.Display(file);
     const ParsedJson parsed = ReadJsonFile(file, display, true);
     if (!parsed.value) {
-        Log::Error("CONTENT: " + (parsed.failure == ParsedJson::Failure::Missing ? "no data asset: " : std::string()) + parsed.error);
+        Log::Error(
+            "CONTENT: " +
+            (parsed.failure == ParsedJson::Failure::Missing ? "no data asset: " : std::string()) +
+            parsed.error);
         return nullptr;
     }
     const nlohmann::json& json = *parsed.value;
     const auto typeName = json.is_object() ? json.find("type") : json.end();
     if (typeName == json.end() || !typeName->is_string()) {
-        Log::Error("CONTENT: " + display + ": a data asset is {\"type\": TypeName, \"fields\": {...}}");
+        Log::Error("CONTENT: " + display +
+                   ": a data asset is {\"type\": TypeName, \"fields\": {...}}");
         return nullptr;
     }
     const TypeInfo* type = TypeRegistry::Find(typeName->get<std::string>());
-    if (type == nullptr || type->GetCategory() != TypeInfo::Category::DataAsset || type->IsAbstract()) {
+    if (type == nullptr || type->GetCategory() != TypeInfo::Category::DataAsset ||
+        type->IsAbstract()) {
         Log::Error("CONTENT: " + display + ": " + typeName->get<std::string>() +
                    " is not a registered data-asset type");
         return nullptr;

@@ -46,7 +46,13 @@ public:
         DataAsset* asset = FindAny(name);
         if (asset == nullptr) return nullptr;
         T* typed = dynamic_cast<T*>(asset);
-        if (typed == nullptr) WarnWrongType(*asset, T::StaticType().Name());
+        if (typed == nullptr) {
+            if constexpr (requires { T::StaticType(); }) {
+                WarnWrongType(*asset, T::StaticType().Name());
+            } else {
+                WarnWrongType(*asset, "the type asked for");
+            }
+        }
         return typed;
     }
 

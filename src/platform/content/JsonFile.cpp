@@ -42,7 +42,8 @@ std::string ReasonOf(const nlohmann::json::parse_error& error) {
 ParsedJson ParseJsonText(std::string_view text, std::string_view displayName, bool allowComments) {
     ParsedJson parsed;
     try {
-        parsed.value = nlohmann::json::parse(text.begin(), text.end(), nullptr, true, allowComments);
+        parsed.value =
+            nlohmann::json::parse(text.begin(), text.end(), nullptr, true, allowComments);
     } catch (const nlohmann::json::parse_error& error) {
         // error.byte counts from 1 and points at the character that failed.
         const TextPosition at = PositionOf(text, error.byte > 0 ? error.byte - 1 : 0);

@@ -40,7 +40,8 @@ std::string JsonRecord::Write(const Object& box, const std::vector<FieldInfo>& f
 
 bool JsonRecord::Read(std::string_view text, Object& box, const std::vector<FieldInfo>& fields) {
     RecordContext context;
-    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return false;  // no text: no record
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        return false;  // no text: no record
     const ParsedJson parsed = ParseJsonText(text, "text", false);
     if (!parsed.value || !parsed.value->is_object()) {
         context.Warn(parsed.value ? "the text is not a JSON object" : parsed.error);

@@ -55,7 +55,8 @@ std::unique_ptr<SceneObject> ObjectTreeReader::BuildObject(const nlohmann::json&
     if (const auto it = json.find("children"); it != json.end()) {
         if (it->is_array()) {
             for (const nlohmann::json& child : *it) {
-                if (auto made = BuildObject(child, path, "Object")) object->AttachDetachedChild(std::move(made));
+                if (auto made = BuildObject(child, path, "Object"))
+                    object->AttachDetachedChild(std::move(made));
             }
         } else {
             _context.SetLocation(path);
@@ -84,7 +85,8 @@ const SceneObject* ObjectTreeReader::InstanceSource(const nlohmann::json& json,
     }
     const SceneObject* source = _resolver.LoadTemplate(it->get<std::string>());
     if (source == nullptr) {
-        _context.Warn("no template at \"" + it->get<std::string>() + "\"; an empty object is made instead");
+        _context.Warn("no template at \"" + it->get<std::string>() +
+                      "\"; an empty object is made instead");
     }
     return source;
 }
@@ -111,14 +113,17 @@ void ObjectTreeReader::ReadOverrides(SceneObject& instance, const nlohmann::json
         const auto fields = entry.is_object() ? entry.find("fields") : entry.end();
         if (component == entry.end() || !component->is_string() || fields == entry.end() ||
             (object != entry.end() && !object->is_string())) {
-            _context.Warn("an override is {\"object\": path inside the copy, \"component\": type, "
-                          "\"fields\": {...}}, not " + DumpJson(entry));
+            _context.Warn(
+                "an override is {\"object\": path inside the copy, \"component\": type, "
+                "\"fields\": {...}}, not " +
+                DumpJson(entry));
             continue;
         }
         const std::string inside = object != entry.end() ? object->get<std::string>() : "";
         SceneObject* target = inside.empty() ? &instance : instance.FindChild(inside);
-        Component* found = target != nullptr ? FindComponentByTypeName(*target, component->get<std::string>())
-                                              : nullptr;
+        Component* found = target != nullptr
+                               ? FindComponentByTypeName(*target, component->get<std::string>())
+                               : nullptr;
         if (found == nullptr) {
             _context.Warn("the copy has no " + component->get<std::string>() +
                           (inside.empty() ? "" : " on " + inside) + " to override");
@@ -141,7 +146,8 @@ void ObjectTreeReader::ReadObjectProperties(SceneObject& object, const nlohmann:
                 _context.Warn("\"active\" is true or false");
             }
         } else if (key == "layer") {
-            if (value.is_number_integer() && value.get<int64_t>() >= 0 && value.get<int64_t>() <= 31) {
+            if (value.is_number_integer() && value.get<int64_t>() >= 0 &&
+                value.get<int64_t>() <= 31) {
                 object.SetLayer(value.get<int>());
             } else {
                 _context.Warn("\"layer\" is a whole number from 0 to 31, not " + DumpJson(value));
@@ -173,7 +179,8 @@ void ObjectTreeReader::ReadTransform(SceneObject& object, const nlohmann::json& 
             if (FieldTraits<Quaternion>::Read(value, rotation, _context)) {
                 transform.SetLocalRotation(rotation);
             } else {
-                _context.Warn("\"rotation\" is a z angle in degrees, [x, y, z] degrees or [x, y, z, w]");
+                _context.Warn(
+                    "\"rotation\" is a z angle in degrees, [x, y, z] degrees or [x, y, z, w]");
             }
         } else if (key == "scale") {
             float f[3] = {1.0f, 1.0f, 1.0f};

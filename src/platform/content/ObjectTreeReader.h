@@ -1,10 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/content/ContentReadContext.h"
 
@@ -37,12 +36,14 @@ private:
         std::string location;
     };
 
-    std::unique_ptr<SceneObject> BuildObject(const nlohmann::json& json, const std::string& parentPath,
+    std::unique_ptr<SceneObject> BuildObject(const nlohmann::json& json,
+                                             const std::string& parentPath,
                                              const std::string& defaultName);
     /// The template an object entry copies ({"template": path}), or nullptr.
     const SceneObject* InstanceSource(const nlohmann::json& json, const std::string& parentPath);
     void IndexPaths(SceneObject& object, const std::string& path);
-    void ReadOverrides(SceneObject& instance, const nlohmann::json& overrides, const std::string& path);
+    void ReadOverrides(SceneObject& instance, const nlohmann::json& overrides,
+                       const std::string& path);
     void ReadObjectProperties(SceneObject& object, const nlohmann::json& json);
     void ReadTransform(SceneObject& object, const nlohmann::json& json);
     void BuildComponent(SceneObject& object, const nlohmann::json& json, const std::string& path);

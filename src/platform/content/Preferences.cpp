@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/content/AtomicFile.h"
@@ -46,8 +45,10 @@ void PreferencesStore::Load() {
         const fs::path aside = MoveAside(_file, "broken", error);
         const std::string reason = parsed.value ? "it is not a JSON object" : parsed.error;
         if (aside.empty()) {
-            Log::Error("CONTENT: preferences file is unreadable (" + reason + ") and could not be "
-                       "moved aside (" + error + "); starting empty and not saving over it");
+            Log::Error("CONTENT: preferences file is unreadable (" + reason +
+                       ") and could not be "
+                       "moved aside (" +
+                       error + "); starting empty and not saving over it");
             _writable = false;
         } else {
             Log::Error("CONTENT: preferences file is unreadable (" + reason + "); kept as " +
@@ -71,8 +72,10 @@ void PreferencesStore::Load() {
         // The readable values stay; the original is copied so the others are not lost.
         std::string error;
         const fs::path copy = CopyAside(_file, "broken", error);
-        Log::Error("CONTENT: preferences " + dropped + " hold no int, float or string and are "
-                   "ignored; the file was kept as " + (copy.empty() ? "nothing (" + error + ")" : copy.string()));
+        Log::Error("CONTENT: preferences " + dropped +
+                   " hold no int, float or string and are "
+                   "ignored; the file was kept as " +
+                   (copy.empty() ? "nothing (" + error + ")" : copy.string()));
     }
 }
 

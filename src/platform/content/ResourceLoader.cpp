@@ -40,18 +40,23 @@ SceneObject* TemplateCache::Load(std::string_view path) {
 }
 
 SceneObject* TemplateCache::Build(const std::string& key, const fs::path& file,
-                                 const ParsedJson& parsed) {
+                                  const ParsedJson& parsed) {
     if (!parsed.value) {
-        Log::Error("CONTENT: " + (parsed.failure == ParsedJson::Failure::Missing ? "no template: " : std::string()) + parsed.error);
+        Log::Error(
+            "CONTENT: " +
+            (parsed.failure == ParsedJson::Failure::Missing ? "no template: " : std::string()) +
+            parsed.error);
         _templates.emplace(key, nullptr);
         return nullptr;
     }
     ObjectTreeReader reader(_paths.Display(file), _resolver);
     _building.insert(key);
-    std::unique_ptr<SceneObject> root = reader.BuildObjects(*parsed.value, fs::path(key).filename().string());
+    std::unique_ptr<SceneObject> root =
+        reader.BuildObjects(*parsed.value, fs::path(key).filename().string());
     _building.erase(key);
     SceneObject* raw = root.get();
-    if (raw == nullptr) Log::Error("CONTENT: " + _paths.Display(file) + ": a template is one object");
+    if (raw == nullptr)
+        Log::Error("CONTENT: " + _paths.Display(file) + ": a template is one object");
     // Cached before its fields are read, so a template that refers to itself finds itself.
     _templates[key] = std::move(root);
     if (raw != nullptr) _pathOf[raw] = key;
@@ -90,7 +95,8 @@ void TemplateCache::Poll() {
         if (request._parsed.wait_for(std::chrono::seconds(0)) != std::future_status::ready) break;
         const ParsedJson parsed = request._parsed.get();
         auto it = _templates.find(request._key);  // a synchronous load may have come first
-        request._result = it != _templates.end() ? it->second.get() : Build(request._key, request._file, parsed);
+        request._result =
+            it != _templates.end() ? it->second.get() : Build(request._key, request._file, parsed);
         request._done = true;
     }
     _pending.erase(_pending.begin(), _pending.begin() + static_cast<std::ptrdiff_t>(finished));

@@ -41,12 +41,14 @@ std::shared_ptr<SceneRequest> SceneLoading::LoadAsync(std::string_view name, Loa
     request->_name = std::string(name);
     request->_mode = mode;
     request->_file = *file;
-    request->_parsed = std::async(std::launch::async, ReadJsonFile, *file, _paths.Display(*file), true);
+    request->_parsed =
+        std::async(std::launch::async, ReadJsonFile, *file, _paths.Display(*file), true);
     _pending.push_back(request);
     return request;
 }
 
-std::shared_ptr<SceneRequest> SceneLoading::FailedRequest(std::string_view name, LoadSceneMode mode) {
+std::shared_ptr<SceneRequest> SceneLoading::FailedRequest(std::string_view name,
+                                                          LoadSceneMode mode) {
     auto request = std::make_shared<SceneRequest>();
     request->_name = std::string(name);
     request->_mode = mode;
@@ -113,7 +115,8 @@ Scene* SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     return content != nullptr ? content->scenes().Load(name, mode) : nullptr;
 }
 
-std::shared_ptr<SceneRequest> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+std::shared_ptr<SceneRequest> SceneManager::LoadSceneAsync(std::string_view name,
+                                                           LoadSceneMode mode) {
     ContentModule* content = ContentModule::Require("SceneManager::LoadSceneAsync");
     return content != nullptr ? content->scenes().LoadAsync(name, mode)
                               : SceneLoading::FailedRequest(name, mode);

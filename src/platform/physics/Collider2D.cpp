@@ -32,8 +32,8 @@ Collider2D::~Collider2D() {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-    if (_registered && _fixture == nullptr) return FindNearestBody();  // waiting to re-attach
-    return _attached;
+    // The tree decides; the fixture follows at the next sync.
+    return _registered ? FindNearestBody() : nullptr;
 }
 
 void Collider2D::OnEnable() { Register(); }

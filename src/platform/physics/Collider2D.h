@@ -30,7 +30,8 @@ public:
     /// Coulomb friction, usually 0..1.
     float friction = 0.4f;
 
-    /// The body this collider moves with, or nullptr when it is static on its own.
+    /// The body this collider moves with: the nearest enabled Rigidbody2D on its object or up
+    /// its parents; nullptr when it is static on its own or not enabled.
     Rigidbody2D* attachedRigidbody() const;
 
 protected:

@@ -20,8 +20,8 @@ class LayerContactFilter;
 
 /// The 2D physics module: one Box2D world for every loaded scene. Each fixed step it moves
 /// bodies whose transforms code has written, simulates, writes moving bodies' poses back to
-/// their transforms, then dispatches trigger contacts. Add it to the engine at start-up;
-/// physics components add one themselves if it is missing.
+/// their transforms, then dispatches trigger contacts. The application adds it at start-up;
+/// an engine without one (a test, a tool) gets one when the first physics component goes live.
 class PhysicsWorld final : public EngineModule {
 public:
     static constexpr int kVelocityIterations = 8;

@@ -20,12 +20,13 @@ uint64_t PairKey(uint32_t a, uint32_t b) {
 bool Involves(uint64_t key, uint32_t serial) {
     return (key >> 32) == serial || (key & 0xFFFFFFFFu) == serial;
 }
+}  // namespace
 
-SceneObject* BodyObjectOf(const Collider2D& collider) {
-    Rigidbody2D* body = collider.attachedRigidbody();
+SceneObject* TriggerTracker::BodyObjectOf(const Collider2D& collider) {
+    // Also while the collider is leaving the world, when attachedRigidbody() reads none.
+    Rigidbody2D* body = collider.FindNearestBody();
     return body != nullptr ? &body->sceneObject() : nullptr;
 }
-}  // namespace
 
 void TriggerTracker::FindPairs(PhysicsWorld& world, const std::vector<Collider2D*>& colliders) {
     _found.clear();

@@ -48,6 +48,7 @@ private:
         Ref<SceneObject> bodyObjectB;
     };
 
+    static SceneObject* BodyObjectOf(const Collider2D& collider);
     void FindPairs(PhysicsWorld& world, const std::vector<Collider2D*>& colliders);
     /// Hooks on each collider's object and on the object of its body (if another).
     void Deliver(Kind kind, Collider2D& a, SceneObject* bodyObjectA, Collider2D& b,

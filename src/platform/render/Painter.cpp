@@ -137,8 +137,8 @@ void Painter::AddShapeBox(const Rect& rect, float radiusUnits, bool ellipse, con
     const float squeezeX = ellipse ? shortest / halfWPx : 1.0f;
     const float squeezeY = ellipse ? shortest / halfHPx : 1.0f;
     const float radiusPx = ellipse ? shortest : std::clamp(radiusUnits * std::min(sx, sy), 0.0f, shortest);
-    // Room outside the shape for its anti-aliased fringe.
-    const float marginPx = ellipse ? std::min(4.0f, std::ceil(0.5f / std::min(squeezeX, squeezeY) + 0.5f)) : 1.0f;
+    // Room outside the shape for its anti-aliased fringe, which ends half a pixel out.
+    const float marginPx = 0.5f / std::min(squeezeX, squeezeY);
     UseTexture(0);
     const uint32_t rgba = PackColor(color);
     Vertex corners[4];

@@ -19,8 +19,12 @@ protected:
     void Write(const std::string& relative, std::string_view text) {
         test::WriteTestFile(root / relative, text);
     }
-    int Warnings(const std::string& fragment) { return world.log().Count(Log::Level::Warning, fragment); }
-    int Errors(const std::string& fragment) { return world.log().Count(Log::Level::Error, fragment); }
+    int Warnings(const std::string& fragment) {
+        return world.log().Count(Log::Level::Warning, fragment);
+    }
+    int Errors(const std::string& fragment) {
+        return world.log().Count(Log::Level::Error, fragment);
+    }
 
     ContentModule& content = test::AddTestContent(world, root);
 };
@@ -52,13 +56,15 @@ struct BadValueCase {
     const char* warning;  // a fragment of the warning
 };
 
-class BadFieldValueTest : public BadContentTest, public ::testing::WithParamInterface<BadValueCase> {};
+class BadFieldValueTest : public BadContentTest,
+                          public ::testing::WithParamInterface<BadValueCase> {};
 
 TEST_P(BadFieldValueTest, WarnsWithFileAndObjectPathAndLoadsTheRest) {
     Write("Resources/Bad.tpl.json", std::string(R"({
         "name": "Root",
         "children": [{ "name": "Kid", "components": [
-            { "type": "KindsProbe", "fields": )") + GetParam().fields + R"( },
+            { "type": "KindsProbe", "fields": )") +
+                                        GetParam().fields + R"( },
             { "type": "KindsProbe", "fields": { "label": "second" } }
         ] }]
     })");
@@ -84,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadValueCase{R"({ "label": "kept", "flag": 1 })", "field flag expects bool"},
         BadValueCase{R"({ "label": "kept", "offset": [1] })", "field offset expects vector2"},
         BadValueCase{R"({ "label": "kept", "tint": "#12" })", "field tint expects colour"},
-        BadValueCase{R"({ "label": "kept", "names": ["a", 2] })", "field names expects list<string>"},
+        BadValueCase{R"({ "label": "kept", "names": ["a", 2] })",
+                     "field names expects list<string>"},
         BadValueCase{R"({ "label": "kept", "mode": "Slow" })", "field mode has no value \"Slow\""},
         BadValueCase{R"({ "label": "kept", "target": "Root/Nobody" })",
                      "no object at path \"Root/Nobody\""},
@@ -95,8 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "no template at \"../outside\""},
         BadValueCase{R"({ "label": "kept", "asset": "missing/asset" })",
                      "no data asset named \"missing/asset\""},
-        BadValueCase{R"({ "label": "kept", "peer": { "object": "Root", "component": "KindsProbe" } })",
-                     "no KindsProbe on Root"},
+        BadValueCase{
+            R"({ "label": "kept", "peer": { "object": "Root", "component": "KindsProbe" } })",
+            "no KindsProbe on Root"},
         BadValueCase{R"({ "label": "kept", "peer": "Root" })",
                      "reference does not hold the expected type"}));
 
@@ -140,21 +148,24 @@ TEST_F(BadContentTest, AmbiguousPathWarnsAndUsesTheFirst) {
 }
 
 TEST_F(BadContentTest, TemplateThatRefersToItselfGetsItsOwnRoot) {
-    Write("Resources/Loop.tpl.json",
-          R"({ "components": [{ "type": "KindsProbe", "fields": { "prefab": { "template": "Loop" } } }] })");
+    Write(
+        "Resources/Loop.tpl.json",
+        R"({ "components": [{ "type": "KindsProbe", "fields": { "prefab": { "template": "Loop" } } }] })");
     SceneObject* root = ResourceLoader::Load("Loop");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->name(), "Loop") << "a root without a name takes the file's";
     EXPECT_EQ(root->GetComponent<KindsProbe>()->prefab.Get(), root);
     SceneObject* clone = world.engine().Instantiate(*root);
-    EXPECT_EQ(clone->GetComponent<KindsProbe>()->prefab.Get(), clone) << "inside the tree: remapped";
+    EXPECT_EQ(clone->GetComponent<KindsProbe>()->prefab.Get(), clone)
+        << "inside the tree: remapped";
 }
 
 TEST_F(BadContentTest, BadDataAssetFilesAreErrors) {
     Write("data/untyped.asset.json", R"({ "fields": { "value": 1 } })");
     Write("data/unknown.asset.json", R"({ "type": "Nope" })");
     Write("data/component.asset.json", R"({ "type": "KindsProbe" })");
-    Write("data/odd.asset.json", R"({ "type": "ProbeAsset", "value": 3, "fields": { "value": "x" } })");
+    Write("data/odd.asset.json",
+          R"({ "type": "ProbeAsset", "value": 3, "fields": { "value": "x" } })");
     EXPECT_EQ(DataAssets::FindAny("untyped"), nullptr);
     EXPECT_EQ(Errors("data/untyped.asset.json: a data asset is {\"type\""), 1);
     EXPECT_EQ(DataAssets::FindAny("unknown"), nullptr);
@@ -178,8 +189,14 @@ TEST_F(BadContentTest, PathsThatLeaveTheContentFolderAreRefused) {
     for (const char* folder : {"Resources", "scenes", "data"}) {
         std::filesystem::create_symlink(world.dataDir() / "elsewhere", root / folder / "link");
     }
-    const std::string escapes[] = {"/etc/passwd", "../../elsewhere/Secret", "a/../../../elsewhere/Secret",
-                                   "..", "a\\b", "", std::string("a\0b", 3), "link/Secret"};
+    const std::string escapes[] = {"/etc/passwd",
+                                   "../../elsewhere/Secret",
+                                   "a/../../../elsewhere/Secret",
+                                   "..",
+                                   "a\\b",
+                                   "",
+                                   std::string("a\0b", 3),
+                                   "link/Secret"};
     for (const std::string& path : escapes) {
         world.log().Clear();
         EXPECT_EQ(ResourceLoader::Load(path), nullptr) << path;
@@ -203,7 +220,8 @@ namespace {
 
 TEST_F(BadContentTest, BadTemplateCopiesWarnAndTheRestLoads) {
     Write("Resources/Part.tpl.json", R"({ "components": [{ "type": "KindsProbe" }] })");
-    Write("Resources/Self.tpl.json", R"({ "children": [{ "template": "Self", "name": "Inner" }] })");
+    Write("Resources/Self.tpl.json",
+          R"({ "children": [{ "template": "Self", "name": "Inner" }] })");
     Write("Resources/Copies.tpl.json", R"({ "name": "Root", "children": [
         { "template": "Nowhere", "name": "Lost" },
         { "name": "Plain", "overrides": [] },

@@ -31,15 +31,19 @@ TEST_F(ContentWriterTest, TemplateRoundTripsThroughLoadCloneAndSave) {
     const nlohmann::json saved = writer.TemplateToJson(*loaded);
     EXPECT_EQ(saved["layer"], 3);
     EXPECT_EQ(saved["transform"],
-              nlohmann::json::parse(R"({"position": [1.0, 2.0], "rotation": 90.0, "scale": [2.0, 3.0]})"));
+              nlohmann::json::parse(
+                  R"({"position": [1.0, 2.0], "rotation": 90.0, "scale": [2.0, 3.0]})"));
     const nlohmann::json& fields = saved["components"][0]["fields"];
     EXPECT_EQ(fields["target"], "Root/Child");
-    EXPECT_EQ(fields["peer"], nlohmann::json::parse(R"({"object": "Root/Child", "component": "KindsProbe"})"));
+    EXPECT_EQ(fields["peer"],
+              nlohmann::json::parse(R"({"object": "Root/Child", "component": "KindsProbe"})"));
     EXPECT_EQ(fields["prefab"], nlohmann::json::parse(R"({"template": "Test/Plain"})"));
     EXPECT_EQ(fields["asset"], "test/first");
-    EXPECT_EQ(fields["tint"], nlohmann::json::parse("[1.0, 0.5019608, 0.0, 1.0]")) << "short floats";
+    EXPECT_EQ(fields["tint"], nlohmann::json::parse("[1.0, 0.5019608, 0.0, 1.0]"))
+        << "short floats";
     EXPECT_EQ(saved["children"][0]["components"][0],
-              nlohmann::json::parse(R"({"type": "KindsProbe", "enabled": false, "fields": {"count": 1}})"))
+              nlohmann::json::parse(
+                  R"({"type": "KindsProbe", "enabled": false, "fields": {"count": 1}})"))
         << "values equal to a new component's are left out";
 
     SceneObject* clone = world.engine().Instantiate(*loaded);
@@ -73,7 +77,8 @@ TEST_F(ContentWriterTest, ReferencesThatLeaveTheTreeAreWrittenAsNull) {
     holder->AddComponent<test::KindsProbe>()->target = outside;
     const nlohmann::json saved = writer.TemplateToJson(*holder);
     EXPECT_FALSE(saved["components"][0].contains("fields"));
-    EXPECT_EQ(world.log().Count(Log::Level::Warning, "a reference to Outside leaves what is written"), 1);
+    EXPECT_EQ(
+        world.log().Count(Log::Level::Warning, "a reference to Outside leaves what is written"), 1);
 }
 
 }  // namespace

@@ -23,19 +23,22 @@ struct SettingsRecord {
             .Field("sawSpeed", &SettingsRecord::sawSpeed)
             .Field("numberOfSegments", &SettingsRecord::numberOfSegments)
             .Field("segments", &SettingsRecord::segments)
-            .Enum("kind", &SettingsRecord::kind, {{"Plain", Kind::Plain}, {"Special", Kind::Special}});
+            .Enum("kind", &SettingsRecord::kind,
+                  {{"Plain", Kind::Plain}, {"Special", Kind::Special}});
     }
 };
 
 TEST(JsonRecordTest, WritesCompactKeysInFieldOrder) {
-    EXPECT_EQ(JsonRecord::ToJson(SettingsRecord{}),
-              R"({"seed":0,"cameraSpeed":1.0,"sawSpeed":1.0,"numberOfSegments":5,"segments":[],"kind":"Plain"})");
+    EXPECT_EQ(
+        JsonRecord::ToJson(SettingsRecord{}),
+        R"({"seed":0,"cameraSpeed":1.0,"sawSpeed":1.0,"numberOfSegments":5,"segments":[],"kind":"Plain"})");
     SettingsRecord record;
     record.seed = -12;
     record.cameraSpeed = 0.1f;
     record.segments = {"a", "b \"quoted\""};
-    EXPECT_EQ(JsonRecord::ToJson(record),
-              R"({"seed":-12,"cameraSpeed":0.1,"sawSpeed":1.0,"numberOfSegments":5,"segments":["a","b \"quoted\""],"kind":"Plain"})");
+    EXPECT_EQ(
+        JsonRecord::ToJson(record),
+        R"({"seed":-12,"cameraSpeed":0.1,"sawSpeed":1.0,"numberOfSegments":5,"segments":["a","b \"quoted\""],"kind":"Plain"})");
 }
 
 TEST(JsonRecordTest, ReadsBackIntoAnEqualRecord) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,7 +50,8 @@ TEST_F(PreferencesTest, ValuesByKeyAndType) {
     Preferences::DeleteKey("a");
     EXPECT_FALSE(Preferences::HasKey("a"));
     Preferences::SetFloat("f", std::nanf(""));
-    EXPECT_FLOAT_EQ(Preferences::GetFloat("f"), 0.25f) << "NaN has no JSON form; the old value stays";
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("f"), 0.25f)
+        << "NaN has no JSON form; the old value stays";
 }
 
 TEST_F(PreferencesTest, ChangesAreWrittenAtTheEndOfTheFrameOnlyWhenChanged) {
@@ -68,7 +68,8 @@ TEST_F(PreferencesTest, ChangesAreWrittenAtTheEndOfTheFrameOnlyWhenChanged) {
     world.Step();
     const ParsedJson saved = ReadJsonFile(File(), "prefs", false);
     ASSERT_TRUE(saved.value);
-    EXPECT_EQ(*saved.value, nlohmann::json::parse(R"({"levels_completed__One": 1, "levels_time__One": 12.5})"));
+    EXPECT_EQ(*saved.value,
+              nlohmann::json::parse(R"({"levels_completed__One": 1, "levels_time__One": 12.5})"));
 }
 
 /// Runs `body` in a child process that exits when it returns.
@@ -140,7 +141,8 @@ TEST_F(PreferencesTest, AKillDuringASaveLosesNothingAlreadySaved) {
     EXPECT_FALSE(fs::exists(File().string() + ".tmp"));
 }
 
-class BrokenPreferencesTest : public PreferencesTest, public ::testing::WithParamInterface<std::string> {};
+class BrokenPreferencesTest : public PreferencesTest,
+                              public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(BrokenPreferencesTest, FileIsMovedAsideAndTheGameStartsEmpty) {
     const std::string broken = GetParam();
@@ -162,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenPreferencesTest,
                          ::testing::Values(std::string("{\"a\": 1, \"b\""),          // truncated
                                            std::string("\x00\xff\xfe garbage", 12),  // garbage
                                            std::string(""),                          // empty
-                                           std::string("[1, 2, 3]")));               // not an object
+                                           std::string("[1, 2, 3]")));  // not an object
 
 TEST_F(PreferencesTest, ValuesOfAnUnknownKindAreDroppedButTheFileIsKept) {
     const std::string text = R"({"good": 1, "bad": [1], "flag": true, "huge": 99999999999})";

@@ -107,7 +107,9 @@ TEST_F(TemplateLoadTest, DataAssetsAreSharedAndMayReferToEachOther) {
 TEST_F(TemplateLoadTest, DataAssetOfAnotherTypeIsNotReturned) {
     ASSERT_NE(DataAssets::FindAny("test/first"), nullptr);
     EXPECT_EQ(DataAssets::Find<OtherAsset>("test/first"), nullptr);
-    EXPECT_EQ(world.log().Count(Log::Level::Warning, "\"test/first\" is a ProbeAsset, not a OtherAsset"), 1);
+    EXPECT_EQ(
+        world.log().Count(Log::Level::Warning, "\"test/first\" is a ProbeAsset, not a OtherAsset"),
+        1);
 }
 
 TEST_F(TemplateLoadTest, AsyncRequestFinishesOnALaterFrameOnTheMainThread) {
@@ -148,7 +150,8 @@ TEST_F(TemplateLoadTest, AsyncRequestForAMissingTemplateFinishesEmpty) {
 TEST_F(TemplateLoadTest, MissingTemplateIsAnErrorAndReportedOnce) {
     EXPECT_EQ(ResourceLoader::Load("Test/Missing"), nullptr);
     EXPECT_EQ(ResourceLoader::Load("Test/Missing"), nullptr);
-    EXPECT_EQ(world.log().Count(Log::Level::Error, "no template: Resources/Test/Missing.tpl.json"), 1);
+    EXPECT_EQ(world.log().Count(Log::Level::Error, "no template: Resources/Test/Missing.tpl.json"),
+              1);
 }
 
 TEST(ContentFacadeTest, WithoutAContentModuleLoadsFailCleanly) {
@@ -176,7 +179,8 @@ TEST_F(TemplateLoadTest, ObjectsMayBeCopiesOfTemplatesWithChanges) {
     ASSERT_NE(right, nullptr);
     const auto* leftSaw = left->GetComponent<test::KindsProbe>();
     const auto* rightSaw = right->GetComponent<test::KindsProbe>();
-    EXPECT_EQ(left->transform().localPosition(), Vector3(0.0f, 1.0f, 0.0f)) << "the template's value";
+    EXPECT_EQ(left->transform().localPosition(), Vector3(0.0f, 1.0f, 0.0f))
+        << "the template's value";
     EXPECT_EQ(right->transform().localPosition(), Vector3(3.0f, 1.0f, 0.0f)) << "changed here";
     EXPECT_FLOAT_EQ(leftSaw->speed, 1.0f);
     EXPECT_FLOAT_EQ(rightSaw->speed, 4.0f);
@@ -191,7 +195,8 @@ TEST_F(TemplateLoadTest, ObjectsMayBeCopiesOfTemplatesWithChanges) {
     EXPECT_EQ(root->peer.Get(), leftSaw);
 
     const SceneObject* saw = ResourceLoader::Load("Test/Saw");
-    EXPECT_FLOAT_EQ(saw->GetComponent<test::KindsProbe>()->speed, 1.0f) << "the template is unchanged";
+    EXPECT_FLOAT_EQ(saw->GetComponent<test::KindsProbe>()->speed, 1.0f)
+        << "the template is unchanged";
     EXPECT_EQ(world.log().Count(Log::Level::Warning), 0);
 }
 

@@ -75,6 +75,18 @@ TEST_F(ColliderTest, ChildColliderAttachesToTheNearestBodyUpTheTree) {
     EXPECT_EQ(Physics2D::OverlapPoint({10.0f, 1.0f}), ColliderOf(leaf));
 }
 
+TEST_F(ColliderTest, ReparentedColliderMovesWithItsNewBody) {
+    SceneObject* left = Box("Left", {-5.0f, 0.0f}, {1.0f, 1.0f}, kKinematic);
+    SceneObject* right = Box("Right", {5.0f, 0.0f}, {1.0f, 1.0f}, kKinematic);
+    SceneObject* part = Box("Part", {-5.0f, 2.0f}, {0.5f, 0.5f}, std::nullopt, left);
+    part->SetParent(right, false);  // keeps its local offset (0, 2) under the new parent
+    EXPECT_EQ(ColliderOf(part)->attachedRigidbody(), BodyOf(right));
+    EXPECT_EQ(Physics2D::OverlapPoint({5.0f, 2.0f}), ColliderOf(part));
+    right->transform().SetPosition({5.0f, 10.0f});
+    EXPECT_EQ(Physics2D::OverlapPoint({5.0f, 12.0f}), ColliderOf(part));
+    EXPECT_EQ(Physics2D::OverlapPoint({-5.0f, 2.0f}), nullptr);
+}
+
 TEST_F(ColliderTest, ColliderAddedBeforeItsBodyMovesWithIt) {
     SceneObject* box = world.Create("Box");
     box->AddComponent<BoxCollider2D>();

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/core/Ref.h"
+#include "ui/MenuStateItem.h"
+
+namespace sky {
+class UIText;
+}
+
+namespace skystack {
+
+class LevelCreator;
+
+/// A menu-state item that, each time it shows, displays the name of the level being built
+/// or played (every "_" as a space) and plays the intro animation: the default clip of the
+/// SimpleAnimation on its own object.
+class StartMessage : public MenuStateItem {
+    SKY_TYPE(StartMessage)
+public:
+    void Show() override;
+
+private:
+    sky::Ref<sky::UIText> _text;
+    sky::Ref<LevelCreator> _levelCreator;
+};
+
+}  // namespace skystack
