@@ -3,6 +3,7 @@
 #include "flow/Danger.h"
 #include "flow/GameController.h"
 #include "flow/RestartController.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Collider2D.h"
@@ -31,6 +32,7 @@ void Character::OnDestroy() {
 
 void Character::Restart() {
     _hasDied = false;
+    if (auto* animator = sceneObject().GetComponentInChildren<sky::Animator>()) animator->Play("Build");
     if (_body) {
         _body->SetBodyType(sky::Rigidbody2D::BodyType::Kinematic);
         _body->SetRotation(0.0f);
@@ -48,6 +50,7 @@ void Character::Die() {
     if (_hasDied) return;
     _hasDied = true;
     if (auto* controller = sky::Find<GameController>()) controller->TouchedDanger();
+    if (auto* animator = sceneObject().GetComponentInChildren<sky::Animator>()) animator->Play("Died");
     if (!_body) return;
     _body->SetBodyType(sky::Rigidbody2D::BodyType::Dynamic);
     _body->AddForce(kDeathForce, sky::Rigidbody2D::ForceMode2D::Force);

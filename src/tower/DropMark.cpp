@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "flow/GameController.h"
+#include "platform/anim/SimpleAnimation.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -22,6 +23,7 @@ constexpr float kSpawnAngleOffset = 270.0f;
 
 SKY_DEFINE_TYPE(DropMark) {
     fields.Field("speed", &DropMark::speed);
+    fields.Field("dropEffect", &DropMark::dropEffect);
     fields.Field("dropItems", &DropMark::dropItems);
     fields.Field("gameController", &DropMark::gameController);
     fields.Field("dropSound", &DropMark::dropSound);
@@ -50,6 +52,13 @@ void DropMark::DropOne() {
     const sky::Vector3 marker = transform().position();
     const sky::Vector3 spawn{marker.x + std::cos(theta), marker.y + std::sin(theta), 0.0f};
     block->transform().SetPosition(spawn);
+    if (dropEffect) {
+        sky::SimpleAnimation* effect = sky::Engine::Current().Instantiate(*dropEffect);
+        if (effect != nullptr) {
+            effect->transform().SetPosition(spawn);
+            effect->sceneObject().SetActive(true);
+        }
+    }
 }
 
 }  // namespace skystack

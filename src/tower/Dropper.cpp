@@ -4,6 +4,9 @@
 
 #include "flow/Character.h"
 #include "flow/GameController.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/anim/SimpleAnimation.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -25,6 +28,7 @@ constexpr float kDropHeight = 1.92f;
 SKY_DEFINE_TYPE(Dropper) {
     fields.Inherit<PlayStateScript>();
     fields.Field("speed", &Dropper::speed);
+    fields.Field("_dropEffect", &Dropper::_dropEffect);
     fields.Field("dropItems", &Dropper::dropItems);
     fields.Field("gameController", &Dropper::gameController);
     fields.Field("dropSound", &Dropper::dropSound);
@@ -47,6 +51,14 @@ sky::Routine Dropper::DropNewBlocks() {
 void Dropper::DropOne() {
     _trigger.PauseClock();
     if (dropSound) dropSound->Play(false);
+    if (character) {
+        if (auto* animator = character->sceneObject().GetComponentInChildren<sky::Animator>()) {
+            animator->SetTrigger("Build");
+        }
+        if (auto* particles = character->sceneObject().GetComponentInChildren<sky::ParticleSystem>()) {
+            particles->Play();
+        }
+    }
     const float px = sky::Input::mousePosition().x;
 
     DropItem* chosen = GetRandomDropItem();
@@ -65,6 +77,10 @@ void Dropper::DropOne() {
     const float y = transform().position().y + kDropHeight;
     const sky::Vector3 spawn{x, y, 0.0f};
     block->transform().SetPosition(spawn);
+    if (_dropEffect) {
+        _dropEffect->transform().SetPosition(spawn);
+        _dropEffect->Play();
+    }
 }
 
 DropItem* Dropper::GetRandomDropItem() const {

@@ -9,6 +9,7 @@
 #include "flow/GameController.h"
 #include "flow/MenuState.h"
 #include "flow/RestartController.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -111,6 +112,7 @@ TEST_F(CharacterTest, RestartBringsTheCharacterBackAliveStillAndUnrotated) {
     play.world.StepSeconds(0.5f);
     ASSERT_TRUE(play.character->HasDied());
     ASSERT_NE(Body().rotation(), 0.0f);
+    EXPECT_TRUE(play.characterAnimator->IsInState("Died"));
 
     play.restart->Restart();
     EXPECT_FALSE(play.character->HasDied());
@@ -118,6 +120,7 @@ TEST_F(CharacterTest, RestartBringsTheCharacterBackAliveStillAndUnrotated) {
     EXPECT_FLOAT_EQ(Body().rotation(), 0.0f);
     EXPECT_FLOAT_EQ(Body().angularVelocity(), 0.0f);
     EXPECT_EQ(Body().velocity(), sky::Vector2());
+    EXPECT_TRUE(play.characterAnimator->IsInState("Build"));
     EXPECT_EQ(play.character->transform().position(), (sky::Vector3{0.0f, 0.3f, 0.0f}));
     play.world.Step(3);
     EXPECT_EQ(play.character->transform().position(), (sky::Vector3{0.0f, 0.3f, 0.0f}));

@@ -12,6 +12,7 @@
 #include "flow/RestartController.h"
 #include "levels/LevelCreator.h"
 #include "levels/LevelData.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/content/Analytics.h"
 #include "platform/content/Preferences.h"
 #include "platform/core/Engine.h"
@@ -53,6 +54,7 @@ TEST_F(GameControllerTest, SceneStartShowsTheSelectorWithNothingPlaying) {
     EXPECT_EQ(play.gameState->GetState(), Game::NotPlaying);
     EXPECT_EQ(menus, std::vector<Menu>{Menu::LevelSeletor});
     EXPECT_TRUE(sky::Analytics::IsInitialised());
+    EXPECT_FALSE(play.celebrationParticles->isPlaying());
     EXPECT_EQ(controller().LoadedLevelData(), test::PlayWorld::Level("levels/Short"));
 }
 
@@ -91,6 +93,7 @@ TEST_F(GameControllerTest, AWinRecordsOnlyAFirstOrStrictlyFasterTime) {
         world().StepSeconds(0.5f);
         ReachFinish();
         ASSERT_EQ(play.menuState->GetState(), Menu::Success) << c.stored;
+        EXPECT_TRUE(play.celebrationParticles->isPlaying());
         EXPECT_EQ(play.gameState->GetState(), Game::NotPlaying);
         EXPECT_TRUE(level->Completed());
         const float time = controller().GetLevelTime();

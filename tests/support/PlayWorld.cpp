@@ -1,6 +1,7 @@
 #include "support/PlayWorld.h"
 
 #include "flow/CameraController.h"
+#include "flow/Celebrate.h"
 #include "flow/Character.h"
 #include "flow/GameController.h"
 #include "flow/GameState.h"
@@ -8,6 +9,9 @@
 #include "flow/RestartController.h"
 #include "levels/LevelCreator.h"
 #include "levels/WorldDataCollection.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/anim/SimpleAnimation.h"
 #include "platform/content/DataAssets.h"
 #include "platform/content/ResourceLoader.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -55,6 +59,13 @@ PlayWorld::PlayWorld(float frameDelta)
     auto* hitBox = hit->AddComponent<sky::BoxCollider2D>();
     hitBox->isTrigger = true;
     hitBox->size = {0.6f, 0.6f};
+    sky::SceneObject* look = world.Create("Look", figure);
+    look->SetActive(false);
+    characterAnimator = look->AddComponent<sky::Animator>();
+    characterAnimator->states = {{"Build", {}, 1.0f, ""}, {"Died", {}, 1.0f, ""}};
+    look->SetActive(true);
+    characterParticles = look->AddComponent<sky::ParticleSystem>();
+    characterParticles->playOnAwake = false;
 
     sky::SceneObject* creatorObject = world.Create("LevelCreator");
     creatorObject->SetActive(false);
@@ -71,10 +82,17 @@ PlayWorld::PlayWorld(float frameDelta)
     tower->gameState = gameState;
     tower->backgroundTower = Template<BackgroundTower>("Towers/BackgroundTower");
 
+    sky::SceneObject* celebration = world.Create("Celebration");
+    celebrationParticles = celebration->AddComponent<sky::ParticleSystem>();
+    auto* celebrate = celebration->AddComponent<Celebrate>();
+    sky::test::Author(*celebrate).Ref("_particles", celebrationParticles);
+
     sky::SceneObject* controllerObject = world.Create("GameController");
     controller = controllerObject->AddComponent<GameController>();
     controller->gameState = gameState;
-    sky::test::Author(*controller).Ref("_worlds", sky::DataAssets::Find<WorldDataCollection>("levels/Worlds"));
+    sky::test::Author(*controller)
+        .Ref("_worlds", sky::DataAssets::Find<WorldDataCollection>("levels/Worlds"))
+        .Ref("_celebrate", celebrate);
     sky::test::Author(*tower)
         .Ref("_gameController", controller)
         .Set("_backgroundTowerColorStart", {1.0f, 0.0f, 0.0f, 1.0f})
@@ -97,6 +115,11 @@ PlayWorld::PlayWorld(float frameDelta)
     dropper->dropItems = {Template<DropItem>("Blocks/Block")};
     dropper->gameController = controller;
     dropper->character = character;
+    sky::SceneObject* effect = world.Create("DropEffect");
+    dropEffect = effect->AddComponent<sky::SimpleAnimation>();
+    dropEffect->playAutomatically = false;
+    dropEffect->clip.loop = true;
+    sky::test::Author(*dropper).Ref("_dropEffect", dropEffect);
 }
 
 DropItem* PlayWorld::SpawnBlock(sky::Vector3 position) {

@@ -7,7 +7,10 @@
 #include "support/TestWorld.h"
 
 namespace sky {
+class Animator;
 class Camera;
+class ParticleSystem;
+class SimpleAnimation;
 }
 
 namespace skystack {
@@ -31,10 +34,11 @@ namespace skystack::test {
 std::filesystem::path FlowFixtureRoot();
 
 /// A level scene built in code on the flow fixtures, as the game scene wires it: states,
-/// restart registry, character on a static base block at the origin, main camera at y 5
-/// with its controller, tower, level creator at y 1, game controller, and a dropper riding
-/// the camera (blocks appear 4.92 above the camera's centre). Nothing has had its first
-/// frame until the first Step.
+/// restart registry, character on a static base block at the origin (with "Build" and
+/// "Died" states and particles), main camera at y 5 with its controller, tower, level
+/// creator at y 1, game controller with its win celebration, and a dropper riding the camera
+/// (blocks appear 4.92 above the camera's centre) with its drop effect. Nothing has had its
+/// first frame until the first Step.
 class PlayWorld {
 public:
     explicit PlayWorld(float frameDelta = 1.0f / 60.0f);
@@ -53,12 +57,16 @@ public:
     MenuState* menuState = nullptr;
     DropItem* base = nullptr;
     Character* character = nullptr;
+    sky::Animator* characterAnimator = nullptr;
+    sky::ParticleSystem* characterParticles = nullptr;
     sky::Camera* camera = nullptr;
     CameraController* cameraController = nullptr;
     Tower* tower = nullptr;
     LevelCreator* creator = nullptr;
     GameController* controller = nullptr;
     Dropper* dropper = nullptr;
+    sky::SimpleAnimation* dropEffect = nullptr;
+    sky::ParticleSystem* celebrationParticles = nullptr;
 };
 
 }  // namespace skystack::test

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "flow/GameController.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/anim/SimpleAnimation.h"
 #include "platform/content/ResourceLoader.h"
 #include "platform/core/Engine.h"
 #include "platform/input/ScriptedInput.h"
@@ -49,6 +53,10 @@ TEST_F(DropperTest, APressDropsABlockAtThePointerAboveTheDropper) {
     // The dropper rides 3 above the camera's centre at 5.
     EXPECT_NEAR(block->transform().position().x, 1.0f, 1e-4f);
     EXPECT_FLOAT_EQ(block->transform().position().y, 8.0f + 1.92f);
+    EXPECT_TRUE(play.characterAnimator->IsTriggerSet("Build"));
+    EXPECT_TRUE(play.characterParticles->isPlaying());
+    EXPECT_EQ(play.dropEffect->transform().position(), block->transform().position());
+    EXPECT_TRUE(play.dropEffect->isPlaying());
     play.world.Step();
     EXPECT_TRUE(block->IsFrozen()) << "it connects in its own first frame";
     EXPECT_EQ(play.tower->GetLastConnect(), block);
@@ -101,6 +109,9 @@ protected:
         mark = object->AddComponent<DropMark>();
         mark->speed = 2.0f;
         mark->dropItems = {sky::ResourceLoader::Load<DropItem>("Blocks/Block")};
+        effectTemplate->SetActive(false);
+        effectTemplate->AddComponent<sky::SimpleAnimation>();
+        mark->dropEffect = effectTemplate->GetComponent<sky::SimpleAnimation>();
         play.world.Step();
     }
     float Angle() const {
@@ -110,6 +121,7 @@ protected:
 
     test::PlayWorld play;
     sky::ScriptedInput& input = play.world.input();
+    std::unique_ptr<sky::SceneObject> effectTemplate = std::make_unique<sky::SceneObject>("Effect");
     DropMark* mark = nullptr;
 };
 
@@ -126,6 +138,9 @@ TEST_F(DropMarkTest, ItSwingsInAnyStateAndDropsOnTheUnitCircleAtItsAngle) {
     const float theta = (angle - 270.0f) * 0.017453292f;
     EXPECT_NEAR(block->transform().position().x, 2.0f + std::cos(theta), 1e-4f);
     EXPECT_NEAR(block->transform().position().y, 3.0f + std::sin(theta), 1e-4f);
+    std::vector<sky::SimpleAnimation*> effects = sky::FindAll<sky::SimpleAnimation>();
+    ASSERT_EQ(effects.size(), 2u);  // the dropper's own and the mark's clone
+    EXPECT_EQ(effects.back()->transform().position(), block->transform().position());
 
     play.world.Step(2);  // 0.05 s of pause after the drop
     EXPECT_NEAR(Angle(), angle, 1e-4f);

@@ -1,5 +1,6 @@
 #include "platform/audio/AudioClip.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "platform/audio/AudioClips.h"
@@ -15,6 +16,23 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector
     assert(sampleRate > 0 && (channels == 1 || channels == 2));
     _samples.resize(_samples.size() - _samples.size() % static_cast<size_t>(_channels));
     _frames = static_cast<int64_t>(_samples.size()) / _channels;
+}
+
+AudioClip::AudioClip(std::string name, int sampleRate, int channels, int64_t frames,
+                     Renderer render)
+    : _name(std::move(name)),
+      _sampleRate(sampleRate > 0 ? sampleRate : 48000),
+      _channels(channels == 2 ? 2 : 1),
+      _frames(std::max<int64_t>(frames, 0)),
+      _render(std::move(render)) {
+    assert(sampleRate > 0 && (channels == 1 || channels == 2) && _render);
+}
+
+void AudioClip::Render() const {
+    if (!_render) return;
+    _samples = _render();
+    _samples.resize(static_cast<size_t>(_frames) * static_cast<size_t>(_channels), 0.0f);
+    _render = nullptr;
 }
 
 bool FieldTraits<std::shared_ptr<const AudioClip>>::Read(const nlohmann::json& j,

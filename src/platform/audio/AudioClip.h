@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -10,10 +12,18 @@ namespace sky {
 
 /// Decoded sound: interleaved float samples (mono or stereo) at its own sample rate. Immutable
 /// once made and shared between sources and the mixer, so any thread may read it.
+///
+/// A clip may be made from a renderer instead of samples: its length is known at once and
+/// the samples are made on first use (Prepare), so silent runs never pay for them.
 class AudioClip {
 public:
+    /// Makes `frames` frames of interleaved samples, `channels` of 1 or 2.
+    using Renderer = std::function<std::vector<float>()>;
+
     /// Takes `samples` (interleaved, `channels` of 1 or 2). An empty clip is valid and silent.
     AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples);
+    /// A clip of `frames` frames that `render` makes on first use (padded or cut to fit).
+    AudioClip(std::string name, int sampleRate, int channels, int64_t frames, Renderer render);
 
     /// The name it was loaded by (what a scene file writes).
     const std::string& name() const { return _name; }
@@ -25,15 +35,24 @@ public:
     int64_t frames() const { return _frames; }
     /// Duration at pitch 1, in seconds.
     float length() const { return static_cast<float>(_frames) / static_cast<float>(_sampleRate); }
-    /// Interleaved samples, frames() * channels() of them.
-    const float* samples() const { return _samples.data(); }
+    /// Interleaved samples, frames() * channels() of them; renders them first if needed.
+    const float* samples() const {
+        std::call_once(_rendered, [this] { Render(); });
+        return _samples.data();
+    }
+    /// Makes the samples now (on the main thread, before the audio thread needs them).
+    void Prepare() const { samples(); }
 
 private:
+    void Render() const;
+
     std::string _name;
     int _sampleRate;
     int _channels;
     int64_t _frames;
-    std::vector<float> _samples;
+    mutable Renderer _render;
+    mutable std::vector<float> _samples;
+    mutable std::once_flag _rendered;
 };
 
 /// Authored clip fields read a sound name (see AudioClips::Load) and share the loaded clip.

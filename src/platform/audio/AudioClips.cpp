@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/audio/WavFile.h"
+#include "platform/audio/synth/SoundRecipe.h"
 #include "platform/core/Log.h"
 
 namespace sky {
@@ -49,10 +50,90 @@ std::shared_ptr<const AudioClip> LoadWav(const std::filesystem::path& path,
                                        std::move(pcm.samples));
 }
 
+constexpr const char* kRecipeExtension = ".sound.json";
+
+/// "line 3, column 7" for a byte offset into `text`.
+std::string LineAndColumn(const std::string& text, size_t byte) {
+    size_t line = 1;
+    size_t column = 1;
+    for (size_t i = 0; i < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+/// Reads the recipe for `name` ("kit/hat#2"), its variant applied.
+bool ReadRecipe(const std::filesystem::path& root, std::string_view name, nlohmann::json& out,
+                std::string& error) {
+    std::string base;
+    int variant = 0;
+    if (!AudioClips::IsValidName(name) || !synth::SplitVariant(name, base, variant)) {
+        error.assign("not a valid sound name: ").append(name);
+        return false;
+    }
+    const std::filesystem::path path = root / (base + kRecipeExtension);
+    std::vector<uint8_t> bytes;
+    if (!ReadBytes(path, bytes)) {
+        error = "cannot read " + path.string();
+        return false;
+    }
+    const std::string text(bytes.begin(), bytes.end());
+    nlohmann::json recipe;
+    try {
+        recipe = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        error = path.string() + ": " + LineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0) +
+                ": not valid JSON";
+        return false;
+    }
+    if (!synth::ApplyVariant(recipe, variant, out, error)) {
+        error = path.string() + " " + error;
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<const AudioClip> LoadRecipe(const std::filesystem::path& root,
+                                            const std::string& name) {
+    nlohmann::json recipe;
+    std::string error;
+    if (!ReadRecipe(root, name, recipe, error)) {
+        Log::Error("AUDIO: " + error);
+        return nullptr;
+    }
+    const synth::RecipeLookup lookup = [&root](std::string_view other, nlohmann::json& out,
+                                               std::string& why) {
+        return ReadRecipe(root, other, out, why);
+    };
+    synth::Diagnostics diagnostics;
+    synth::PreparedRecipe prepared;
+    const bool ok = synth::PrepareRecipe(recipe, lookup, prepared, diagnostics);
+    for (const std::string& warning : diagnostics.warnings) {
+        Log::Warning("AUDIO: sound " + name + ": " + warning);
+    }
+    if (!ok) {
+        Log::Error("AUDIO: sound " + name + ": " + diagnostics.error);
+        return nullptr;
+    }
+    return std::make_shared<AudioClip>(name, prepared.sampleRate, prepared.channels,
+                                       prepared.frames, std::move(prepared.render));
+}
+
 std::shared_ptr<const AudioClip> LoadFromDisk(const std::filesystem::path& root,
                                               const std::string& name) {
-    const std::filesystem::path wav = root / (name + ".wav");
+    std::string base;
+    int variant = 0;
+    synth::SplitVariant(name, base, variant);
     std::error_code ignored;
+    if (std::filesystem::is_regular_file(root / (base + kRecipeExtension), ignored)) {
+        return LoadRecipe(root, name);
+    }
+    const std::filesystem::path wav = root / (name + ".wav");
     if (std::filesystem::is_regular_file(wav, ignored)) return LoadWav(wav, name);
     Log::Error("AUDIO: no sound named " + name + " in " + root.string());
     return nullptr;

@@ -12,8 +12,9 @@ namespace sky {
 /// shared for the whole run. Main thread only.
 ///
 /// A name is a path below the folder without extension, such as "drop" or "music/skyward":
-/// `<name>.sound.json` is a recipe rendered on first load (see content/sounds/README.md), else
-/// `<name>.wav`. "drop#2" is the second variant of the recipe "drop".
+/// `<name>.sound.json` is a recipe (see content/sounds/README.md), else `<name>.wav`.
+/// "drop#2" is the second variant of the recipe "drop". A recipe is read and checked at load;
+/// its samples are made when first needed (AudioClip::Prepare), so silent runs skip them.
 class AudioClips {
 public:
     /// The clip, or nullptr after an "AUDIO: ..." error when it is missing or broken (asking

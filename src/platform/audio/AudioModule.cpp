@@ -5,14 +5,13 @@
 #include <string>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/content/ContentModule.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
 namespace sky {
 
-AudioModule::AudioModule(bool silent) : _store(std::make_shared<MemoryAudioSettingsStore>()) {
-    _settings = AudioSettings::Load(*_store);
-    ApplyVolumes();
+AudioModule::AudioModule(bool silent) {
     if (silent) {
         Log::Info("AUDIO: muted; sounds play silently");
         return;
@@ -40,24 +39,31 @@ AudioModule& AudioModule::Of(Engine& engine) {
     return *engine.AddModule(std::make_unique<AudioModule>(true));
 }
 
+AudioSettings AudioModule::settings() const {
+    if (ContentModule* content = ContentModule::Current()) {
+        return AudioSettings::Load(content->preferences());
+    }
+    return _unstoredSettings;
+}
+
 void AudioModule::SetSettings(const AudioSettings& settings) {
-    _settings = settings.Clamped();
-    _settings.Save(*_store);
-    ApplyVolumes();
+    _unstoredSettings = settings.Clamped();
+    if (ContentModule* content = ContentModule::Current()) {
+        _unstoredSettings.Save(content->preferences());
+    }
+    ApplySettings();
 }
 
-void AudioModule::SetSettingsStore(std::shared_ptr<IAudioSettingsStore> store) {
-    assert(store != nullptr);
-    if (store == nullptr) return;
-    _store = std::move(store);
-    _settings = AudioSettings::Load(*_store);
-    ApplyVolumes();
+void AudioModule::SetMuted(bool muted) {
+    _muted = muted;
+    ApplySettings();
 }
 
-void AudioModule::ApplyVolumes() {
-    _mixer.SetMasterVolume(_settings.masterVolume);
-    _mixer.SetBusVolume(VoiceParams::Bus::Music, _settings.musicVolume);
-    _mixer.SetBusVolume(VoiceParams::Bus::Effects, _settings.effectsVolume);
+void AudioModule::ApplySettings() {
+    const AudioSettings s = settings();
+    _mixer.SetMasterVolume(_muted ? 0.0f : s.masterVolume);
+    _mixer.SetBusVolume(VoiceParams::Bus::Music, s.musicVolume);
+    _mixer.SetBusVolume(VoiceParams::Bus::Effects, s.effectsVolume);
 }
 
 void AudioModule::Register(AudioSource& source) {
@@ -78,6 +84,7 @@ void AudioModule::Unregister(AudioSource& source) {
 }
 
 void AudioModule::EndFrame(Engine& engine) {
+    ApplySettings();
     for (AudioSource* source : _sources) source->FlushChanges();
     if (!silent()) return;
     _silentFrameDebt += static_cast<double>(engine.time().unscaledDeltaTime) * Mixer::kSampleRate;

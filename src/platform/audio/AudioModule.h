@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "platform/audio/AudioDevice.h"
@@ -31,11 +30,17 @@ public:
     /// Nothing is heard: no device, asked to be silent, or shut down.
     bool silent() const { return !_device.isOpen(); }
 
-    const AudioSettings& settings() const { return _settings; }
-    /// Applies the volumes at once and stores them.
+    /// The volumes in the preferences store of the running engine's content module; without
+    /// one, the last ones set in this run.
+    AudioSettings settings() const;
+    /// Applies the volumes at once and stores them in the preferences.
     void SetSettings(const AudioSettings& settings);
-    /// Reads the settings from `store` and keeps storing them there.
-    void SetSettingsStore(std::shared_ptr<IAudioSettingsStore> store);
+    /// Applies the stored volumes to the mixer (also done at the end of every frame, so
+    /// preference changes from anywhere take effect).
+    void ApplySettings();
+    /// Silences everything without touching the stored volumes (the game's mute switch).
+    void SetMuted(bool muted);
+    bool muted() const { return _muted; }
 
     void EndFrame(Engine& engine) override;
     /// Closes the device; sounds go on silently.
@@ -45,14 +50,13 @@ private:
     friend class AudioSource;
     void Register(AudioSource& source);
     void Unregister(AudioSource& source);
-    void ApplyVolumes();
 
     Mixer _mixer;
     AudioDevice _device;
     std::vector<AudioSource*> _sources;  // those holding a voice
-    AudioSettings _settings;
-    std::shared_ptr<IAudioSettingsStore> _store;
+    AudioSettings _unstoredSettings;  // used while no preferences store is running
     double _silentFrameDebt = 0.0;
+    bool _muted = false;
 };
 
 }  // namespace sky

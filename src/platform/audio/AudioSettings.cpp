@@ -3,22 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/content/Preferences.h"
+
 namespace sky {
 
 namespace {
 float ClampVolume(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f; }
 }  // namespace
 
-float MemoryAudioSettingsStore::GetFloat(std::string_view key, float fallback) const {
-    auto it = _values.find(key);
-    return it == _values.end() ? fallback : it->second;
-}
-
-void MemoryAudioSettingsStore::SetFloat(std::string_view key, float value) {
-    _values[std::string(key)] = value;
-}
-
-AudioSettings AudioSettings::Load(const IAudioSettingsStore& store) {
+AudioSettings AudioSettings::Load(const PreferencesStore& store) {
     AudioSettings s;
     s.masterVolume = store.GetFloat(kMasterKey, 1.0f);
     s.musicVolume = store.GetFloat(kMusicKey, 1.0f);
@@ -26,7 +19,7 @@ AudioSettings AudioSettings::Load(const IAudioSettingsStore& store) {
     return s.Clamped();
 }
 
-void AudioSettings::Save(IAudioSettingsStore& store) const {
+void AudioSettings::Save(PreferencesStore& store) const {
     const AudioSettings s = Clamped();
     store.SetFloat(kMasterKey, s.masterVolume);
     store.SetFloat(kMusicKey, s.musicVolume);

@@ -33,6 +33,7 @@ bool AudioSource::AcquireVoice() {
     Engine* engine = Engine::CurrentOrNull();
     if (engine == nullptr) return false;
     AudioModule& module = AudioModule::Of(*engine);
+    module.ApplySettings();  // the stored volumes hold from the very first sound
     _voice = module.mixer().CreateVoice();
     if (!_voice.valid()) return false;
     _module = &module;
@@ -78,6 +79,8 @@ void AudioSource::Play() {
         return;
     }
     if (!AcquireVoice()) return;
+    // Made here, on the main thread, rather than on the audio thread's first pull.
+    if (!_module->silent()) clip->Prepare();
     const VoiceParams params = CurrentParams();
     _module->mixer().Play(_voice, clip, params, _startTime);
     _startTime = 0.0f;

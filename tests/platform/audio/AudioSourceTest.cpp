@@ -6,6 +6,7 @@
 #include "platform/audio/AudioLowPassFilter.h"
 #include "platform/audio/AudioModule.h"
 #include "support/AudioTestClips.h"
+#include "support/TestContent.h"
 #include "support/TestWorld.h"
 
 namespace sky {
@@ -180,22 +181,36 @@ TEST_F(AudioSourceTest, SettingsSetTheBusAndMasterVolumes) {
     EXPECT_EQ(module.mixer().masterVolume(), 0.5f);
     EXPECT_EQ(module.mixer().busVolume(VoiceParams::Bus::Music), 0.25f);
     EXPECT_EQ(module.mixer().busVolume(VoiceParams::Bus::Effects), 1.0f);
+    EXPECT_EQ(module.settings(), (AudioSettings{0.5f, 0.25f, 1.0f}));
 }
 
-TEST_F(AudioSourceTest, SettingsPersistThroughTheStore) {
-    auto store = std::make_shared<MemoryAudioSettingsStore>();
-    store->SetFloat(AudioSettings::kMusicKey, 0.3f);
-    store->SetFloat(AudioSettings::kEffectsKey, std::nanf(""));
-    store->SetFloat(AudioSettings::kMasterKey, -4.0f);
+TEST_F(AudioSourceTest, SettingsLiveInThePreferences) {
+    ContentModule& content = test::AddTestContent(world);
+    PreferencesStore& preferences = content.preferences();
+    preferences.SetFloat(AudioSettings::kMusicKey, 0.3f);
+    preferences.SetString(AudioSettings::kEffectsKey, "loud");
+    preferences.SetFloat(AudioSettings::kMasterKey, -4.0f);
     AudioModule& module = AudioModule::Of(world.engine());
-    module.SetSettingsStore(store);
-    EXPECT_EQ(module.settings().musicVolume, 0.3f);
-    EXPECT_EQ(module.settings().effectsVolume, 1.0f);
-    EXPECT_EQ(module.settings().masterVolume, 0.0f);
+    EXPECT_EQ(module.settings(), (AudioSettings{0.0f, 0.3f, 1.0f}));
+
     module.SetSettings({0.8f, 0.6f, 0.4f});
-    EXPECT_EQ(store->GetFloat(AudioSettings::kMasterKey, 0.0f), 0.8f);
-    EXPECT_EQ(store->GetFloat(AudioSettings::kMusicKey, 0.0f), 0.6f);
-    EXPECT_EQ(store->GetFloat(AudioSettings::kEffectsKey, 0.0f), 0.4f);
+    EXPECT_EQ(preferences.GetFloat(AudioSettings::kMasterKey), 0.8f);
+    EXPECT_EQ(preferences.GetFloat(AudioSettings::kMusicKey), 0.6f);
+    EXPECT_EQ(preferences.GetFloat(AudioSettings::kEffectsKey), 0.4f);
+
+    // A change made straight to the preferences is heard from the end of the frame.
+    preferences.SetFloat(AudioSettings::kMusicKey, 0.1f);
+    world.Step();
+    EXPECT_EQ(module.mixer().busVolume(VoiceParams::Bus::Music), 0.1f);
+}
+
+TEST_F(AudioSourceTest, StoredVolumesHoldFromTheFirstSound) {
+    ContentModule& content = test::AddTestContent(world);
+    content.preferences().SetFloat(AudioSettings::kMusicKey, 0.0f);
+    AudioSource* music = AddSource("Music", SineClip(440.0f, 1.0f));
+    music->bus = AudioSource::Bus::Music;
+    music->Play();
+    EXPECT_EQ(test::Peak(Pull(AudioModule::Of(world.engine()).mixer(), 1000)), 0.0f);
 }
 
 }  // namespace

@@ -92,6 +92,19 @@ INSTANTIATE_TEST_SUITE_P(
                       PairCase{"TwoKinematicTriggers", kKinematic, kKinematic, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(TriggerTest, StayArrivesOncePerStepWhateverTheFrameRate) {
+    SceneObject* hazard = Box("Hazard", {0.0f, 0.0f}, {1.0f, 1.0f}, std::nullopt);
+    ColliderOf(hazard)->isTrigger = true;
+    TriggerProbe* probe = Probe(hazard);
+    Box("Mover", {0.2f, 0.0f}, {1.0f, 1.0f}, kKinematic);
+    world.engine().Frame(0.06f);  // three steps: an enter, then two stays
+    EXPECT_EQ(probe->enters, 1);
+    EXPECT_EQ(probe->stays, 2);
+    world.engine().Frame(0.01f);  // no step
+    world.engine().Frame(0.01f);  // one step
+    EXPECT_EQ(probe->stays, 3);
+}
+
 TEST_F(TriggerTest, TwoStaticCollidersNeverTouch) {
     SceneObject* a = Box("A", {0.0f, 0.0f}, {1.0f, 1.0f}, std::nullopt);
     ColliderOf(a)->isTrigger = true;
