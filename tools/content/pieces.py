@@ -65,6 +65,8 @@ def build_projectiles():
         comp("Danger", _blood=template_ref("Effects/Blood_1"), _mask=1 << LAYER_HAZARD),
         body("Dynamic", gravityScale=0.6),
         box([0.5, 0.5], trigger=True),
+        # A cannon readies its next shot the moment it fires, so the shot sounds as it appears.
+        comp("AudioSource", clip="cannon_shot", volume=0.5, playOnAwake=True, bus="Effects"),
         circle(0.5, p.INK, ORDER_HAZARD),
     ], children=[
         obj("Glow", components=[circle(0.28, p.DANGER, ORDER_HAZARD + 1)]),
