@@ -75,7 +75,8 @@ void GameController::StartPlaying() {
     _finishLine = sky::Find<FinishLine>();
     if (!_finishLine) {
         // Every segment of the level failed to build: play on, but nothing can be won.
-        const std::string level = _loadedLevelData ? _loadedLevelData->assetName : std::string("(random)");
+        const std::string level =
+            _loadedLevelData ? _loadedLevelData->assetName : std::string("(random)");
         sky::Log::Error("FLOW: the level has no FinishLine and cannot be won: " + level);
     }
     _startDistToFinishLine = GetDistToFinishLine();
@@ -150,7 +151,8 @@ void GameController::LoadLevel(LevelData* levelData) {
 void GameController::GotoNextLevel() {
     auto* creator = sky::Find<LevelCreator>();
     LevelData* current = creator != nullptr ? creator->levelData.Get() : nullptr;
-    WorldData* world = _worlds && current != nullptr ? _worlds->GetWorldFromLevel(current) : nullptr;
+    WorldData* world =
+        _worlds && current != nullptr ? _worlds->GetWorldFromLevel(current) : nullptr;
     if (world == nullptr) {
         sky::Log::Info("worldData is missing");
         return;

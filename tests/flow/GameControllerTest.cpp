@@ -28,7 +28,7 @@ using Game = GameState::State;
 using Menu = MenuState::State;
 
 class GameControllerTest : public ::testing::Test {
-protected:
+  protected:
     GameControllerTest() {
         play.menuState->Changed.Subscribe([this] { menus.push_back(play.menuState->GetState()); });
     }
@@ -123,7 +123,8 @@ TEST_F(GameControllerTest, WinAndDeathExcludeEachOtherUntilTheNextRestart) {
 
     controller().Retry();
     EXPECT_FALSE(controller().hasDied());
-    EXPECT_LE(controller().GetLevelTime(), 1.0f / 60.0f) << "reset, then the first pass of the new period";
+    EXPECT_LE(controller().GetLevelTime(), 1.0f / 60.0f)
+        << "reset, then the first pass of the new period";
     ReachFinish();
     ASSERT_EQ(play.menuState->GetState(), Menu::Success);
     controller().TouchedDanger();
@@ -211,11 +212,11 @@ TEST_F(GameControllerTest, BackToTheSelectorStopsPlayAndKeepsTheLevel) {
 /// Reads the controller's distances when play starts, as the height marks do.
 class DistanceReader : public PlayStateScript {
     SKY_TYPE(DistanceReader)
-public:
+  public:
     sky::Ref<GameController> controller;
     std::vector<float> distances;
 
-protected:
+  protected:
     void StartPlaying() override { distances.push_back(controller->GetDistToFinishLine()); }
 };
 SKY_DEFINE_TYPE(DistanceReader) { fields.Inherit<PlayStateScript>(); }

@@ -31,7 +31,7 @@ std::vector<std::string> BlockNames() {
 }
 
 class DropperTest : public ::testing::Test {
-protected:
+  protected:
     DropperTest() {
         play.world.Step();  // the camera takes its size in its first frame
         input.Push(sky::InputEvent::PointerMove({play.ScreenXOf(1.0f), 300.0f}));
@@ -86,7 +86,8 @@ TEST_F(DropperTest, BlockNamesKeepCountingAcrossAttemptsAndLevels) {
     play.controller->Retry();
     input.PressKey(In(0), sky::Key::Space, 1);
     play.world.Step(2);
-    EXPECT_EQ(BlockNames(), std::vector<std::string>{"drop-item-2"}) << "the first two went with the restart";
+    EXPECT_EQ(BlockNames(), std::vector<std::string>{"drop-item-2"})
+        << "the first two went with the restart";
     play.controller->TouchedDanger();
     play.controller->LoadLevel(test::PlayWorld::Level("levels/Climb"));
     input.PressKey(In(0), sky::Key::Space, 1);
@@ -102,7 +103,7 @@ TEST_F(DropperTest, NothingDropsOutsidePlayOrAfterDeath) {
 }
 
 class DropMarkTest : public ::testing::Test {
-protected:
+  protected:
     DropMarkTest() {
         sky::SceneObject* object = play.world.Create("Mark");
         object->transform().SetPosition({2.0f, 3.0f, 0.0f});
