@@ -23,7 +23,7 @@ class RandomSound;
 /// then connects to the tower by itself in its first frame.
 class Dropper : public PlayStateScript {
     SKY_TYPE(Dropper)
-  public:
+public:
     /// Authored; not read by the dropper.
     float speed = 4.0f;
     /// The block templates to choose from; authored, not empty.
@@ -35,10 +35,10 @@ class Dropper : public PlayStateScript {
     /// Receives the build animation and particles; authored.
     sky::Ref<Character> character;
 
-  protected:
+protected:
     void StartPlaying() override;
 
-  private:
+private:
     sky::Routine DropNewBlocks();
     void DropOne();
     DropItem* GetRandomDropItem() const;
