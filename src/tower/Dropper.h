@@ -35,6 +35,9 @@ public:
     /// Receives the build animation and particles; authored.
     sky::Ref<Character> character;
 
+    /// Blocks this dropper has made so far (its running block number).
+    int32_t DroppedCount() const { return _itemId; }
+
 protected:
     void StartPlaying() override;
 

@@ -54,9 +54,14 @@ void AudioModule::SetSettings(const AudioSettings& settings) {
     ApplySettings();
 }
 
+void AudioModule::SetMuted(bool muted) {
+    _muted = muted;
+    ApplySettings();
+}
+
 void AudioModule::ApplySettings() {
     const AudioSettings s = settings();
-    _mixer.SetMasterVolume(s.masterVolume);
+    _mixer.SetMasterVolume(_muted ? 0.0f : s.masterVolume);
     _mixer.SetBusVolume(VoiceParams::Bus::Music, s.musicVolume);
     _mixer.SetBusVolume(VoiceParams::Bus::Effects, s.effectsVolume);
 }

@@ -38,6 +38,9 @@ public:
     /// Applies the stored volumes to the mixer (also done at the end of every frame, so
     /// preference changes from anywhere take effect).
     void ApplySettings();
+    /// Silences everything without touching the stored volumes (the game's mute switch).
+    void SetMuted(bool muted);
+    bool muted() const { return _muted; }
 
     void EndFrame(Engine& engine) override;
     /// Closes the device; sounds go on silently.
@@ -53,6 +56,7 @@ private:
     std::vector<AudioSource*> _sources;  // those holding a voice
     AudioSettings _unstoredSettings;  // used while no preferences store is running
     double _silentFrameDebt = 0.0;
+    bool _muted = false;
 };
 
 }  // namespace sky

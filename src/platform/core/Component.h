@@ -86,3 +86,7 @@ public:
 };
 
 }  // namespace sky
+
+// Component::GetComponent<T> is defined with SceneObject; including it here lets every user of
+// a component header call it.
+#include "platform/core/SceneObject.h"

@@ -1,0 +1,42 @@
+#include "effects/SkyGradient.h"
+
+#include <algorithm>
+
+#include "flow/GameController.h"
+#include "levels/WorldData.h"
+#include "levels/WorldDataCollection.h"
+#include "platform/render/Camera.h"
+
+namespace skystack {
+
+SKY_DEFINE_TYPE(SkyGradient) {
+    fields.Field("gameController", &SkyGradient::gameController)
+        .Field("worlds", &SkyGradient::worlds)
+        .Field("bottomColors", &SkyGradient::bottomColors)
+        .Field("topColors", &SkyGradient::topColors);
+}
+
+void SkyGradient::OnLateFrame() {
+    auto* camera = GetComponent<sky::Camera>();
+    const size_t pairs = std::min(bottomColors.size(), topColors.size());
+    if (camera == nullptr || pairs == 0) return;
+    float climbed = 0.0f;
+    if (const GameController* controller = gameController.Get()) {
+        if (controller->HasFinishLine()) climbed = 1.0f - controller->GetNormalizedDistanceToFinishLine();
+        const WorldDataCollection* list = worlds.Get();
+        const LevelData* level = controller->LoadedLevelData();
+        if (list != nullptr && level != nullptr) {
+            const auto& all = list->GetWorlds();
+            for (size_t i = 0; i < all.size(); ++i) {
+                if (all[i] && all[i]->ContainsLevel(level)) {
+                    _world = i;
+                    break;
+                }
+            }
+        }
+    }
+    const size_t world = std::min(_world, pairs - 1);
+    camera->backgroundColor = sky::Color::Lerp(bottomColors[world], topColors[world], climbed);
+}
+
+}  // namespace skystack

@@ -1,0 +1,132 @@
+#include "game/ContentChecker.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
+
+#include "game/ToolSession.h"
+#include "levels/LevelData.h"
+#include "levels/LevelSegment.h"
+#include "levels/LevelSegmentData.h"
+#include "levels/SegmentCollection.h"
+#include "levels/WorldData.h"
+#include "levels/WorldDataCollection.h"
+#include "platform/content/DataAssets.h"
+#include "platform/content/ResourceLoader.h"
+#include "platform/content/SceneManager.h"
+#include "platform/core/Log.h"
+
+namespace skystack {
+
+namespace {
+namespace fs = std::filesystem;
+
+/// Names of the files below `folder` with `extension`, as content refers to them (relative
+/// path without the extension), in sorted order.
+std::vector<std::string> NamesBelow(const fs::path& folder, const std::string& extension) {
+    std::vector<std::string> names;
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) return names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, error)) {
+        const std::string file = entry.path().generic_string();
+        if (!entry.is_regular_file() || file.size() <= extension.size() ||
+            file.compare(file.size() - extension.size(), extension.size(), extension) != 0) {
+            continue;
+        }
+        std::string name = fs::relative(entry.path(), folder).generic_string();
+        names.push_back(name.substr(0, name.size() - extension.size()));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+constexpr const char* kSegmentsAsset = "Segments";
+constexpr const char* kWorldsAsset = "Worlds";
+}  // namespace
+
+std::vector<std::string> ContentChecker::Check(const fs::path& dataDir) {
+    _problems.clear();
+    // Every warning and error of the loaders is a problem; information lines are not.
+    sky::Log::Sink previous = sky::Log::SetSink([this](sky::Log::Level level, std::string_view text) {
+        if (level != sky::Log::Level::Info) Problem(std::string(text));
+    });
+    {
+        ToolSession session(_root, dataDir);
+        CheckTemplates();
+        CheckDataAssets();
+        CheckLevels();
+        CheckScenes();
+    }
+    sky::Log::SetSink(std::move(previous));
+    return _problems;
+}
+
+void ContentChecker::CheckTemplates() {
+    const std::string extension(sky::ResourceLoader::TemplateExtension());
+    for (const std::string& path : NamesBelow(_root / "Resources", extension)) {
+        sky::SceneObject* root = sky::ResourceLoader::Load(path);
+        if (root == nullptr) continue;  // the loader has said why
+        if (root->GetComponent<LevelSegment>() != nullptr &&
+            (root->FindChild("Start") == nullptr || root->FindChild("End") == nullptr)) {
+            Problem("segment template " + path + " lacks its \"Start\" or \"End\" marker");
+        }
+    }
+}
+
+void ContentChecker::CheckDataAssets() {
+    for (const std::string& name : NamesBelow(_root / "data", std::string(sky::DataAssetStore::Extension()))) {
+        sky::DataAssets::FindAny(name);
+    }
+}
+
+void ContentChecker::CheckLevels() {
+    const auto* collection = sky::DataAssets::Find<SegmentCollection>(kSegmentsAsset);
+    const auto* worlds = sky::DataAssets::Find<WorldDataCollection>(kWorldsAsset);
+    if (collection == nullptr || worlds == nullptr) return;  // already reported as missing
+    for (const auto& world : worlds->GetWorlds()) {
+        if (!world) continue;
+        if (world->GetNumberOfLevels() == 0) Problem("world " + world->assetName + " has no levels");
+        for (const auto& level : world->GetLevels()) {
+            if (!level) continue;
+            const std::string where = "level " + level->assetName;
+            const std::vector<std::string> paths = level->GetSegmentsList();
+            const LevelSegmentData* last = nullptr;
+            for (const std::string& path : paths) {
+                last = collection->GetSegmentFromLevelPath(path);
+                if (last == nullptr) Problem(where + ": segment path is not in the collection: \"" + path + "\"");
+            }
+            if (last == nullptr || last->GetType() != LevelSegmentData::Types::FINISH_LINE) {
+                Problem(where + " does not end with a finish segment");
+            }
+            const auto settings = level->Settings();
+            if (!settings.has_value()) continue;  // the parse warning is already a problem
+            for (const std::string& name : settings->segments) {
+                const bool listed = std::any_of(collection->GetSegments().begin(), collection->GetSegments().end(),
+                                                [&name](const auto& entry) { return entry && entry->assetName == name; });
+                if (!listed) Problem(where + ": random-level setting names no segment: \"" + name + "\"");
+            }
+        }
+    }
+}
+
+void ContentChecker::CheckScenes() {
+    for (const std::string& name : NamesBelow(_root / "scenes", std::string(sky::SceneLoading::Extension()))) {
+        sky::SceneManager::LoadScene(name);
+        sky::Engine::Current().Frame(1.0f / 60.0f);  // first-frame hooks resolve their partners
+    }
+}
+
+int RunContentCheck(const GameOptions& options) {
+    // The scenes run for a frame; keep what they store away from the player's progress.
+    const fs::path scratch = fs::temp_directory_path() / ("skystack-check-" + std::to_string(::getpid()));
+    ContentChecker checker(options.app.contentRoot);
+    const std::vector<std::string> problems = checker.Check(scratch);
+    std::error_code ignored;
+    fs::remove_all(scratch, ignored);
+    for (const std::string& problem : problems) std::printf("problem: %s\n", problem.c_str());
+    std::printf("content: %s, %zu problem%s\n", problems.empty() ? "ok" : "NOT OK", problems.size(),
+                problems.size() == 1 ? "" : "s");
+    return problems.empty() ? 0 : 1;
+}
+
+}  // namespace skystack

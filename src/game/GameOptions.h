@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/app/AppOptions.h"
+
+namespace skystack {
+
+/// Everything the command line can ask of a run.
+struct GameOptions {
+    sky::AppOptions app;
+    bool mute = false;
+    /// A level to start at once, by its data-asset name.
+    std::string level;
+    /// Start a random level with the default random-level settings and this seed.
+    std::optional<int> randomSeed;
+    bool autoplay = false;
+    /// Ends the run after this much game time; negative: no limit.
+    double maxSeconds = -1.0;
+    std::optional<uint64_t> rngSeed;
+    std::filesystem::path record;
+    std::filesystem::path replay;
+    bool list = false;
+    bool dumpLevel = false;
+    bool checkContent = false;
+
+    bool StartsLevel() const { return !level.empty() || randomSeed.has_value() || autoplay; }
+    bool Unattended() const { return app.mode != sky::AppOptions::Mode::Window; }
+};
+
+/// The name of the data asset that holds the default random-level settings.
+inline constexpr const char* kRandomLevelAsset = "RandomLevel";
+/// The scene the game plays in.
+inline constexpr const char* kGameScene = "Game";
+
+}  // namespace skystack

@@ -1,0 +1,98 @@
+#include "game/GameRun.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "game/AutoPlayer.h"
+#include "game/RunDirector.h"
+#include "platform/app/Application.h"
+#include "platform/audio/AudioModule.h"
+#include "platform/content/ContentModule.h"
+#include "platform/content/SceneManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/input/InputModule.h"
+#include "platform/input/InputRecording.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/input/SdlInputSource.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/UIModule.h"
+
+namespace skystack {
+
+namespace {
+
+/// Where the run's input comes from: the player, a replay, or the built-in player's script.
+std::unique_ptr<sky::EngineModule> MakeInput(const GameOptions& options, sky::AppContext& context,
+                                             sky::ScriptedInput*& script) {
+    std::unique_ptr<sky::InputModule> input;
+    if (!options.replay.empty()) {
+        std::unique_ptr<sky::ScriptedInput> replay = sky::InputRecording::Load(options.replay);
+        if (!replay) return nullptr;
+        input = std::make_unique<sky::InputModule>();
+        input->SetSource(std::move(replay));
+    } else if (options.autoplay) {
+        input = std::make_unique<sky::InputModule>();
+        script = input->SetSource(std::make_unique<sky::ScriptedInput>());
+    } else if (options.Unattended()) {
+        input = std::make_unique<sky::InputModule>();  // nobody at the keys
+    } else {
+        std::unique_ptr<sky::EngineModule> live = sky::SdlInputSource::MakeModule(context);
+        input.reset(static_cast<sky::InputModule*>(live.release()));
+    }
+    if (!options.record.empty() && !input->StartRecording(options.record)) {
+        sky::Log::Error("GAME: cannot record the input to " + options.record.string());
+    }
+    return input;
+}
+
+}  // namespace
+
+int RunGame(const GameOptions& options) {
+    sky::Application app(options.app);
+    RunOutcome outcome;
+    sky::ScriptedInput* script = nullptr;
+    bool inputReady = true;
+
+    // Content first, so that every later module can read preferences while it starts.
+    app.AddModule([](sky::AppContext& context) {
+        return std::make_unique<sky::ContentModule>(
+            sky::ContentSettings{context.options.contentRoot, context.options.dataDirectory});
+    });
+    app.AddModule([&](sky::AppContext& context) -> std::unique_ptr<sky::EngineModule> {
+        auto input = MakeInput(options, context, script);
+        inputReady = input != nullptr;
+        return input;
+    });
+    app.AddModule([](sky::AppContext&) { return std::make_unique<sky::PhysicsWorld>(); });
+    app.AddModule([&](sky::AppContext&) {
+        const bool silent = options.mute || options.app.mode == sky::AppOptions::Mode::Headless;
+        return std::make_unique<sky::AudioModule>(silent);
+    });
+    app.AddModule([](sky::AppContext&) { return std::make_unique<sky::UIModule>(); });
+
+    const int status = app.Run([&](sky::Engine& engine) {
+        if (!inputReady) {
+            engine.RequestQuit();
+            return;
+        }
+        if (options.rngSeed.has_value()) sky::Random::InitState(*options.rngSeed);
+        if (sky::SceneManager::LoadScene(kGameScene) == nullptr) {
+            sky::Log::Error("GAME: the game scene could not be loaded from " + options.app.contentRoot.string());
+            engine.RequestQuit();
+            return;
+        }
+        sky::SceneObject* run = engine.CreateObject("Run");
+        run->AddComponent<RunDirector>()->Configure(options, outcome);
+        if (script != nullptr) run->AddComponent<AutoPlayer>()->Configure(*script);
+    });
+    if (options.Unattended()) {
+        std::printf("%s\n", outcome.Line().c_str());
+        std::fflush(stdout);
+    }
+    if (!inputReady) return 1;
+    return status;
+}
+
+}  // namespace skystack

@@ -1,0 +1,66 @@
+#include "game/HazardTracker.h"
+
+#include <cmath>
+
+namespace skystack {
+
+namespace {
+float WrapAngle(float radians) {
+    while (radians > sky::kPi) radians -= 2.0f * sky::kPi;
+    while (radians < -sky::kPi) radians += 2.0f * sky::kPi;
+    return radians;
+}
+
+/// Half the extent of `box` along the unit `axis`.
+float Reach(const OrientedBox& box, sky::Vector2 axis) {
+    const sky::Vector2 u{std::cos(box.angleRadians), std::sin(box.angleRadians)};
+    const sky::Vector2 v{-u.y, u.x};
+    return box.halfSize.x * std::fabs(sky::Vector2::Dot(u, axis)) +
+           box.halfSize.y * std::fabs(sky::Vector2::Dot(v, axis));
+}
+}  // namespace
+
+bool OrientedBox::Overlaps(const OrientedBox& other) const {
+    const sky::Vector2 d = other.centre - centre;
+    const float angles[4] = {angleRadians, angleRadians + sky::kPi / 2, other.angleRadians,
+                             other.angleRadians + sky::kPi / 2};
+    for (float angle : angles) {
+        const sky::Vector2 axis{std::cos(angle), std::sin(angle)};
+        if (std::fabs(sky::Vector2::Dot(d, axis)) > Reach(*this, axis) + Reach(other, axis)) return false;
+    }
+    return true;
+}
+
+void HazardTracker::Observe(float deltaSeconds, const std::vector<std::pair<const void*, OrientedBox>>& sightings) {
+    std::unordered_map<const void*, Track> next;
+    for (const auto& [id, box] : sightings) {
+        Track track;
+        track.box = box;
+        if (auto it = _tracks.find(id); it != _tracks.end() && deltaSeconds > 0.0f) {
+            const Track& last = it->second;
+            track.velocity = (box.centre - last.box.centre) / deltaSeconds;
+            track.angularVelocity = WrapAngle(box.angleRadians - last.box.angleRadians) / deltaSeconds;
+            if (last.sightings > 1) track.acceleration = (track.velocity - last.velocity) / deltaSeconds;
+            track.sightings = last.sightings + 1;
+        } else {
+            track.sightings = 1;
+        }
+        next.emplace(id, track);
+    }
+    _tracks.swap(next);
+}
+
+std::vector<OrientedBox> HazardTracker::PredictAt(float seconds, float margin) const {
+    std::vector<OrientedBox> boxes;
+    boxes.reserve(_tracks.size());
+    for (const auto& [id, track] : _tracks) {
+        OrientedBox box = track.box;
+        box.centre += track.velocity * seconds + track.acceleration * (0.5f * seconds * seconds);
+        box.angleRadians += track.angularVelocity * seconds;
+        box.halfSize += sky::Vector2{margin, margin};
+        boxes.push_back(box);
+    }
+    return boxes;
+}
+
+}  // namespace skystack

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace skystack {
+
+/// A rotated rectangle in the world.
+struct OrientedBox {
+    sky::Vector2 centre;
+    sky::Vector2 halfSize;
+    float angleRadians = 0.0f;
+
+    bool Overlaps(const OrientedBox& other) const;
+};
+
+/// Watches the killing parts as a player's eye would (where each one is, frame after frame)
+/// and predicts where each will be a moment later from its observed speed, acceleration and
+/// turning rate.
+class HazardTracker {
+public:
+    /// Takes this frame's sightings; `id` tells the same hazard apart between frames.
+    void Observe(float deltaSeconds, const std::vector<std::pair<const void*, OrientedBox>>& sightings);
+    /// Every hazard's box `seconds` from now, grown by `margin` world units.
+    std::vector<OrientedBox> PredictAt(float seconds, float margin) const;
+
+private:
+    struct Track {
+        OrientedBox box;
+        sky::Vector2 velocity;
+        sky::Vector2 acceleration;
+        float angularVelocity = 0.0f;
+        int sightings = 0;
+    };
+    std::unordered_map<const void*, Track> _tracks;
+};
+
+}  // namespace skystack

@@ -1,0 +1,18 @@
+#include "game/ToolSession.h"
+
+#include "platform/audio/AudioModule.h"
+#include "platform/content/ContentModule.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace skystack {
+
+ToolSession::ToolSession(const std::filesystem::path& contentRoot, const std::filesystem::path& dataDir) {
+    sky::ContentSettings settings;
+    settings.contentRoot = contentRoot;
+    settings.dataDirectory = dataDir;
+    _engine.AddModule(std::make_unique<sky::ContentModule>(settings));
+    _engine.AddModule(std::make_unique<sky::PhysicsWorld>());
+    _engine.AddModule(std::make_unique<sky::AudioModule>(true));
+}
+
+}  // namespace skystack

@@ -1,0 +1,20 @@
+#!/usr/bin/env python3
+"""Writes the game's bundled content (templates, data assets, the game scene) below content/.
+Edit these scripts and run `tools/content/build.py` again; `skystack --check-content` then
+reports anything that does not resolve."""
+
+import levels
+import pieces
+import scene
+import segments
+
+
+def main():
+    pieces.build_all()
+    names = segments.build_all()
+    levels.build_all(names, segments.level_path)
+    scene.build_all()
+
+
+if __name__ == "__main__":
+    main()
