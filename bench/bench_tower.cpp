@@ -42,7 +42,8 @@ constexpr int kMaxBuildFrames = 5000;
 /// Brackets the physics module's step: the first instance starts the clock, the second stops it.
 class StepClock final : public sky::EngineModule {
 public:
-    StepClock(bool starts, Clock::time_point& mark, double& spentMs) : _starts(starts), _mark(mark), _spentMs(spentMs) {}
+    StepClock(bool starts, Clock::time_point& mark, double& spentMs)
+        : _starts(starts), _mark(mark), _spentMs(spentMs) {}
     void PhysicsStep(sky::Engine&, float) override {
         if (_starts) {
             _mark = Clock::now();
@@ -78,7 +79,8 @@ int main() {
     settings.contentRoot = std::filesystem::path(SKYSTACK_TEST_FIXTURES) / "flow";
     settings.dataDirectory = std::filesystem::temp_directory_path() / "skystack-bench-tower";
     engine.AddModule(std::make_unique<sky::ContentModule>(settings));
-    auto* input = engine.AddModule(std::make_unique<sky::InputModule>())->SetSource(std::make_unique<sky::ScriptedInput>());
+    auto* input = engine.AddModule(std::make_unique<sky::InputModule>())
+                      ->SetSource(std::make_unique<sky::ScriptedInput>());
     Clock::time_point mark;
     double physicsMs = 0.0;
     engine.AddModule(std::make_unique<StepClock>(true, mark, physicsMs));
@@ -98,17 +100,20 @@ int main() {
         physicsMs = 0.0;
         const Clock::time_point start = Clock::now();
         engine.Frame(kFrame);
-        phase.frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        phase.frameMs.push_back(
+            std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         phase.physicsMs.push_back(physicsMs);
     };
 
     // Build: hold the drop key and move the pointer one column on after every connection.
     Phase build;
     input->Push(sky::InputEvent::KeyDown(sky::Key::Space));
-    for (int frame = 0; frame < kMaxBuildFrames && tower->ConnectedItems().size() < kBlocks; ++frame) {
+    for (int frame = 0; frame < kMaxBuildFrames && tower->ConnectedItems().size() < kBlocks;
+         ++frame) {
         const size_t placed = tower->ConnectedItems().size();
         const float x = -4.75f + 0.5f * static_cast<float>(placed % kColumns);
-        input->Push(sky::InputEvent::PointerMove({sky::Camera::main()->WorldToScreenPoint({x, 0.0f, 0.0f}).x, 400.0f}));
+        input->Push(sky::InputEvent::PointerMove(
+            {sky::Camera::main()->WorldToScreenPoint({x, 0.0f, 0.0f}).x, 400.0f}));
         runFrame(build);
     }
     input->Push(sky::InputEvent::KeyUp(sky::Key::Space));

@@ -11,7 +11,8 @@ SKY_DEFINE_TYPE(BackgroundCamera) {}
 void BackgroundCamera::OnFirstFrame() { ScaleToWidth(); }
 
 void BackgroundCamera::ScaleToWidth() {
-    if (auto* camera = GetComponent<sky::Camera>()) camera->orthographicSize = ViewWidth::OrthographicSize();
+    if (auto* camera = GetComponent<sky::Camera>())
+        camera->orthographicSize = ViewWidth::OrthographicSize();
 }
 
 }  // namespace skystack

@@ -41,7 +41,8 @@ void CameraController::OnDestroy() {
 }
 
 void CameraController::ScaleToWidth() {
-    if (sky::Camera* camera = sky::Camera::main()) camera->orthographicSize = ViewWidth::OrthographicSize() - zoom;
+    if (sky::Camera* camera = sky::Camera::main())
+        camera->orthographicSize = ViewWidth::OrthographicSize() - zoom;
 }
 
 void CameraController::StartPlaying() { AddPlayRoutine(StartRoutine(MoveCamera())); }

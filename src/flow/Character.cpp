@@ -32,7 +32,8 @@ void Character::OnDestroy() {
 
 void Character::Restart() {
     _hasDied = false;
-    if (auto* animator = sceneObject().GetComponentInChildren<sky::Animator>()) animator->Play("Build");
+    if (auto* animator = sceneObject().GetComponentInChildren<sky::Animator>())
+        animator->Play("Build");
     if (_body) {
         _body->SetBodyType(sky::Rigidbody2D::BodyType::Kinematic);
         _body->SetRotation(0.0f);
@@ -50,7 +51,8 @@ void Character::Die() {
     if (_hasDied) return;
     _hasDied = true;
     if (auto* controller = sky::Find<GameController>()) controller->TouchedDanger();
-    if (auto* animator = sceneObject().GetComponentInChildren<sky::Animator>()) animator->Play("Died");
+    if (auto* animator = sceneObject().GetComponentInChildren<sky::Animator>())
+        animator->Play("Died");
     if (!_body) return;
     _body->SetBodyType(sky::Rigidbody2D::BodyType::Dynamic);
     _body->AddForce(kDeathForce, sky::Rigidbody2D::ForceMode2D::Force);

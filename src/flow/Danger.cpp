@@ -40,8 +40,8 @@ void Danger::AddBlood(const Character& character) {
     if (now - _lastBloodAddTime < kBloodCooldown) return;
     _lastBloodAddTime = now;
 
-    const sky::RaycastHit2D hit = sky::Physics2D::Linecast(
-        character.transform().position().XY(), transform().position().XY(), _mask);
+    const sky::RaycastHit2D hit = sky::Physics2D::Linecast(character.transform().position().XY(),
+                                                           transform().position().XY(), _mask);
     if (!hit || &hit.collider->sceneObject() != &sceneObject()) return;
 
     const sky::Vector2 at = MoveTowards(hit.point, hit.point - hit.normal, kBloodDepth);

@@ -1,6 +1,7 @@
 #include "flow/GameController.h"
 
 #include <cmath>
+#include <string>
 
 #include "flow/Celebrate.h"
 #include "flow/Character.h"
@@ -69,10 +70,14 @@ void GameController::Restart() {
 }
 
 void GameController::StartPlaying() {
+    // The character may have joined the scene after this controller was created.
+    if (!_character) _character = sky::Find<Character>();
     _finishLine = sky::Find<FinishLine>();
     if (!_finishLine) {
         // Every segment of the level failed to build: play on, but nothing can be won.
-        sky::Log::Error("GameController.StartPlaying(); the level has no FinishLine, so it cannot be won");
+        const std::string level =
+            _loadedLevelData ? _loadedLevelData->assetName : std::string("(random)");
+        sky::Log::Error("FLOW: the level has no FinishLine and cannot be won: " + level);
     }
     _startDistToFinishLine = GetDistToFinishLine();
     AddPlayRoutine(StartRoutine(UpdateLevelTime()));
@@ -146,7 +151,8 @@ void GameController::LoadLevel(LevelData* levelData) {
 void GameController::GotoNextLevel() {
     auto* creator = sky::Find<LevelCreator>();
     LevelData* current = creator != nullptr ? creator->levelData.Get() : nullptr;
-    WorldData* world = _worlds && current != nullptr ? _worlds->GetWorldFromLevel(current) : nullptr;
+    WorldData* world =
+        _worlds && current != nullptr ? _worlds->GetWorldFromLevel(current) : nullptr;
     if (world == nullptr) {
         sky::Log::Info("worldData is missing");
         return;

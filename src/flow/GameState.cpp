@@ -3,8 +3,9 @@
 namespace skystack {
 
 SKY_DEFINE_TYPE(GameState) {
-    fields.Enum("_state", &GameState::_state,
-                {{"Playing", State::Playing}, {"NotPlaying", State::NotPlaying}, {"None", State::None}});
+    fields.Enum(
+        "_state", &GameState::_state,
+        {{"Playing", State::Playing}, {"NotPlaying", State::NotPlaying}, {"None", State::None}});
 }
 
 void GameState::SetState(State state) {

@@ -26,7 +26,9 @@ void PlayStateScript::OnDestroy() {
     if (gameState) gameState->Changed.Unsubscribe(this, &PlayStateScript::OnStateChange);
 }
 
-void PlayStateScript::AddPlayRoutine(sky::RoutineHandle routine) { _playRoutines.push_back(routine); }
+void PlayStateScript::AddPlayRoutine(sky::RoutineHandle routine) {
+    _playRoutines.push_back(routine);
+}
 
 void PlayStateScript::StopPlaying() {
     for (sky::RoutineHandle& routine : _playRoutines) StopRoutine(routine);

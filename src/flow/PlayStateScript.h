@@ -23,7 +23,6 @@ public:
     explicit PlayStateScript(bool leadsStateChanges) : _leadsStateChanges(leadsStateChanges) {}
 
 protected:
-
     /// Applies the current state once, then follows its changes. Subclasses call the base.
     void OnFirstFrame() override;
     /// Stops following the state. Subclasses call the base.

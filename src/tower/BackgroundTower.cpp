@@ -39,7 +39,8 @@ void BackgroundTower::SetColor(const sky::Color& color) {
 }
 
 void BackgroundTower::SetIndex(int index) {
-    if (auto* group = GetComponent<sky::SortingGroup>()) group->sortingOrder = index + kSortingOrderBase;
+    if (auto* group = GetComponent<sky::SortingGroup>())
+        group->sortingOrder = index + kSortingOrderBase;
 }
 
 }  // namespace skystack

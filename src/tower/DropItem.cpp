@@ -53,7 +53,8 @@ void DropItem::TryToConnect() {
     const float hitHalfHeight = BoxSize(*hit).y * hit->transform().localScale().y * 0.5f;
     const float ownHalfHeight = BoxSize(*this).y * 0.5f;  // this block's own scale is not applied
     const sky::Vector3 position = transform().position();
-    transform().SetPosition({position.x, hit->transform().position().y + hitHalfHeight + ownHalfHeight, 0.0f});
+    transform().SetPosition(
+        {position.x, hit->transform().position().y + hitHalfHeight + ownHalfHeight, 0.0f});
     if (tower != nullptr) {
         tower->Connect(*this);
     } else {
@@ -64,9 +65,9 @@ void DropItem::TryToConnect() {
 
 DropItem* DropItem::GetHitItem() const {
     const float radius = BoxSize(*this).x * transform().localScale().x * 0.5f;
-    const std::vector<sky::RaycastHit2D> hits =
-        sky::Physics2D::CircleCastAll(transform().position().XY(), radius, {0.0f, -1.0f},
-                                      std::numeric_limits<float>::max(), sky::Physics2D::kDefaultRaycastLayers);
+    const std::vector<sky::RaycastHit2D> hits = sky::Physics2D::CircleCastAll(
+        transform().position().XY(), radius, {0.0f, -1.0f}, std::numeric_limits<float>::max(),
+        sky::Physics2D::kDefaultRaycastLayers);
     DropItem* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
     for (const sky::RaycastHit2D& hit : hits) {

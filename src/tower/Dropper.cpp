@@ -55,7 +55,8 @@ void Dropper::DropOne() {
         if (auto* animator = character->sceneObject().GetComponentInChildren<sky::Animator>()) {
             animator->SetTrigger("Build");
         }
-        if (auto* particles = character->sceneObject().GetComponentInChildren<sky::ParticleSystem>()) {
+        if (auto* particles =
+                character->sceneObject().GetComponentInChildren<sky::ParticleSystem>()) {
             particles->Play();
         }
     }

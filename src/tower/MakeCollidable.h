@@ -7,7 +7,7 @@
 namespace sky {
 class Collider2D;
 class SpriteRenderer;
-}
+}  // namespace sky
 
 namespace skystack {
 

@@ -121,12 +121,14 @@ void Tower::OnLevelLoaded(LevelData* /*levelData*/) { RemoveBackgroundTowers(); 
 
 void Tower::BuildBackgroundTower() {
     if (!backgroundTower) {
-        sky::Log::Error("TOWER: no backgroundTower template; the attempt leaves no background tower");
+        sky::Log::Error(
+            "TOWER: no backgroundTower template; the attempt leaves no background tower");
         _allPositions.clear();
         return;
     }
     // The positions go in before the clone enters the scene: it builds its bricks as it is created.
-    std::unique_ptr<sky::SceneObject> detached = sky::Engine::CloneDetached(backgroundTower->sceneObject());
+    std::unique_ptr<sky::SceneObject> detached =
+        sky::Engine::CloneDetached(backgroundTower->sceneObject());
     auto* built = detached->GetComponent<BackgroundTower>();
     built->positions = _allPositions;
     sky::Engine& engine = sky::Engine::Current();
@@ -139,7 +141,8 @@ void Tower::BuildBackgroundTower() {
 void Tower::RecolorTowers() {
     std::erase_if(_backgroundTowers, [](const sky::Ref<BackgroundTower>& tower) { return !tower; });
     if (_backgroundTowers.size() > kMaxBackgroundTowers) {
-        if (BackgroundTower* oldest = _backgroundTowers.back().Get()) sky::Destroy(&oldest->sceneObject());
+        if (BackgroundTower* oldest = _backgroundTowers.back().Get())
+            sky::Destroy(&oldest->sceneObject());
         _backgroundTowers.pop_back();
     }
     for (size_t i = 0; i < _backgroundTowers.size(); ++i) {

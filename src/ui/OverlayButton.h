@@ -9,6 +9,7 @@ namespace skystack {
 class OverlayButton : public sky::Component {
     SKY_TYPE(OverlayButton)
 public:
+    /// The overlay operation a button stands for.
     enum class Action { Retry, Next, Back };
 
     /// The operation this button calls; authored.

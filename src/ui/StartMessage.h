@@ -17,6 +17,7 @@ class LevelCreator;
 class StartMessage : public MenuStateItem {
     SKY_TYPE(StartMessage)
 public:
+    /// Shows the item, writes the level name and plays the intro from its start.
     void Show() override;
 
 private:

@@ -61,7 +61,10 @@ TEST_F(CameraControllerTest, EasingTowardsTheTarget) {
     const float climb = 0.2f * 3.0f / 60.0f;
     const std::vector<Case> cases = {
         {"speed 0 and nothing above: still", 0.0f, none, {kStartY, kStartY, kStartY}},
-        {"climbs a fifth of the speed", 3.0f, none, {kStartY + climb, kStartY + 2 * climb, kStartY + 3 * climb}},
+        {"climbs a fifth of the speed",
+         3.0f,
+         none,
+         {kStartY + climb, kStartY + 2 * climb, kStartY + 3 * climb}},
         // Aims 2 above the block, at 8, closing a fifth of the gap each frame.
         {"block 1 above the centre", 0.0f, kStartY + 1.0f, {5.6f, 6.08f, 6.464f}},
         {"a low block does not pull down", 0.0f, kStartY - 3.5f, {kStartY, kStartY, kStartY}},
@@ -70,7 +73,8 @@ TEST_F(CameraControllerTest, EasingTowardsTheTarget) {
         play.creator->Settings().cameraSpeed = c.cameraSpeed;
         if (!std::isnan(c.blockY)) ConnectBlockAt(c.blockY);
         const std::vector<float> ys = Track(static_cast<int>(c.ys.size()));
-        for (size_t i = 0; i < ys.size(); ++i) EXPECT_NEAR(ys[i], c.ys[i], 1e-4f) << c.name << " frame " << i;
+        for (size_t i = 0; i < ys.size(); ++i)
+            EXPECT_NEAR(ys[i], c.ys[i], 1e-4f) << c.name << " frame " << i;
         play.controller->Retry();
         EXPECT_FLOAT_EQ(CameraY(), kStartY) << c.name;
     }

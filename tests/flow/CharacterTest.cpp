@@ -29,8 +29,8 @@ class Splat : public sky::Component {
 };
 SKY_DEFINE_TYPE(Splat) {}
 
-sky::SceneObject* MakeBox(sky::test::TestWorld& world, const char* name, sky::Vector3 at, sky::Vector2 size,
-                          int layer, bool trigger) {
+sky::SceneObject* MakeBox(sky::test::TestWorld& world, const char* name, sky::Vector3 at,
+                          sky::Vector2 size, int layer, bool trigger) {
     sky::SceneObject* object = world.Create(name);
     object->transform().SetPosition(at);
     object->SetLayer(layer);
@@ -51,7 +51,8 @@ protected:
 
     /// A hazard trigger at `at`; with blood when `withBlood`.
     Danger* MakeHazard(sky::Vector3 at, bool withBlood = true) {
-        sky::SceneObject* object = MakeBox(play.world, "Hazard", at, {1.0f, 1.0f}, kHazardLayer, true);
+        sky::SceneObject* object =
+            MakeBox(play.world, "Hazard", at, {1.0f, 1.0f}, kHazardLayer, true);
         auto* danger = object->AddComponent<Danger>();
         if (withBlood) {
             sky::test::Author(*danger)
@@ -89,9 +90,11 @@ TEST(CharacterDeathTest, TouchingHazardsKillsOnceAndFlingsTheCharacterUp) {
         local.world.Step();
         local.controller->LoadLevel(test::PlayWorld::Level("levels/Short"));
         int fails = 0;
-        local.menuState->Changed.Subscribe([&] { fails += local.menuState->GetState() == MenuState::State::Fail; });
+        local.menuState->Changed.Subscribe(
+            [&] { fails += local.menuState->GetState() == MenuState::State::Fail; });
         for (int i = 0; i < c.hazards; ++i) {
-            MakeBox(local.world, "Hazard", {0.0f, 3.0f, 0.0f}, {1.0f, 1.0f}, 0, true)->AddComponent<Danger>();
+            MakeBox(local.world, "Hazard", {0.0f, 3.0f, 0.0f}, {1.0f, 1.0f}, 0, true)
+                ->AddComponent<Danger>();
         }
         local.character->transform().SetPosition({0.0f, 3.0f, 0.0f});
         local.world.Step(2);  // the contact, then the push of the death
@@ -158,7 +161,9 @@ TEST_F(CharacterTest, BloodGoesOnlyOnTheHazardTheLineCastMeetsFirst) {
     for (const Case& c : cases) {
         Danger* hazard = MakeHazard({3.0f, 6.0f, 0.0f}, c.withBlood);
         sky::SceneObject* blocker = nullptr;
-        if (c.blocker) blocker = MakeBox(play.world, "Blocker", {2.45f, 6.0f, 0.0f}, {0.05f, 2.0f}, kBlockerLayer, false);
+        if (c.blocker)
+            blocker = MakeBox(play.world, "Blocker", {2.45f, 6.0f, 0.0f}, {0.05f, 2.0f},
+                              kBlockerLayer, false);
         play.world.StepSeconds(0.2f);
         HoldCharacterAt({2.3f, 6.0f, 0.0f}, 5);  // within one cooldown
         EXPECT_EQ(SplatsOn(*hazard), c.splats) << c.name;
@@ -183,11 +188,14 @@ TEST_F(CharacterTest, ASplatSitsInsideTheSurfaceAndMovesWithItsHazard) {
 }
 
 TEST_F(CharacterTest, TheDestroyerRemovesHazardsOnly) {
-    sky::SceneObject* destroyer = MakeBox(play.world, "Destroyer", {0.0f, -20.0f, 0.0f}, {20.0f, 1.0f}, 0, true);
+    sky::SceneObject* destroyer =
+        MakeBox(play.world, "Destroyer", {0.0f, -20.0f, 0.0f}, {20.0f, 1.0f}, 0, true);
     destroyer->AddComponent<DangerDestroyer>();
     Danger* hazard = MakeHazard({0.0f, -20.0f, 0.0f}, false);
-    hazard->sceneObject().AddComponent<sky::Rigidbody2D>()->SetBodyType(sky::Rigidbody2D::BodyType::Kinematic);
-    sky::SceneObject* other = MakeBox(play.world, "Other", {1.0f, -20.0f, 0.0f}, {1.0f, 1.0f}, 0, true);
+    hazard->sceneObject().AddComponent<sky::Rigidbody2D>()->SetBodyType(
+        sky::Rigidbody2D::BodyType::Kinematic);
+    sky::SceneObject* other =
+        MakeBox(play.world, "Other", {1.0f, -20.0f, 0.0f}, {1.0f, 1.0f}, 0, true);
     other->AddComponent<sky::Rigidbody2D>()->SetBodyType(sky::Rigidbody2D::BodyType::Kinematic);
     sky::Ref<sky::SceneObject> hazardObject = &hazard->sceneObject();
     sky::Ref<sky::SceneObject> otherObject = other;

@@ -123,7 +123,8 @@ TEST_F(GameControllerTest, WinAndDeathExcludeEachOtherUntilTheNextRestart) {
 
     controller().Retry();
     EXPECT_FALSE(controller().hasDied());
-    EXPECT_LE(controller().GetLevelTime(), 1.0f / 60.0f) << "reset, then the first pass of the new period";
+    EXPECT_LE(controller().GetLevelTime(), 1.0f / 60.0f)
+        << "reset, then the first pass of the new period";
     ReachFinish();
     ASSERT_EQ(play.menuState->GetState(), Menu::Success);
     controller().TouchedDanger();

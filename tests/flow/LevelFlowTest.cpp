@@ -43,7 +43,8 @@ protected:
     /// Points at world x `x` and holds the drop key until `until` says stop (or `maxFrames`).
     template <class Until>
     void HoldDropAt(float x, Until until, int maxFrames = 600) {
-        input.Push(sky::InputEvent::PointerMove({sky::Camera::main()->WorldToScreenPoint({x, 0.0f, 0.0f}).x, 400.0f}));
+        input.Push(sky::InputEvent::PointerMove(
+            {sky::Camera::main()->WorldToScreenPoint({x, 0.0f, 0.0f}).x, 400.0f}));
         input.Push(sky::InputEvent::KeyDown(sky::Key::Space));
         for (int i = 0; i < maxFrames && !until(); ++i) world.Step();
         input.Push(sky::InputEvent::KeyUp(sky::Key::Space));
@@ -69,12 +70,14 @@ TEST_F(LevelFlowTest, ClimbToTheFinishThenDieOnTheSawThenRetry) {
     // Away from the saw the character climbs one block at a time up to the finish at 13.
     std::vector<float> heights;
     HoldDropAt(-2.0f, [&] {
-        if (!Blocks().empty() && (heights.empty() || heights.back() != CharacterY())) heights.push_back(CharacterY());
+        if (!Blocks().empty() && (heights.empty() || heights.back() != CharacterY()))
+            heights.push_back(CharacterY());
         return menu->GetState() != Menu::InLevel;
     });
     ASSERT_EQ(menu->GetState(), Menu::Success);
     ASSERT_GE(heights.size(), 13u);
-    for (size_t i = 0; i < heights.size(); ++i) EXPECT_NEAR(heights[i], static_cast<float>(i + 1) + 0.3f, 1e-4f);
+    for (size_t i = 0; i < heights.size(); ++i)
+        EXPECT_NEAR(heights[i], static_cast<float>(i + 1) + 0.3f, 1e-4f);
     EXPECT_EQ(sky::Preferences::GetInt("levels_completed__levels/Climb"), 1);
     const float winTime = controller->GetLevelTime();
     EXPECT_GT(winTime, 1.0f);

@@ -76,10 +76,10 @@ TEST(StateHolderTest, RaisesOnlyOnARealChangeAndAfterTheStore) {
         std::vector<int> raised;
     };
     const std::vector<Case> cases = {
-        {{2}, {}},              // the default value again
-        {{0}, {0}},             // a real change
-        {{0, 0, 0}, {0}},       // the same value repeatedly
-        {{1, 2, 1}, {1, 2, 1}}, // alternating
+        {{2}, {}},               // the default value again
+        {{0}, {0}},              // a real change
+        {{0, 0, 0}, {0}},        // the same value repeatedly
+        {{1, 2, 1}, {1, 2, 1}},  // alternating
     };
     for (const Case& c : cases) {
         sky::test::TestWorld world;

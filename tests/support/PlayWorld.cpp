@@ -39,7 +39,9 @@ T* Template(const char* path) {
 
 }  // namespace
 
-std::filesystem::path FlowFixtureRoot() { return std::filesystem::path(SKYSTACK_TEST_FIXTURES) / "flow"; }
+std::filesystem::path FlowFixtureRoot() {
+    return std::filesystem::path(SKYSTACK_TEST_FIXTURES) / "flow";
+}
 
 LevelData* PlayWorld::Level(const char* name) { return sky::DataAssets::Find<LevelData>(name); }
 
@@ -128,6 +130,8 @@ DropItem* PlayWorld::SpawnBlock(sky::Vector3 position) {
     return block;
 }
 
-float PlayWorld::ScreenXOf(float worldX) const { return camera->WorldToScreenPoint({worldX, 0.0f, 0.0f}).x; }
+float PlayWorld::ScreenXOf(float worldX) const {
+    return camera->WorldToScreenPoint({worldX, 0.0f, 0.0f}).x;
+}
 
 }  // namespace skystack::test

@@ -11,7 +11,7 @@ class Animator;
 class Camera;
 class ParticleSystem;
 class SimpleAnimation;
-}
+}  // namespace sky
 
 namespace skystack {
 class CameraController;

@@ -40,7 +40,9 @@ protected:
     static std::vector<sky::SpriteRenderer*> Bricks(const BackgroundTower& tower) {
         return tower.sceneObject().GetComponentsInChildren<sky::SpriteRenderer>();
     }
-    static int Order(const BackgroundTower& tower) { return tower.GetComponent<sky::SortingGroup>()->sortingOrder; }
+    static int Order(const BackgroundTower& tower) {
+        return tower.GetComponent<sky::SortingGroup>()->sortingOrder;
+    }
 
     test::PlayWorld play;
 };
@@ -52,7 +54,8 @@ TEST_F(BackgroundTowerTest, ARetryLeavesTheLastAttemptBehindAsBricks) {
     const std::vector<sky::SpriteRenderer*> bricks = Bricks(*towers[0]);
     ASSERT_EQ(bricks.size(), 3u);
     for (size_t i = 0; i < bricks.size(); ++i) {
-        EXPECT_EQ(bricks[i]->transform().position(), (sky::Vector3{1.5f, 1.0f + static_cast<float>(i), 0.0f}));
+        EXPECT_EQ(bricks[i]->transform().position(),
+                  (sky::Vector3{1.5f, 1.0f + static_cast<float>(i), 0.0f}));
         EXPECT_EQ(bricks[i]->color, kStart);
     }
     EXPECT_EQ(Order(*towers[0]), -60);

@@ -14,7 +14,9 @@ struct Pass {
     bool held;
 };
 
-std::vector<Pass> Repeat(int frames, float dt, bool held) { return std::vector<Pass>(frames, Pass{dt, held}); }
+std::vector<Pass> Repeat(int frames, float dt, bool held) {
+    return std::vector<Pass>(frames, Pass{dt, held});
+}
 
 std::vector<Pass> Join(std::initializer_list<std::vector<Pass>> parts) {
     std::vector<Pass> all;
@@ -45,9 +47,11 @@ TEST(DropTriggerTest, DropTiming) {
     };
     const std::vector<Case> cases = {
         {"a tap shorter than the interval drops once",
-         Join({Repeat(5, kFrame, true), Repeat(30, kFrame, false)}), {0}},
+         Join({Repeat(5, kFrame, true), Repeat(30, kFrame, false)}),
+         {0}},
         // 0.35 s of holding at 60 fps: at the press, then at 0.11, 0.22 and 0.33 s of held time.
-        {"holding 0.35 s drops four", Join({Repeat(22, kFrame, true), Repeat(10, kFrame, false)}),
+        {"holding 0.35 s drops four",
+         Join({Repeat(22, kFrame, true), Repeat(10, kFrame, false)}),
          {0, 7, 14, 20}},
         // 0.4 s in one frame while held: one drop in that frame, then one per frame while the
         // remainder lasts, even with the input released.
@@ -55,7 +59,8 @@ TEST(DropTriggerTest, DropTiming) {
          Join({Repeat(1, kFrame, true), Repeat(1, 0.4f, true), Repeat(5, kFrame, false)}),
          {0, 1, 2, 3}},
         {"releasing and pressing again drops at once",
-         Join({Repeat(6, kFrame, true), Repeat(1, kFrame, false), Repeat(1, kFrame, true)}), {0, 7}},
+         Join({Repeat(6, kFrame, true), Repeat(1, kFrame, false), Repeat(1, kFrame, true)}),
+         {0, 7}},
         {"no input, no drop", Repeat(20, kFrame, false), {}},
     };
     for (const Case& c : cases) {

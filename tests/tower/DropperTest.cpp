@@ -86,7 +86,8 @@ TEST_F(DropperTest, BlockNamesKeepCountingAcrossAttemptsAndLevels) {
     play.controller->Retry();
     input.PressKey(In(0), sky::Key::Space, 1);
     play.world.Step(2);
-    EXPECT_EQ(BlockNames(), std::vector<std::string>{"drop-item-2"}) << "the first two went with the restart";
+    EXPECT_EQ(BlockNames(), std::vector<std::string>{"drop-item-2"})
+        << "the first two went with the restart";
     play.controller->TouchedDanger();
     play.controller->LoadLevel(test::PlayWorld::Level("levels/Climb"));
     input.PressKey(In(0), sky::Key::Space, 1);

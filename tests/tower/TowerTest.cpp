@@ -30,7 +30,8 @@ protected:
     }
 
     /// A block that is frozen from the start (a fixed block of the level).
-    DropItem* FixedBlock(sky::Vector3 at, sky::Vector2 offset = {}, sky::Vector3 scale = sky::Vector3::One()) {
+    DropItem* FixedBlock(sky::Vector3 at, sky::Vector2 offset = {},
+                         sky::Vector3 scale = sky::Vector3::One()) {
         DropItem* block = play.SpawnBlock(at);
         block->GetComponent<sky::Rigidbody2D>()->SetBodyType(Body::Static);
         block->GetComponent<sky::BoxCollider2D>()->offset = offset;
@@ -81,7 +82,9 @@ TEST_F(TowerTest, WhatABlockConnectsTo) {
         DropItem* block = Drop({c.x, 6.0f, 0.0f});
         EXPECT_EQ(block->IsFrozen(), c.connects) << c.name;
         EXPECT_EQ(play.tower->GetLastConnect() == block, c.connects) << c.name;
-        EXPECT_EQ(play.world.log().Count(sky::Log::Level::Info, "Can't connect"), c.connects ? 0 : 1) << c.name;
+        EXPECT_EQ(play.world.log().Count(sky::Log::Level::Info, "Can't connect"),
+                  c.connects ? 0 : 1)
+            << c.name;
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ struct MenuScene {
     std::filesystem::path contentRoot;
     const char* scene;
 };
+
+void PrintTo(const MenuScene& scene, std::ostream* out) { *out << scene.scene; }
 
 std::string SceneLabel(const ::testing::TestParamInfo<MenuScene>& info) {
     return info.param.label;

@@ -5,32 +5,45 @@ import json
 
 from common import asset
 
+# Each level: (segments bottom first, camera speed, saw speed). Later levels are longer, faster
+# and mix more hazard kinds; each world's hazards move faster than the last one's.
 WORLDS = [
     ("Meadow", [
-        # (segments bottom first, camera speed, saw speed)
-        (["Reward_Calm", "Saw_Slow", "Finish_Flag"], 3.0, 0.8),
-        (["Saw_Slow", "Swing_Single", "Finish_Flag"], 3.5, 0.85),
-        (["Saw_Lift", "Reward_Steps", "Saw_Slow", "Finish_Flag"], 3.5, 0.9),
-        (["Swing_Single", "Rotor_Side", "Saw_Slow", "Finish_Flag"], 4.0, 0.9),
-        (["Ledge_Boost", "Saw_Twin", "Cannon_Left", "Finish_Flag"], 4.0, 1.0),
-        (["Saw_Slow", "Swing_Double", "Rotor_Side", "Saw_Twin", "Finish_Guarded"], 4.5, 1.0),
+        (["Reward_Calm", "Saw_Slow", "Swing_Single", "Finish_Flag"], 3.0, 0.8),
+        (["Saw_Slow", "Reward_Steps", "Swing_Single", "Saw_Lift", "Finish_Flag"], 3.5, 0.85),
+        (["Saw_Lift", "Rotor_Side", "Reward_Calm", "Saw_Slow", "Ledge_Steps", "Finish_Flag"], 3.5, 0.9),
+        (["Swing_Single", "Ledge_Boost", "Saw_Twin", "Reward_Steps", "Rotor_Side", "Finish_Guarded"], 4.0, 0.9),
+        (["Saw_Slow", "Cannon_Left", "Ledge_Steps", "Swing_Single", "Saw_Twin", "Rotor_Side", "Finish_Guarded"],
+         4.0, 1.0),
+        (["Saw_Twin", "Swing_Single", "Cannon_Left", "Reward_Calm", "Rotor_Side", "Ledge_Boost", "Saw_Lift",
+          "Finish_Guarded"], 4.5, 1.0),
     ]),
     ("Canyon", [
-        (["Cannon_Left", "Saw_Fast", "Finish_Flag"], 4.5, 1.0),
-        (["Rotor_Cross", "Swing_Double", "Reward_Calm", "Saw_Twin", "Finish_Flag"], 4.5, 1.05),
-        (["Mixed_SawSwing", "Cannon_Left", "Ledge_Boost", "Finish_Guarded"], 5.0, 1.05),
-        (["Saw_Lift", "Rotor_Side", "Mixed_CannonRotor", "Saw_Fast", "Finish_Flag"], 5.0, 1.1),
-        (["Cannon_Both", "Swing_Double", "Rotor_Cross", "Reward_Steps", "Saw_Twin", "Finish_Guarded"], 5.5, 1.1),
-        (["Saw_Gauntlet", "Mixed_CannonRotor", "Swing_Double", "Ledge_Steps", "Saw_Fast", "Finish_Guarded"], 5.5, 1.15),
+        (["Cannon_Left", "Saw_Fast", "Reward_Calm", "Rotor_Cross", "Swing_Single", "Finish_Flag"], 4.5, 1.0),
+        (["Rotor_Side", "Swing_Double", "Saw_Fast", "Reward_Steps", "Cannon_Left", "Saw_Twin", "Finish_Flag"],
+         4.5, 1.05),
+        (["Mixed_SawSwing", "Cannon_Left", "Ledge_Boost", "Rotor_Cross", "Reward_Calm", "Saw_Fast",
+          "Finish_Guarded"], 5.0, 1.05),
+        (["Saw_Lift", "Rotor_Side", "Mixed_CannonRotor", "Swing_Double", "Ledge_Steps", "Saw_Fast", "Saw_Twin",
+          "Finish_Flag"], 5.0, 1.1),
+        (["Cannon_Both", "Swing_Double", "Rotor_Cross", "Reward_Steps", "Saw_Twin", "Mixed_SawSwing",
+          "Cannon_Left", "Finish_Guarded"], 5.5, 1.1),
+        (["Saw_Gauntlet", "Mixed_CannonRotor", "Swing_Double", "Ledge_Steps", "Saw_Fast", "Rotor_Cross",
+          "Cannon_Both", "Mixed_SawSwing", "Finish_Guarded"], 5.5, 1.15),
     ]),
     ("Storm", [
-        (["Saw_Fast", "Cannon_Both", "Rotor_Cross", "Finish_Flag"], 5.5, 1.15),
-        (["Saw_Gauntlet", "Swing_Double", "Mixed_SawSwing", "Finish_Guarded"], 6.0, 1.2),
-        (["Mixed_CannonRotor", "Saw_Twin", "Rotor_Side", "Cannon_Both", "Finish_Flag"], 6.0, 1.25),
-        (["Saw_Gauntlet", "Rotor_Cross", "Mixed_SawSwing", "Saw_Fast", "Cannon_Both", "Finish_Guarded"], 6.5, 1.3),
-        (["Swing_Double", "Saw_Gauntlet", "Mixed_CannonRotor", "Ledge_Boost", "Saw_Twin", "Finish_Guarded"], 6.5, 1.35),
+        (["Saw_Fast", "Cannon_Both", "Rotor_Cross", "Swing_Double", "Reward_Calm", "Saw_Twin", "Mixed_SawSwing",
+          "Finish_Flag"], 5.5, 1.15),
+        (["Saw_Gauntlet", "Swing_Double", "Mixed_SawSwing", "Cannon_Both", "Reward_Steps", "Rotor_Cross",
+          "Saw_Fast", "Mixed_CannonRotor", "Finish_Guarded"], 6.0, 1.2),
+        (["Mixed_CannonRotor", "Saw_Twin", "Rotor_Side", "Cannon_Both", "Saw_Gauntlet", "Ledge_Boost",
+          "Swing_Double", "Saw_Fast", "Finish_Flag"], 6.0, 1.25),
+        (["Saw_Gauntlet", "Rotor_Cross", "Mixed_SawSwing", "Saw_Fast", "Cannon_Both", "Reward_Calm",
+          "Mixed_CannonRotor", "Swing_Double", "Saw_Twin", "Finish_Guarded"], 6.5, 1.3),
+        (["Swing_Double", "Saw_Gauntlet", "Mixed_CannonRotor", "Ledge_Boost", "Saw_Twin", "Rotor_Cross",
+          "Cannon_Both", "Mixed_SawSwing", "Saw_Fast", "Finish_Guarded"], 6.5, 1.35),
         (["Saw_Gauntlet", "Cannon_Both", "Rotor_Cross", "Mixed_SawSwing", "Mixed_CannonRotor", "Saw_Fast",
-          "Finish_Guarded"], 7.0, 1.4),
+          "Swing_Double", "Saw_Gauntlet", "Cannon_Both", "Mixed_SawSwing", "Finish_Guarded"], 7.0, 1.4),
     ]),
 ]
 

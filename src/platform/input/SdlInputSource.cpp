@@ -73,7 +73,7 @@ SdlInputSource::SdlInputSource(Application& application) : _application(applicat
 
 SdlInputSource::~SdlInputSource() { _application.RemoveEventSink(*this); }
 
-std::unique_ptr<EngineModule> SdlInputSource::MakeModule(AppContext& context) {
+std::unique_ptr<InputModule> SdlInputSource::MakeModule(AppContext& context) {
     return std::make_unique<InputModule>(std::make_unique<SdlInputSource>(context.application));
 }
 

@@ -12,7 +12,7 @@
 namespace sky {
 
 class Application;
-class EngineModule;
+class InputModule;
 struct AppContext;
 
 /// Input from the application's SDL events: it receives every pumped event and the input
@@ -29,7 +29,7 @@ public:
     SdlInputSource& operator=(const SdlInputSource&) = delete;
 
     /// An InputModule fed by the application's SDL events: the module factory for live play.
-    static std::unique_ptr<EngineModule> MakeModule(AppContext& context);
+    static std::unique_ptr<InputModule> MakeModule(AppContext& context);
 
     void OnSdlEvent(const SDL_Event& event) override;
     void Poll(uint64_t frame, std::vector<InputEvent>& events) override;

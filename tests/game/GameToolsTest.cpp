@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "game/ContentChecker.h"
+#include "game/LevelDump.h"
+#include "game/LevelListing.h"
+#include "levels/LevelCacher.h"
+#include "levels/LevelCreator.h"
+#include "levels/LevelData.h"
+#include "levels/LevelRandomizer.h"
+#include "levels/SegmentCollection.h"
+#include "levels/WorldDataCollection.h"
+#include "platform/content/DataAssets.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "support/TestContent.h"
+
+namespace skystack {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kGameContent = SKYSTACK_CONTENT_DIR;
+
+/// Builds the random level of `seed` from the game's own content, as --dump-level does.
+nlohmann::json BuildRandomLevel(int seed) {
+    sky::test::TestWorld world;
+    sky::test::AddTestContent(world, kGameContent);
+    world.engine().AddModule(std::make_unique<sky::PhysicsWorld>());
+    sky::SceneObject* holder = world.Create("LevelCreator");
+    holder->SetActive(false);
+    auto* creator = holder->AddComponent<LevelCreator>();
+    creator->levelCacher = holder->AddComponent<LevelCacher>();
+    creator->levelRandomizer = holder->AddComponent<LevelRandomizer>();
+    creator->segments = sky::DataAssets::Find<SegmentCollection>("Segments");
+    LevelCreatorSettings settings = sky::DataAssets::Find<LevelData>(kRandomLevelAsset)->Settings().value();
+    settings.seed = seed;
+    creator->SetSettings(settings);
+    holder->SetActive(true);
+    return DescribeBuiltLevel(*creator);
+}
+
+TEST(GameToolsTest, RandomLevelsRepeatFromTheirSeedAndEndWithAFinishSegment) {
+    const nlohmann::json seven = BuildRandomLevel(7);
+    EXPECT_EQ(seven, BuildRandomLevel(7));
+    EXPECT_NE(seven["segments"], BuildRandomLevel(8)["segments"]);
+    ASSERT_FALSE(seven["segments"].empty());
+    EXPECT_EQ(seven["segments"].back()["type"], "FINISH_LINE");
+    // Each segment starts where the one below it ends.
+    for (size_t i = 1; i < seven["segments"].size(); ++i) {
+        EXPECT_EQ(seven["segments"][i]["start"], seven["segments"][i - 1]["end"]);
+    }
+    EXPECT_GT(seven["finishLineHeight"].get<float>(), seven["segments"].back()["start"][1].get<float>());
+}
+
+TEST(GameToolsTest, LevelListShowsCompletionBestTimesAndWorldTotals) {
+    sky::test::TestWorld world;
+    sky::test::AddTestContent(world, kGameContent);
+    const auto* worlds = sky::DataAssets::Find<WorldDataCollection>("Worlds");
+    ASSERT_NE(worlds, nullptr);
+    LevelData* first = worlds->GetWorlds()[0]->GetLevels()[0].Get();
+    first->SetCompleted(true);
+    first->SetFastestTime(12.345f);
+
+    const std::string list = ListLevels(*worlds);
+    const std::string worldName = worlds->GetWorlds()[0]->assetName;
+    EXPECT_NE(list.find("world: " + worldName + " level: " + first->assetName + " completed: yes best: 12.35s\n"),
+              std::string::npos);
+    const LevelData* second = worlds->GetWorlds()[0]->GetLevels()[1].Get();
+    EXPECT_NE(list.find("level: " + second->assetName + " completed: no best: -\n"), std::string::npos);
+    const int levels = worlds->GetWorlds()[0]->GetNumberOfLevels();
+    char progress[64];
+    std::snprintf(progress, sizeof progress, "world: %s progress: %.2f total: 12.35s\n", worldName.c_str(),
+                  1.0 / levels);
+    EXPECT_NE(list.find(progress), std::string::npos);
+    // Levels come first, then the worlds.
+    EXPECT_LT(list.rfind(" level: "), list.find(" progress: "));
+}
+
+/// A scratch folder for one test, removed afterwards.
+struct ScratchDir {
+    fs::path path = fs::temp_directory_path() / ("skystack-game-test-" + std::to_string(::getpid()));
+    ScratchDir() { fs::create_directories(path); }
+    ~ScratchDir() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+};
+
+TEST(GameToolsTest, TheGamesOwnContentHasNoProblems) {
+    ScratchDir data;
+    ContentChecker checker(kGameContent);
+    const auto problems = checker.Check(data.path);
+    for (const std::string& problem : problems) ADD_FAILURE() << problem;
+}
+
+TEST(GameToolsTest, CheckerReportsBrokenLevelsAndSegments) {
+    ScratchDir scratch;
+    const fs::path root = scratch.path / "content";
+    const char* segment = R"({"name": "S", "components": [{"type": "LevelSegment"}], "children": [%s]})";
+    auto writeSegment = [&](const std::string& name, const std::string& children) {
+        char text[512];
+        std::snprintf(text, sizeof text, segment, children.c_str());
+        sky::test::WriteTestFile(root / "Resources/Segments" / (name + ".tpl.json"), text);
+    };
+    writeSegment("Good", R"({"name": "Start"}, {"name": "End", "transform": {"position": [0, 5]}})");
+    writeSegment("NoEnd", R"({"name": "Start"})");
+    writeSegment("Finish", R"({"name": "Start"}, {"name": "End", "transform": {"position": [0, 5]}},
+                              {"name": "Line", "components": [{"type": "FinishLine"}]})");
+    auto entry = [&](const std::string& name, const char* type) {
+        sky::test::WriteTestFile(root / "data/segments" / (name + ".asset.json"),
+                                 std::string(R"({"type": "LevelSegmentData", "fields": {"levelPath": "Resources/Segments/)") +
+                                     name + R"(.tpl.json", "_type": ")" + type + "\"}}");
+    };
+    entry("Good", "STANDARD");
+    entry("NoEnd", "STANDARD");
+    entry("Finish", "FINISH_LINE");
+    sky::test::WriteTestFile(root / "data/Segments.asset.json",
+                             R"({"type": "SegmentCollection", "fields": {"_levels": ["segments/Good", "segments/NoEnd", "segments/Finish"]}})");
+    sky::test::WriteTestFile(root / "data/NoFinish.asset.json",
+                             R"({"type": "LevelData", "fields": {"segments": "Resources/Segments/Good.tpl.json,Resources/Segments/Missing.tpl.json",
+                                  "settings": "{\"segments\":[\"segments/Good\",\"segments/Nope\"]}"}})");
+    sky::test::WriteTestFile(root / "data/W.asset.json", R"({"type": "WorldData", "fields": {"_levels": ["NoFinish"]}})");
+    sky::test::WriteTestFile(root / "data/Worlds.asset.json",
+                             R"({"type": "WorldDataCollection", "fields": {"_worlds": ["W"]}})");
+
+    ContentChecker checker(root);
+    const auto problems = checker.Check(scratch.path / "data");
+    auto reported = [&](const std::string& fragment) {
+        for (const std::string& p : problems) {
+            if (p.find(fragment) != std::string::npos) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(reported("Segments/NoEnd lacks its \"Start\" or \"End\" marker"));
+    EXPECT_TRUE(reported("level NoFinish: segment path is not in the collection: \"Resources/Segments/Missing.tpl.json\""));
+    EXPECT_TRUE(reported("level NoFinish does not end with a finish segment"));
+    EXPECT_TRUE(reported("level NoFinish: random-level setting names no segment: \"segments/Nope\""));
+    EXPECT_FALSE(reported("segments/Good\""));
+}
+
+}  // namespace
+}  // namespace skystack
