@@ -7,6 +7,7 @@ import levels
 import pieces
 import scene
 import segments
+import shaders
 
 
 def main():
@@ -14,6 +15,7 @@ def main():
     names = segments.build_all()
     levels.build_all(names, segments.level_path)
     scene.build_all()
+    shaders.build_all()
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@ collider on the hazard layer."""
 import math
 
 from common import *
+from looks import OUTLINE, ellipse_arc, grown, outlined_circle, outlined_rounded, piece
 import palette as p
 
 BLOOD = template_ref("Effects/Blood_2")
@@ -15,12 +16,32 @@ def danger(blood=True):
 
 
 def saw_look(diameter):
+    """Steel teeth with a dark outline around a red hub: (root sprites, children)."""
+    r = diameter * 0.5
+    teeth = star(12, r, r * 0.78)
     return [
-        polygon(star(10, diameter * 0.5, diameter * 0.38), p.STEEL, ORDER_HAZARD),
+        polygon(star(12, r + OUTLINE, r * 0.78 + OUTLINE), p.INK, ORDER_HAZARD),
     ], [
-        obj("Ring", components=[circle(diameter * 0.62, p.STEEL_DARK, ORDER_HAZARD + 1)]),
-        obj("Hub", components=[circle(diameter * 0.26, p.DANGER, ORDER_HAZARD + 2)]),
+        piece("Teeth", [0, 0], polygon(teeth, p.STEEL, ORDER_HAZARD + 1)),
+        piece("Disc", [0, 0], circle(diameter * 0.66, p.STEEL_DARK, ORDER_HAZARD + 2)),
+        piece("Groove", [0, 0], circle(diameter * 0.5, "#B4BDCC", ORDER_HAZARD + 3)),
+    ] + [
+        piece("Cut%d" % i, [0, 0], rect([diameter * 0.5, 0.05], p.STEEL_DARK, ORDER_HAZARD + 4), rot=60 * i)
+        for i in range(3)
+    ] + outlined_circle("Hub", diameter * 0.26, p.DANGER, ORDER_HAZARD + 5, outline=0.04) + [
+        piece("Bolt", [0, 0], circle(diameter * 0.08, p.INK, ORDER_HAZARD + 7)),
     ]
+
+
+def track(pos, distance_x, distance_y):
+    """The slot a saw runs in, with a bolt at each end."""
+    length = 2 * math.hypot(distance_x, distance_y)
+    angle = math.degrees(math.atan2(distance_y, distance_x))
+    return obj("Track", pos=pos, rot=angle, components=[
+        rounded([length + 0.36, 0.2], p.INK_SOFT, 0.1, ORDER_SCENERY)], children=[
+        piece("Slot", [0, 0], rounded([length + 0.2, 0.07], "#26233A99", 0.035, ORDER_SCENERY + 1))] + [
+        piece("End%d" % i, [side * (length / 2 + 0.08), 0], circle(0.13, p.STEEL_DARK, ORDER_SCENERY + 2))
+        for i, side in enumerate((-1, 1))])
 
 
 def saw(name, pos, distance_x=0.0, distance_y=0.0, speed=0.5, offset=0.0, diameter=1.1):
@@ -30,26 +51,39 @@ def saw(name, pos, distance_x=0.0, distance_y=0.0, speed=0.5, offset=0.0, diamet
     blade = obj("Blade", layer=LAYER_HAZARD, components=[
         danger(), body("Kinematic"), box([diameter * 0.8, diameter * 0.8], trigger=True),
         comp("Rotate", speed=[0, 0, -360], ignoreSawSpeed=True)] + looks, children=parts)
-    track = None
-    if distance_x or distance_y:
-        length = 2 * math.hypot(distance_x, distance_y)
-        angle = math.degrees(math.atan2(distance_y, distance_x))
-        track = obj("Track", pos=pos, rot=angle, components=[
-            rounded([length + 0.3, 0.12], "#1B1B2F40", 0.06, ORDER_SCENERY)])
     slider = obj(name, pos=pos, components=[
         comp("MoveLeftToRight", moveDistanceX=distance_x, moveDistanceY=distance_y, speed=speed,
              timeOffset=offset)], children=[blade])
-    return [track, slider] if track else [slider]
+    if distance_x or distance_y:
+        return [track(pos, distance_x, distance_y), slider]
+    return [slider]
+
+
+def axe_head():
+    """A crescent axe head hanging under its rod: red with a steel cutting edge."""
+    top = 0.16
+    outer = [(-0.66, top), (0.66, top)] + ellipse_arc(0.7, 0.48, 0.0, -math.pi, 16, (0, top))[1:-1]
+    edge = ellipse_arc(0.7, 0.48, -0.15, -math.pi + 0.15, 14, (0, top))
+    inner = ellipse_arc(0.6, 0.36, -math.pi + 0.2, -0.2, 14, (0, top))
+    return [
+        polygon(grown(outer, OUTLINE), p.INK, ORDER_HAZARD),
+    ], [
+        piece("Head", [0, 0], polygon(outer, p.DANGER, ORDER_HAZARD + 1)),
+        piece("Edge", [0, 0], polygon(edge + inner, p.STEEL, ORDER_HAZARD + 2)),
+        piece("Collar", [0, top - 0.02], rounded([0.42, 0.2], p.INK, 0.06, ORDER_HAZARD + 3)),
+        piece("Stripe", [0, top - 0.14], rect([0.7, 0.06], p.DANGER_DARK, ORDER_HAZARD + 2)),
+    ]
 
 
 def pendulum(name, pivot, length=4.0, angle=50.0, speed=0.5, offset=0.0, start=0.0):
     """A blade swinging on a rod from `pivot`."""
-    rod = obj("Rod", pos=[0, -length / 2], components=[rect([0.12, length], p.INK, ORDER_HAZARD - 1)])
+    rod = obj("Rod", pos=[0, -length / 2], components=[rect([0.14, length], p.INK, ORDER_HAZARD - 2)], children=[
+        piece("Shine", [-0.02, 0], rect([0.03, length - 0.2], "#FFFFFF30", ORDER_HAZARD - 1))])
+    looks, parts = axe_head()
     blade = obj("Blade", pos=[0, -length], layer=LAYER_HAZARD, components=[
-        danger(), body("Kinematic"), box([1.3, 0.5], trigger=True),
-        polygon([(-0.7, 0.1), (0.7, 0.1), (0.45, -0.3), (-0.45, -0.3)], p.DANGER, ORDER_HAZARD)],
-        children=[obj("Edge", pos=[0, -0.27], components=[rect([0.9, 0.07], p.WHITE, ORDER_HAZARD + 1)])])
-    mount = obj("Mount", components=[circle(0.4, p.STEEL_DARK, ORDER_HAZARD + 1)])
+        danger(), body("Kinematic"), box([1.3, 0.5], trigger=True)] + looks, children=parts)
+    mount = obj("Mount", children=outlined_circle("Plate", 0.46, p.STEEL, ORDER_HAZARD + 1, outline=0.05) + [
+        piece("Pin", [0, 0], circle(0.16, p.INK, ORDER_HAZARD + 3))])
     return [obj(name, pos=pivot, rot=start, components=[
         comp("Swing", swingAngle=angle, speed=speed, timeOffset=offset)], children=[rod, blade, mount])]
 
@@ -57,23 +91,50 @@ def pendulum(name, pivot, length=4.0, angle=50.0, speed=0.5, offset=0.0, start=0
 def rotor(name, centre, half_length=1.8, speed=60.0, arms=1):
     """A bar (or a cross of bars) turning about `centre`."""
     bars = []
+    length = half_length * 2
     for i in range(arms):
+        stripes = [piece("Stripe%d" % j, [x, 0], polygon([(-0.09, -0.16), (0.05, -0.16), (0.13, 0.16), (-0.01, 0.16)],
+                                                         "#FFFFFF55", ORDER_HAZARD + 2))
+                   for j, x in enumerate(_stripe_positions(length))]
         bars.append(obj("Bar%d" % i, rot=180.0 * i / arms, layer=LAYER_HAZARD, components=[
-            danger(), body("Kinematic"), box([half_length * 2, 0.32], trigger=True),
-            rounded([half_length * 2, 0.32], p.DANGER, 0.16, ORDER_HAZARD)], children=[
-            obj("Stripe", components=[rect([half_length * 2 - 0.3, 0.08], p.WHITE, ORDER_HAZARD + 1)])]))
-    hub = obj("Hub", components=[circle(0.5, p.INK, ORDER_HAZARD + 2)])
+            danger(), body("Kinematic"), box([length, 0.32], trigger=True),
+            rounded([length + 2 * OUTLINE, 0.32 + 2 * OUTLINE], p.INK, 0.16 + OUTLINE, ORDER_HAZARD)], children=[
+            piece("Face", [0, 0], rounded([length, 0.32], p.DANGER, 0.16, ORDER_HAZARD + 1)),
+            piece("Shade", [0, -0.1], rounded([length - 0.2, 0.06], p.DANGER_DARK, 0.03, ORDER_HAZARD + 2)),
+        ] + stripes))
+    hub = obj("Hub", children=outlined_circle("Plate", 0.56, p.STEEL, ORDER_HAZARD + 4, outline=0.05) + [
+        piece("Bolt", [0, 0], circle(0.2, p.STEEL_DARK, ORDER_HAZARD + 6)),
+        piece("Slot", [0, 0], rect([0.14, 0.04], p.INK, ORDER_HAZARD + 7), rot=45)])
     return [obj(name, pos=centre, components=[comp("Rotate", speed=[0, 0, speed])], children=bars + [hub])]
+
+
+def _stripe_positions(length):
+    """Warning stripes along a bar, clear of the hub in the middle."""
+    positions = []
+    x = 0.45
+    while x < length / 2 - 0.2:
+        positions += [x, -x]
+        x += 0.36
+    return positions
 
 
 def cannon(name, pos, facing_right=True, interval=2.5, offset=0.0, force=(260.0, 90.0)):
     """A cannon on the side wall that lobs shots across the column."""
     sign = 1 if facing_right else -1
-    barrel = obj("Barrel", pos=[0.45 * sign, 0.1], rot=12 * sign, components=[
-        rounded([0.9, 0.45], p.INK, 0.1, ORDER_HAZARD)])
-    body_look = obj("Body", components=[rounded([0.9, 0.7], p.STEEL_DARK, 0.2, ORDER_HAZARD + 1)], children=[
-        obj("Eye", pos=[0.15 * sign, 0.1], components=[circle(0.18, p.DANGER, ORDER_HAZARD + 2)])])
+    barrel = obj("Barrel", pos=[0.45 * sign, 0.1], rot=12 * sign, children=outlined_rounded(
+        "Tube", [0.9, 0.42], "#3B3757", 0.1, ORDER_HAZARD, outline=0.05) + [
+        piece("Ring", [0.3 * sign, 0], rect([0.1, 0.46], p.DANGER, ORDER_HAZARD + 2)),
+        piece("Mouth", [0.44 * sign, 0], sprite("Circle", [0.12, 0.3], p.INK, ORDER_HAZARD + 2)),
+        piece("Shine", [-0.05 * sign, 0.1], rounded([0.5, 0.05], "#FFFFFF33", 0.025, ORDER_HAZARD + 2))])
+    bracket = obj("Bracket", pos=[-0.42 * sign, -0.05], components=[
+        rect([0.2, 0.9], p.STEEL_DARK, ORDER_HAZARD)], children=[
+        piece("Bolt%d" % i, [0, y], circle(0.08, p.INK, ORDER_HAZARD + 1)) for i, y in enumerate((-0.3, 0.3))])
+    body_look = obj("Body", children=outlined_rounded("Shell", [0.8, 0.66], p.STEEL, 0.22, ORDER_HAZARD + 3,
+                                                       outline=0.05) + [
+        obj("Eye", pos=[0.12 * sign, 0.08], children=outlined_circle("Light", 0.2, p.DANGER, ORDER_HAZARD + 5,
+                                                                       outline=0.04)),
+        piece("Brow", [0.12 * sign, 0.22], rect([0.26, 0.06], p.INK, ORDER_HAZARD + 7), rot=-18 * sign)])
     muzzle = obj("Muzzle", pos=[0.9 * sign, 0.2], components=[
         comp("Cannon", bullet=template_ref("Bullets/Cannonball"),
              launchForce=[force[0] * sign, force[1], 0], fireInterval=interval, timeOffset=offset)])
-    return [obj(name, pos=pos, children=[barrel, body_look, muzzle])]
+    return [obj(name, pos=pos, children=[bracket, barrel, body_look, muzzle])]

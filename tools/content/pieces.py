@@ -2,6 +2,7 @@
 projectiles and decoration."""
 
 from common import *
+from looks import piece, shaded_box
 import palette as p
 
 BLOCK_SIZE = [1.0, 0.5]
@@ -19,40 +20,74 @@ def drop_item(name, visual):
 def fixed_block(name, pos, width=1.0, color=p.STONE, collidable_near_camera=False):
     """A block that is part of a segment: static, so new blocks connect to it."""
     components = [comp("DropItem"), body("Static"), box([width, 0.5])]
-    visual = rounded([width, 0.5], color, 0.08, ORDER_BLOCK)
     if collidable_near_camera:
+        # MakeCollidable fades this sprite while the ledge cannot be hit; the faint dashes stay
+        # and mark where it will be.
         components.append(comp("MakeCollidable"))
-        components.append(visual)
-        return obj(name, pos=pos, layer=LAYER_BLOCK, components=components)
-    return obj(name, pos=pos, layer=LAYER_BLOCK, components=components + [visual])
+        components.append(rounded([width, 0.5], color, 0.12, ORDER_BLOCK))
+        return obj(name, pos=pos, layer=LAYER_BLOCK, components=components, children=[
+            piece("Dash%d" % i, [-width / 2 + 0.35 + i * 0.6, 0], rounded([0.3, 0.1], "#FFFFFF4D", 0.05,
+                                                                          ORDER_BLOCK + 1))
+            for i in range(int((width - 0.1) / 0.6))])
+    base, children = shaded_box([width, 0.5], color, p.STONE_DARK, ORDER_BLOCK, radius=0.1)
+    studs = [piece("Stud%d" % i, [x, -0.02], circle(0.09, "#00000030", ORDER_BLOCK + 3))
+             for i, x in enumerate(_spread(width))]
+    return obj(name, pos=pos, layer=LAYER_BLOCK, components=components + [base], children=children + studs)
+
+
+def _spread(width):
+    """Evenly spaced x positions across a fixed block, about one per half unit."""
+    count = max(2, int(width / 0.5))
+    step = (width - 0.3) / (count - 1)
+    return [-width / 2 + 0.15 + step * i for i in range(count)]
+
+
+def block(name, color, dark, details=(), radius=0.0):
+    base, children = shaded_box(BLOCK_SIZE, color, dark, ORDER_BLOCK, radius)
+    return drop_item(name, obj("Look", components=[base], children=children + list(details)))
 
 
 def build_blocks():
-    template("Blocks/Block_Red", drop_item("Block_Red", obj("Look", components=[
-        rect(BLOCK_SIZE, p.RED, ORDER_BLOCK)], children=[
-        obj("Shine", pos=[0, 0.16], components=[rect([0.9, 0.08], "#FFFFFF55", ORDER_BLOCK + 1)])])),
-        "A red brick; every block has the same 1 x 0.5 collider.")
-    template("Blocks/Block_Blue", drop_item("Block_Blue", obj("Look", components=[
-        rounded(BLOCK_SIZE, p.BLUE, 0.18, ORDER_BLOCK)], children=[
-        obj("Dot", pos=[-0.3, 0], components=[circle(0.12, "#FFFFFF88", ORDER_BLOCK + 1)]),
-        obj("Dot2", pos=[0.3, 0], components=[circle(0.12, "#FFFFFF88", ORDER_BLOCK + 1)])])))
+    joint = lambda i, x, y, h: piece("Joint%d" % i, [x, y], rect([0.04, h], p.RED_DARK, ORDER_BLOCK + 3))
+    template("Blocks/Block_Red", block("Block_Red", p.RED, p.RED_DARK, [
+        piece("Mortar", [0, 0.03], rect([1.0, 0.04], p.RED_DARK, ORDER_BLOCK + 3)),
+        joint(0, 0.1, 0.14, 0.18), joint(1, -0.3, -0.08, 0.18), joint(2, 0.35, -0.08, 0.18),
+    ]), "A red brick; every block has the same 1 x 0.5 collider.")
+    template("Blocks/Block_Blue", block("Block_Blue", p.BLUE, p.BLUE_DARK, [
+        piece("Rivet%d" % i, [x, 0.03], circle(0.11, "#FFFFFF99", ORDER_BLOCK + 3))
+        for i, x in enumerate((-0.32, 0.32))] + [
+        piece("Slot", [0, 0.03], rounded([0.32, 0.08], p.BLUE_DARK, 0.04, ORDER_BLOCK + 3))], radius=0.14))
     template("Blocks/Block_Yellow", drop_item("Block_Yellow", obj("Look", components=[
-        polygon([(-0.5, -0.25), (0.5, -0.25), (0.5, 0.15), (0.4, 0.25), (-0.4, 0.25), (-0.5, 0.15)],
-                p.YELLOW, ORDER_BLOCK)], children=[
-        obj("Band", components=[rect([1.0, 0.08], "#00000022", ORDER_BLOCK + 1)])])))
-    template("Blocks/Block_Green", drop_item("Block_Green", obj("Look", components=[
-        rect(BLOCK_SIZE, p.GREEN, ORDER_BLOCK)], children=[
-        obj("Inset", components=[rounded([0.8, 0.3], "#FFFFFF40", 0.1, ORDER_BLOCK + 1)])])))
+        polygon([(-0.5, -0.25), (0.5, -0.25), (0.5, 0.13), (0.38, 0.25), (-0.38, 0.25), (-0.5, 0.13)],
+                p.YELLOW_DARK, ORDER_BLOCK)], children=[
+        piece("Face", [0, 0], polygon([(-0.5, -0.17), (0.5, -0.17), (0.5, 0.13), (0.38, 0.25), (-0.38, 0.25),
+                                       (-0.5, 0.13)], p.YELLOW, ORDER_BLOCK + 1)),
+        piece("Shine", [0, 0.17], rounded([0.7, 0.045], p.SHINE, 0.02, ORDER_BLOCK + 2)),
+        piece("Band", [0, 0.0], rect([1.0, 0.09], "#FFFFFF40", ORDER_BLOCK + 2)),
+    ])))
+    template("Blocks/Block_Green", block("Block_Green", p.GREEN, p.GREEN_DARK, [
+        piece("Inset", [0, 0.03], rounded([0.72, 0.22], "#FFFFFF40", 0.08, ORDER_BLOCK + 3)),
+        piece("InsetShade", [0, -0.05], rounded([0.6, 0.04], "#00000020", 0.02, ORDER_BLOCK + 4)),
+    ]))
 
 
 def build_effects():
-    for i, (size, shape) in enumerate([(0.35, "Circle"), (0.28, "Circle"), (0.42, "Circle")]):
-        drops = [obj("Drop%d" % j, pos=[dx, dy], components=[circle(d, p.BLOOD, ORDER_HAZARD + 2)])
-                 for j, (dx, dy, d) in enumerate([(0.18, 0.1, 0.12), (-0.15, -0.12, 0.1), (0.05, -0.2, 0.08)][: i + 1])]
+    # Splats sit above every hazard part and below the character.
+    splats = [
+        (0.34, [(0.2, 0.08, 0.12), (-0.18, -0.1, 0.09)]),
+        (0.3, [(0.19, 0.12, 0.1), (-0.16, -0.13, 0.11), (0.04, -0.22, 0.07)]),
+        (0.42, [(0.24, 0.05, 0.14), (-0.2, 0.16, 0.09), (-0.1, -0.24, 0.1), (0.16, -0.2, 0.06)]),
+    ]
+    for i, (size, drops) in enumerate(splats):
+        children = [piece("Drop%d" % j, [dx, dy], circle(d, p.BLOOD, ORDER_HAZARD + 8))
+                    for j, (dx, dy, d) in enumerate(drops)]
+        children.append(piece("Dark", [-0.04, -0.03], circle(size * 0.55, p.BLOOD_DARK, ORDER_HAZARD + 9)))
+        children.append(piece("Wet", [size * 0.15, size * 0.18], circle(size * 0.18, "#FFFFFF55",
+                                                                          ORDER_HAZARD + 9)))
         template("Effects/Blood_%d" % (i + 1), obj("Blood", components=[
-            sprite(shape, [size, size * 0.8], p.BLOOD, ORDER_HAZARD + 1)], children=drops),
+            sprite("Circle", [size, size * 0.82], p.BLOOD, ORDER_HAZARD + 8)], children=children),
             "A blood splat left on a hazard.")
-    template("Towers/Brick", obj("Brick", components=[rect([0.96, 0.46], p.WHITE, 0)]),
+    template("Towers/Brick", obj("Brick", components=[rounded([0.94, 0.44], p.WHITE, 0.08, 0)]),
              "One brick of a background tower; the tower colours it.")
     template("Towers/BackgroundTower", obj("BackgroundTower", components=[
         comp("SortingGroup", sortingOrder=-60),
@@ -61,32 +96,42 @@ def build_effects():
 
 
 def build_projectiles():
+    spikes = polygon(star(8, 0.34, 0.22), p.INK, ORDER_HAZARD)
     template("Bullets/Cannonball", obj("Cannonball", layer=LAYER_HAZARD, components=[
         comp("Danger", _blood=template_ref("Effects/Blood_1"), _mask=1 << LAYER_HAZARD),
         body("Dynamic", gravityScale=0.6),
         box([0.5, 0.5], trigger=True),
         # A cannon readies its next shot the moment it fires, so the shot sounds as it appears.
         comp("AudioSource", clip="cannon_shot", volume=0.5, playOnAwake=True, bus="Effects"),
-        circle(0.5, p.INK, ORDER_HAZARD),
+        spikes,
     ], children=[
-        obj("Glow", components=[circle(0.28, p.DANGER, ORDER_HAZARD + 1)]),
-        obj("Spark", pos=[0.08, 0.08], components=[circle(0.1, p.GOLD, ORDER_HAZARD + 2)]),
-    ]), "A cannon's shot: kills on contact, falls out of play under gravity.")
+        piece("Shell", [0, 0], circle(0.44, "#3B3757", ORDER_HAZARD + 1)),
+        piece("Core", [0, 0], circle(0.22, p.DANGER, ORDER_HAZARD + 2)),
+        piece("Hot", [0, 0], circle(0.1, p.WARNING, ORDER_HAZARD + 3)),
+        piece("Shine", [-0.09, 0.1], circle(0.08, "#FFFFFF66", ORDER_HAZARD + 3)),
+    ]), "A cannon's shot, a spiked mine: kills on contact, falls out of play under gravity.")
 
 
 def build_decor():
+    puff = lambda name, pos, d: piece(name, pos, circle(d, p.CLOUD, ORDER_DECOR))
     template("Decor/Cloud", obj("Cloud", components=[circle(1.4, p.CLOUD, ORDER_DECOR)], children=[
-        obj("Left", pos=[-0.8, -0.2], components=[circle(1.0, p.CLOUD, ORDER_DECOR)]),
-        obj("Right", pos=[0.85, -0.15], components=[circle(1.1, p.CLOUD, ORDER_DECOR)]),
-        obj("Base", pos=[0, -0.35], components=[rounded([2.6, 0.6], p.CLOUD, 0.3, ORDER_DECOR)]),
+        puff("Left", [-0.8, -0.2], 1.0), puff("Right", [0.85, -0.15], 1.1),
+        piece("Base", [0, -0.35], rounded([2.6, 0.6], p.CLOUD, 0.3, ORDER_DECOR)),
     ]))
+    wing = [(-0.42, 0.14), (-0.2, 0.16), (0, -0.02), (0.2, 0.16), (0.42, 0.14), (0, -0.12)]
     template("Decor/Bird", obj("Bird", components=[
-        polygon([(-0.35, 0.1), (0, -0.05), (0.35, 0.1), (0, 0.02)], "#1B1B2F99", ORDER_DECOR + 1)]))
+        polygon(wing, "#26233A99", ORDER_DECOR + 1),
+        comp("SimpleAnimation", clip={"length": 0.8, "loop": True, "tracks": [
+            {"path": "", "scale": [{"time": 0, "value": [1, 1, 1]}, {"time": 0.4, "value": [1, -0.5, 1]},
+                                   {"time": 0.8, "value": [1, 1, 1]}]}]})]))
     template("Decor/Star", obj("Star", components=[
-        polygon(star(5, 0.25, 0.1, 1.5708), "#FFFFFFAA", ORDER_DECOR)]))
-    template("Decor/Balloon", obj("Balloon", components=[circle(0.7, "#E94F37CC", ORDER_DECOR + 1)], children=[
-        obj("String", pos=[0, -0.7], components=[rect([0.03, 0.8], "#1B1B2F66", ORDER_DECOR)]),
-        obj("Shine", pos=[-0.12, 0.12], components=[circle(0.15, "#FFFFFF66", ORDER_DECOR + 2)]),
+        polygon(star(5, 0.25, 0.1, 1.5708), "#FFFFFFAA", ORDER_DECOR)], children=[
+        piece("Glow", [0, 0], circle(0.7, "#FFFFFF1A", ORDER_DECOR - 1))]))
+    template("Decor/Balloon", obj("Balloon", components=[
+        sprite("Circle", [0.7, 0.82], "#FF5A5FCC", ORDER_DECOR + 1)], children=[
+        piece("String", [0, -0.8], rect([0.03, 0.8], "#26233A66", ORDER_DECOR)),
+        piece("Knot", [0, -0.43], polygon([(-0.07, -0.06), (0.07, -0.06), (0, 0.04)], "#D63A4ACC", ORDER_DECOR + 1)),
+        piece("Shine", [-0.14, 0.16], sprite("Circle", [0.14, 0.2], "#FFFFFF77", ORDER_DECOR + 2)),
     ]))
 
 

@@ -1,8 +1,12 @@
 """The game scene: state holders, controller, level building, the character and tower,
 cameras, menus, overlays, HUD, sound and decoration, wired together."""
 
+import math
+
 from common import *
+from looks import ellipse_arc, piece
 import palette as p
+import backdrop
 import ui
 from ui import element, stretch, image, text, label, button
 
@@ -63,9 +67,18 @@ def level_creator():
 def tower():
     base = obj("Base", pos=[0, -0.5], layer=LAYER_BLOCK, components=[
         comp("DropItem"), body("Static"), box([6.0, 1.0]),
-        rounded([6.0, 1.0], p.STONE, 0.12, ORDER_BLOCK)], children=[
-        obj("Ground", pos=[0, -4.0], components=[rect([14.0, 7.0], p.STONE, ORDER_BLOCK - 1)]),
-        obj("Grass", pos=[0, 0.45], components=[rect([6.0, 0.12], p.GREEN, ORDER_BLOCK + 1)]),
+        rounded([6.0, 1.0], p.STONE_DARK, 0.14, ORDER_BLOCK)], children=[
+        piece("Face", [0, 0.06], rounded([6.0, 0.88], p.STONE, 0.14, ORDER_BLOCK + 1)),
+        piece("Grass", [0, 0.42], rounded([6.1, 0.2], p.GRASS, 0.1, ORDER_BLOCK + 2)),
+        piece("GrassShade", [0, 0.33], rect([6.0, 0.05], p.GRASS_DARK, ORDER_BLOCK + 2)),
+    ] + [piece("Stone%d" % i, [x, y], rounded([0.7, 0.22], "#FFFFFF1F", 0.11, ORDER_BLOCK + 2))
+         for i, (x, y) in enumerate([(-2.2, 0.0), (-0.9, -0.25), (0.6, 0.05), (2.1, -0.2), (-1.6, -0.35)])] + [
+        start_pad(),
+        obj("Ground", pos=[0, -4.0], components=[rect([14.0, 7.0], p.EARTH, ORDER_BLOCK - 2)], children=[
+            piece("Turf", [0, 3.35], rect([14.0, 0.3], p.GRASS_DARK, ORDER_BLOCK - 1))] + [
+            piece("Pebble%d" % i, [x, y], sprite("Circle", [0.5, 0.3], p.EARTH_DARK, ORDER_BLOCK - 1))
+            for i, (x, y) in enumerate([(-4.5, 2.2), (-3.6, 0.8), (4.2, 2.0), (3.3, 1.1), (-4.8, -0.2),
+                                        (4.9, 0.4)])]),
     ])
     return obj("Tower", components=[
         comp("Tower", gameState=ref(GAME), backgroundTower=template_ref("Towers/BackgroundTower"),
@@ -74,16 +87,46 @@ def tower():
     ], children=[base])
 
 
+def start_pad():
+    """Where the character waits: the base is taller than a block, so it stands on a pad."""
+    return obj("StartPad", pos=[0, 0.62], children=[
+        piece("Pad", [0, 0], rounded([0.9, 0.24], p.INK, 0.08, ORDER_BLOCK + 3)),
+        piece("Top", [0, 0.04], rounded([0.8, 0.1], p.GOLD, 0.05, ORDER_BLOCK + 4)),
+    ])
+
+
+HERO_ORDER = ORDER_CHARACTER
+
+
 def character():
-    eye = lambda side: obj("Eye" + side, pos=[0.12 * (1 if side == "Right" else -1), 0.42], components=[
-        circle(0.17, p.WHITE, ORDER_CHARACTER + 1)], children=[
-        obj("Pupil", pos=[0.02, -0.01], components=[circle(0.08, p.INK, ORDER_CHARACTER + 2)])])
+    def eye(side):
+        x = 0.135 * (1 if side == "Right" else -1)
+        o = HERO_ORDER
+        return obj("Eye" + side, pos=[x, 0.43], children=[
+            piece("White", [0, 0], sprite("Circle", [0.25, 0.27], p.WHITE, o + 3)),
+            piece("Pupil", [0.02, 0.02], circle(0.13, p.INK, o + 4), children=[
+                piece("Glint", [0.025, 0.03], circle(0.045, p.WHITE, o + 5))]),
+            obj("Cross", active=False, children=[
+                piece("A", [0, 0], rounded([0.22, 0.06], p.INK, 0.03, o + 4), rot=45),
+                piece("B", [0, 0], rounded([0.22, 0.06], p.INK, 0.03, o + 4), rot=-45)]),
+        ])
+    o = HERO_ORDER
+    smile = ellipse_arc(0.09, 0.06, math.pi * 1.05, math.pi * 1.95, 8) + \
+        ellipse_arc(0.06, 0.025, math.pi * 1.9, math.pi * 1.1, 6)
     look = obj("Look", components=[comp("Animator", **character_animations())], children=[
-        obj("Body", pos=[0, 0.3], components=[rounded([0.6, 0.66], "#FF6F59", 0.22, ORDER_CHARACTER)]),
-        obj("Belly", pos=[0, 0.18], components=[rounded([0.36, 0.26], "#FFD6BA", 0.12, ORDER_CHARACTER + 1)]),
+        piece("Outline", [0, 0.32], rounded([0.74, 0.76], p.INK, 0.28, o)),
+        piece("Body", [0, 0.33], rounded([0.62, 0.64], p.HERO, 0.22, o + 1)),
+        piece("Shade", [0, 0.09], rounded([0.56, 0.12], p.HERO_DARK, 0.06, o + 2)),
+        piece("Belly", [0, 0.17], sprite("Circle", [0.34, 0.2], p.HERO_BELLY, o + 2)),
+        piece("Tuft", [0.04, 0.72], polygon([(-0.12, -0.04), (0.02, 0.14), (0.0, 0.02), (0.16, 0.1), (0.08, -0.04)],
+                                            p.INK, o - 1)),
         eye("Left"), eye("Right"),
-        obj("Mouth", pos=[0, 0.28], components=[rounded([0.16, 0.05], p.INK, 0.025, ORDER_CHARACTER + 2)]),
-        obj("Cheeks", pos=[0, 0.33], components=[circle(0.01, "#00000000", ORDER_CHARACTER)]),
+        piece("CheekLeft", [-0.22, 0.3], sprite("Circle", [0.1, 0.06], p.CHEEK, o + 3)),
+        piece("CheekRight", [0.22, 0.3], sprite("Circle", [0.1, 0.06], p.CHEEK, o + 3)),
+        piece("Mouth", [0, 0.3], polygon(smile, p.INK, o + 3)),
+        piece("Gasp", [0, 0.26], sprite("Circle", [0.1, 0.12], p.INK, o + 3), active=False),
+        piece("FootLeft", [-0.16, -0.04], rounded([0.18, 0.08], p.INK, 0.04, o)),
+        piece("FootRight", [0.16, -0.04], rounded([0.18, 0.08], p.INK, 0.04, o)),
     ])
     dust = obj("Dust", pos=[0, -0.05], components=[comp("ParticleSystem", **dust_particles())])
     hit = obj("Hit", pos=[0, 0.3], layer=LAYER_CHARACTER, components=[box([0.46, 0.56], trigger=True)])
@@ -91,21 +134,38 @@ def character():
         comp("Character"), body("Kinematic")], children=[hit, look, dust])
 
 
+def keys(*pairs):
+    return [{"time": t, "value": v} for t, v in pairs]
+
+
 def character_animations():
-    def squash(scale_y):
-        return [{"time": 0, "value": [1, 1, 1]}, {"time": 0.06, "value": [1.15, scale_y, 1]},
-                {"time": 0.16, "value": [1, 1, 1]}]
+    one = [1, 1, 1]
+    face = lambda alive: [
+        {"path": "EyeLeft/Pupil", "active": keys((0, alive))},
+        {"path": "EyeRight/Pupil", "active": keys((0, alive))},
+        {"path": "EyeLeft/Cross", "active": keys((0, not alive))},
+        {"path": "EyeRight/Cross", "active": keys((0, not alive))},
+        {"path": "Mouth", "active": keys((0, alive))},
+        {"path": "Gasp", "active": keys((0, not alive))},
+    ]
+    blink = keys((0, one), (2.7, one), (2.76, [1, 0.1, 1]), (2.84, one))
     return dict(
         states=[
-            {"name": "Build", "clip": {"length": 0.16, "tracks": [{"path": "", "scale": squash(0.8)}]}},
-            {"name": "Died", "clip": {"length": 0.4, "tracks": [
-                {"path": "Mouth", "scale": [{"time": 0, "value": [1, 1, 1]}, {"time": 0.2, "value": [0.7, 3, 1]}]},
-                {"path": "EyeLeft/Pupil", "scale": [{"time": 0, "value": [1, 1, 1]}, {"time": 0.2, "value": [1.6, 0.3, 1]}]},
-                {"path": "EyeRight/Pupil", "scale": [{"time": 0, "value": [1, 1, 1]}, {"time": 0.2, "value": [1.6, 0.3, 1]}]},
-            ]}},
+            {"name": "Idle", "clip": {"length": 3.2, "loop": True, "tracks": face(True) + [
+                {"path": "", "scale": keys((0, one), (0.8, [1.03, 0.97, 1]), (1.6, one), (2.4, [1.03, 0.97, 1]),
+                                          (3.2, one))},
+                {"path": "EyeLeft", "scale": blink}, {"path": "EyeRight", "scale": blink}]}},
+            {"name": "Build", "next": "Idle", "clip": {"length": 0.18, "tracks": face(True) + [
+                {"path": "", "scale": keys((0, one), (0.05, [1.18, 0.78, 1]), (0.12, [0.94, 1.08, 1]),
+                                          (0.18, one))},
+                {"path": "EyeLeft", "scale": keys((0, one))}, {"path": "EyeRight", "scale": keys((0, one))}]}},
+            {"name": "Died", "clip": {"length": 0.4, "tracks": face(False) + [
+                {"path": "", "scale": keys((0, [1.25, 0.75, 1]), (0.12, [0.9, 1.15, 1]), (0.3, one))},
+                {"path": "Body", "color": keys((0, p.WHITE), (0.15, p.HERO))},
+                {"path": "EyeLeft", "scale": keys((0, one))}, {"path": "EyeRight", "scale": keys((0, one))}]}},
         ],
         transitions=[{"trigger": "Build", "from": "", "to": "Build"}],
-        defaultState="Build",
+        defaultState="Idle",
     )
 
 
@@ -119,11 +179,11 @@ def particles(burst, lifetime, speed, direction, spread, gravity, size, colors, 
 
 
 def dust_particles():
-    return particles(8, (0.3, 0.5), (1.0, 2.0), 90, 160, -2.0, (0.16, 0.02), ("#FFFFFFCC", "#FFFFFF00"))
+    return particles(10, (0.3, 0.5), (1.2, 2.4), 90, 170, -2.0, (0.2, 0.03), ("#FFFFFFE6", "#FFFFFF00"))
 
 
 def confetti():
-    return particles(90, (1.6, 2.4), (5.0, 9.0), -90, 70, -6.0, (0.22, 0.12), (p.GOLD, "#E94F3700"), duration=1.0)
+    return particles(110, (1.6, 2.6), (5.0, 10.0), -90, 80, -6.0, (0.26, 0.14), (p.GOLD, "#FF5A5F00"), duration=1.0)
 
 
 def cameras():
@@ -144,28 +204,22 @@ def cameras():
         CAMERA + "/Celebration/Confetti", "ParticleSystem"))], children=[
         obj("Confetti", components=[comp("ParticleSystem", **confetti())])])
     play = obj("PlayCamera", pos=[0, 6.0, -10], components=[
-        comp("Camera", orthographicSize=9.6, backgroundColor=p.WORLDS["Meadow"][0], depth=0, isMain=True,
-             clearMode="Nothing"),
+        comp("Camera", orthographicSize=9.6, backgroundColor=p.WORLDS["Meadow"]["bottom"], depth=0, isMain=True,
+             clearMode="Nothing", cullingMask=~(1 << backdrop.LAYER_FAR)),
+        comp("CameraPass", shader="vignette"),
         comp("CameraController", gameState=ref(GAME), baseTower=ref("Tower", "Tower"),
              gameController=ref(GAME, "GameController"), levelCreator=ref("LevelCreator", "LevelCreator"), zoom=0),
     ], children=[dropper, destroyer, drop_effect, celebration])
     background = obj("BackgroundCamera", pos=[0, 6.0, -10], components=[
-        comp("Camera", orthographicSize=9.6, backgroundColor=p.WORLDS["Meadow"][0], depth=-1, isMain=False,
-             cullingMask=1 << 3),
+        comp("Camera", orthographicSize=9.6, backgroundColor=p.WORLDS["Meadow"]["bottom"], depth=-1, isMain=False,
+             cullingMask=1 << backdrop.LAYER_FAR),
         comp("BackgroundCamera"),
         comp("SkyGradient", gameController=ref(GAME, "GameController"), worlds="Worlds",
-             bottomColors=[p.WORLDS[w][0] for w in ("Meadow", "Canyon", "Storm")],
-             topColors=[p.WORLDS[w][1] for w in ("Meadow", "Canyon", "Storm")]),
+             bottomColors=[p.WORLDS[w]["bottom"] for w in p.WORLD_ORDER],
+             topColors=[p.WORLDS[w]["top"] for w in p.WORLD_ORDER], scenery=backdrop.scenery_refs()),
+        comp("CameraPass", shader="sky"),
     ])
     return obj("Cameras", children=[play, background])
-
-
-def backdrop():
-    """Far scenery drawn by the background camera (layer 3)."""
-    hills = [obj("Hill%d" % i, pos=[x, -8.2], layer=3, components=[circle(d, c, ORDER_DECOR - 10)])
-             for i, (x, d, c) in enumerate([(-4, 9, "#6BBF5988"), (4.5, 11, "#4C9F4388"), (0, 7, "#8FD16A88")])]
-    sun = obj("Sun", pos=[3.0, 6.0], layer=3, components=[circle(2.4, "#FFFFFF55", ORDER_DECOR - 11)])
-    return obj("Backdrop", pos=[0, 6.0], children=hills + [sun])
 
 
 def decoration():
@@ -181,11 +235,14 @@ def marks():
              celebrate=ref("Marks/MarkTemplate", "Celebrate"), character=ref("Character")),
         comp("Celebrate", _particles=ref("Marks/MarkTemplate/Sparkles", "ParticleSystem")),
     ], children=[
-        obj("Line", components=[rect([10.8, 0.06], "#FFFFFF88", ORDER_SCENERY + 5)]),
-        obj("Label", pos=[-4.4, 0.35], components=[comp("WorldText", text="25%", fontSize=0.5, color=p.WHITE,
-                                                         alignment="Left", bold=True, sortingOrder=ORDER_SCENERY + 6)]),
+        piece("Dash%d" % i, [-5.1 + 0.6 * i, 0], rounded([0.36, 0.07], "#FFFFFFA6", 0.035, ORDER_SCENERY + 5))
+        for i in range(18)] + [
+        piece("Pill", [-4.35, 0.42], rounded([1.1, 0.52], "#26233A73", 0.26, ORDER_SCENERY + 6)),
+        obj("Label", pos=[-4.35, 0.42], components=[comp("WorldText", text="25%", fontSize=0.36, color=p.WHITE,
+                                                          alignment="Center", bold=True,
+                                                          sortingOrder=ORDER_SCENERY + 7)]),
         obj("Sparkles", components=[comp("ParticleSystem", **particles(
-            30, (0.6, 1.0), (2.5, 4.5), 90, 180, -4.0, (0.18, 0.05), ("#FFFFFFEE", "#FFD16600")))]),
+            30, (0.6, 1.0), (2.5, 4.5), 90, 180, -4.0, (0.18, 0.05), ("#FFFFFFEE", "#FFD23F00")))]),
     ])
     return obj("Marks", components=[comp("MeterMarks", gameState=ref(GAME), _percentMark=ref("Marks/MarkTemplate", "Mark"),
                                          _gameController=ref(GAME, "GameController"))], children=[template])
@@ -200,6 +257,6 @@ def music():
 
 def build_all():
     from menus import canvas
-    scene = {"objects": [game_root(), level_creator(), tower(), character(), cameras(), backdrop(),
+    scene = {"objects": [game_root(), level_creator(), tower(), character(), cameras(), backdrop.backdrop(),
                          decoration(), marks(), sounds(), music(), canvas()]}
     write("scenes/Game.scene.json", scene, "The game: menus, one level at a time, the HUD and the overlays.")

@@ -1,0 +1,125 @@
+"""Far scenery for the background camera (layer 3), one set per world. The camera does not
+move, so everything here stays put on the screen while the level climbs past; the sky colour
+behind it changes with height. SkyGradient shows the set of the world being played."""
+
+import math
+
+from common import *
+from looks import ellipse_arc, piece
+import palette as p
+
+LAYER_FAR = 3
+ROOT = "Backdrop"
+# Half the height the background camera sees on the tallest phones, around its centre.
+REACH = 12.0
+
+
+def far(name, pos, component, children=(), rot=None, active=None):
+    return obj(name, pos=pos, rot=rot, layer=LAYER_FAR, active=active, components=[component],
+               children=children)
+
+
+def glow(name, pos, diameter, color, order, rings=((2.2, 0.16), (1.6, 0.28))):
+    """A light (sun or moon) with soft rings of its colour around it."""
+    halo = [far("%sRing%d" % (name, i), [0, 0], circle(diameter * scale, p.with_alpha(color, alpha), order - 2 + i))
+            for i, (scale, alpha) in enumerate(rings)]
+    return far(name, pos, circle(diameter, color, order), children=halo)
+
+
+def ridge(name, color, points, order):
+    """A ground silhouette closed along the bottom of the screen."""
+    outline = [(-7.0, -REACH)] + points + [(7.0, -REACH)]
+    return far(name, [0, 0], polygon(outline, color, order))
+
+
+def rolling(left, right, base, bumps, height, phase=0.0, steps=28):
+    """Points of soft hills from `left` to `right` around `base`."""
+    return [(left + (right - left) * i / steps,
+             base + height * (0.5 + 0.5 * math.sin(phase + bumps * math.pi * i / steps)))
+            for i in range(steps + 1)]
+
+
+def meadow():
+    world = p.WORLDS["Meadow"]
+    clouds = [far("FarCloud%d" % i, [x, y], rounded([w, w * 0.28], "#FFFFFF59", w * 0.14, ORDER_DECOR - 18))
+              for i, (x, y, w) in enumerate([(-3.2, 4.5, 3.2), (-2.4, 4.95, 1.6), (3.6, -0.5, 2.6), (-4.2, -3.2, 2.0)])]
+    trees = []
+    for i, x in enumerate((-4.6, -3.9, 3.4, 4.4)):
+        y = -6.35 + 0.25 * math.sin(i * 1.7)
+        trees.append(far("Tree%d" % i, [x, y], circle(0.9, p.GRASS_DARK, ORDER_DECOR - 13), children=[
+            far("Trunk", [0, -0.55], rect([0.16, 0.5], "#5A7D3A", ORDER_DECOR - 14))]))
+    return obj("Meadow", children=[
+        glow("Sun", [3.0, 6.6], 2.0, world["light"], ORDER_DECOR - 20),
+        *clouds,
+        ridge("FarHills", world["far"], rolling(-7, 7, -6.2, 3, 1.6, 0.6), ORDER_DECOR - 16),
+        ridge("NearHills", world["near"], rolling(-7, 7, -7.6, 2, 1.4, 2.2), ORDER_DECOR - 12),
+        *trees,
+    ])
+
+
+def mesa(left, right, top, base):
+    """A flat-topped rock with sloping sides."""
+    slope = (right - left) * 0.12
+    return [(left, base), (left + slope, top - 0.2), (left + slope * 1.6, top), (right - slope * 1.4, top),
+            (right - slope, top - 0.3), (right, base)]
+
+
+def canyon():
+    world = p.WORLDS["Canyon"]
+    far_rocks = [far("FarMesa%d" % i, [0, 0], polygon(mesa(l, r, t, -REACH), world["far"], ORDER_DECOR - 16))
+                 for i, (l, r, t) in enumerate([(-6.5, -2.2, -3.4), (-0.6, 2.8, -4.6), (2.4, 6.8, -2.6)])]
+    near_rocks = [far("Mesa%d" % i, [0, 0], polygon(mesa(l, r, t, -REACH), world["near"], ORDER_DECOR - 12))
+                  for i, (l, r, t) in enumerate([(-6.2, -3.0, -5.4), (3.6, 6.6, -6.0)])]
+    bands = [far("Band%d" % i, [0, y], rect([16, 0.14], "#FFFFFF1F", ORDER_DECOR - 11))
+             for i, y in enumerate((-6.6, -7.6))]
+    return obj("Canyon", children=[
+        glow("Sun", [-2.6, 2.2], 3.2, world["light"], ORDER_DECOR - 20, rings=((1.9, 0.14), (1.45, 0.26))),
+        far("Haze", [0, -2.2], rounded([16, 0.5], "#FFFFFF26", 0.25, ORDER_DECOR - 19)),
+        far("Haze2", [0, -1.2], rounded([16, 0.24], "#FFFFFF1A", 0.12, ORDER_DECOR - 19)),
+        *far_rocks,
+        ridge("Floor", world["near"], rolling(-7, 7, -8.4, 1, 0.5, 1.0), ORDER_DECOR - 12),
+        *near_rocks,
+        *bands,
+    ])
+
+
+def storm():
+    world = p.WORLDS["Storm"]
+    moon = ellipse_arc(1.0, 1.0, math.pi * 0.35, math.pi * 1.65, 20) + \
+        ellipse_arc(0.78, 0.86, math.pi * 1.55, math.pi * 0.45, 16, centre=(0.42, 0.0))
+    stars = [far("Star%d" % i, [x, y], circle(d, "#FFFFFFB3", ORDER_DECOR - 19))
+             for i, (x, y, d) in enumerate([(-4.2, 8.5, 0.12), (-1.5, 9.8, 0.08), (1.2, 7.6, 0.1), (4.6, 9.2, 0.09),
+                                            (-3.1, 5.2, 0.07), (4.1, 3.6, 0.1), (-4.8, 1.8, 0.08), (0.4, 4.6, 0.06),
+                                            (2.6, 10.6, 0.11), (-2.2, 11.2, 0.07), (3.3, 0.6, 0.07)])]
+    # One loop: stars twinkle in turn, and now and then lightning lights the sky.
+    clear = "#FFFFFF00"
+    sky = {"length": 9.0, "loop": True, "tracks": [
+        {"path": "Star%d" % i, "scale": [{"time": t, "value": [1, 1, 1]}, {"time": t + 0.3, "value": [1.8, 1.8, 1]},
+                                         {"time": t + 0.6, "value": [1, 1, 1]}]}
+        for i, t in ((0, 0.4), (3, 1.9), (5, 3.1), (8, 4.6), (2, 7.2), (9, 8.1))] + [
+        {"path": "Lightning", "color": [{"time": t, "value": v} for t, v in (
+            (0, clear), (5.9, clear), (5.96, "#FFFFFF59"), (6.04, clear), (6.14, "#FFFFFF3D"), (6.5, clear))]}]}
+    clouds = []
+    for i, (x, y, w, color) in enumerate([(-3.6, -6.8, 5.4, world["far"]), (3.4, -7.4, 6.0, world["far"]),
+                                          (-1.0, -8.6, 7.0, world["near"]), (4.4, -9.0, 4.4, world["near"])]):
+        order = ORDER_DECOR - (16 if color == world["far"] else 12)
+        clouds.append(far("Cloud%d" % i, [x, y], rounded([w, 1.6], color, 0.8, order), children=[
+            far("Puff%d" % j, [dx * w, dy], circle(d, color, order))
+            for j, (dx, dy, d) in enumerate([(-0.22, 0.6, 1.7), (0.05, 0.85, 2.1), (0.28, 0.55, 1.5)])]))
+    flash = far("Lightning", [0, 0], rect([16, 2 * REACH], clear, ORDER_DECOR - 10))
+    return obj("Storm", components=[comp("SimpleAnimation", clip=sky)], children=[
+        far("Moon", [3.2, 7.4], polygon(moon, world["light"], ORDER_DECOR - 20), children=[
+            far("Glow", [0.2, 0], circle(3.6, "#F4F1DE14", ORDER_DECOR - 21))]),
+        *stars,
+        *clouds,
+        flash,
+    ])
+
+
+def backdrop():
+    return obj(ROOT, pos=[0, 6.0], children=[meadow(), canyon(), storm()])
+
+
+def scenery_refs():
+    """The per-world sets in the order of the worlds, for SkyGradient."""
+    return ["%s/%s" % (ROOT, name) for name in p.WORLD_ORDER]
