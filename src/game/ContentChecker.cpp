@@ -40,8 +40,6 @@ std::vector<std::string> NamesBelow(const fs::path& folder, const std::string& e
     return names;
 }
 
-constexpr const char* kSegmentsAsset = "Segments";
-constexpr const char* kWorldsAsset = "Worlds";
 }  // namespace
 
 std::vector<std::string> ContentChecker::Check(const fs::path& dataDir) {

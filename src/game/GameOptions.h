@@ -33,6 +33,9 @@ struct GameOptions {
 
 /// The name of the data asset that holds the default random-level settings.
 inline constexpr const char* kRandomLevelAsset = "RandomLevel";
+/// The data assets that list every world and every segment.
+inline constexpr const char* kWorldsAsset = "Worlds";
+inline constexpr const char* kSegmentsAsset = "Segments";
 /// The scene the game plays in.
 inline constexpr const char* kGameScene = "Game";
 

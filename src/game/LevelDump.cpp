@@ -17,7 +17,6 @@
 namespace skystack {
 
 namespace {
-constexpr const char* kSegmentsAsset = "Segments";
 
 nlohmann::json Point(const sky::Vector3& p) { return {p.x, p.y}; }
 

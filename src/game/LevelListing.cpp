@@ -12,7 +12,6 @@
 namespace skystack {
 
 namespace {
-constexpr const char* kWorldsAsset = "Worlds";
 
 std::string Seconds(float seconds) {
     char text[32];
