@@ -74,3 +74,9 @@ WORLDS = {
     "Storm": dict(bottom="#5B6BAE", top="#17163A", near="#2E2F5E", far="#444A85", light="#F4F1DE"),
 }
 WORLD_ORDER = ("Meadow", "Canyon", "Storm")
+
+
+def shade(color, factor):
+    """`color` ("#RRGGBB" or "#RRGGBBAA") with its red, green and blue times `factor`."""
+    channels = [min(255, round(int(color[i:i + 2], 16) * factor)) for i in (1, 3, 5)]
+    return "#" + "".join("%02X" % c for c in channels) + color[7:9]

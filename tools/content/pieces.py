@@ -29,8 +29,11 @@ def fixed_block(name, pos, width=1.0, color=p.STONE, collidable_near_camera=Fals
             piece("Dash%d" % i, [-width / 2 + 0.35 + i * 0.6, 0], rounded([0.3, 0.1], "#FFFFFF4D", 0.05,
                                                                           ORDER_BLOCK + 1))
             for i in range(int((width - 0.1) / 0.6))])
-    base, children = shaded_box([width, 0.5], color, p.STONE_DARK, ORDER_BLOCK, radius=0.1)
-    studs = [piece("Stud%d" % i, [x, -0.02], circle(0.09, "#00000030", ORDER_BLOCK + 3))
+    # Stone, topped with the segment's colour, so fixed blocks never pass for dropped ones.
+    base, children = shaded_box([width, 0.5], p.STONE, p.STONE_DARK, ORDER_BLOCK, radius=0.1)
+    top = color if color != p.STONE else p.STONE_LIGHT
+    children.append(piece("Top", [0, 0.17], rounded([width, 0.16], top, 0.08, ORDER_BLOCK + 3)))
+    studs = [piece("Stud%d" % i, [x, -0.05], circle(0.09, "#00000030", ORDER_BLOCK + 3))
              for i, x in enumerate(_spread(width))]
     return obj(name, pos=pos, layer=LAYER_BLOCK, components=components + [base], children=children + studs)
 

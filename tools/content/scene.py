@@ -7,8 +7,6 @@ from common import *
 from looks import ellipse_arc, piece
 import palette as p
 import backdrop
-import ui
-from ui import element, stretch, image, text, label, button
 
 GAME = "Game"
 CAMERA = "Cameras/PlayCamera"
