@@ -25,11 +25,9 @@ namespace {
 
 /// Where the run's input comes from: the player, a replay, or the built-in player's script.
 std::unique_ptr<sky::EngineModule> MakeInput(const GameOptions& options, sky::AppContext& context,
-                                             sky::ScriptedInput*& script) {
+                                             sky::ScriptedInput*& script, std::unique_ptr<sky::ScriptedInput>& replay) {
     std::unique_ptr<sky::InputModule> input;
-    if (!options.replay.empty()) {
-        std::unique_ptr<sky::ScriptedInput> replay = sky::InputRecording::Load(options.replay);
-        if (!replay) return nullptr;
+    if (replay) {
         input = std::make_unique<sky::InputModule>();
         input->SetSource(std::move(replay));
     } else if (options.autoplay) {
@@ -50,7 +48,15 @@ std::unique_ptr<sky::EngineModule> MakeInput(const GameOptions& options, sky::Ap
 }  // namespace
 
 int RunGame(const GameOptions& options) {
-    sky::Application app(options.app);
+    sky::AppOptions appOptions = options.app;
+    std::unique_ptr<sky::ScriptedInput> replay;
+    if (!options.replay.empty()) {
+        replay = sky::InputRecording::Load(options.replay);
+        if (!replay) return 1;  // the loader has said why
+        // The replay keeps its frames' times; it lives in the input module for the whole run.
+        appOptions.recordedFrameDelta = [source = replay.get()](uint64_t frame) { return source->FrameDelta(frame); };
+    }
+    sky::Application app(appOptions);
     RunOutcome outcome;
     sky::ScriptedInput* script = nullptr;
     bool inputReady = true;
@@ -61,7 +67,7 @@ int RunGame(const GameOptions& options) {
             sky::ContentSettings{context.options.contentRoot, context.options.dataDirectory});
     });
     app.AddModule([&](sky::AppContext& context) -> std::unique_ptr<sky::EngineModule> {
-        auto input = MakeInput(options, context, script);
+        auto input = MakeInput(options, context, script, replay);
         inputReady = input != nullptr;
         return input;
     });

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace sky {
@@ -27,6 +30,9 @@ struct AppOptions {
     std::string title = "Skystack";
     /// Frame delta of offscreen and headless runs, seconds.
     float fixedFrameDelta = 1.0f / 60.0f;
+    /// When set, the delta a run must use for its frame N (counted from 0), if it has one:
+    /// how a replay repeats the frame times it was recorded with, in any mode.
+    std::function<std::optional<float>(uint64_t frame)> recordedFrameDelta;
     /// The content folder (scenes, textures, shaders, sounds).
     std::filesystem::path contentRoot = SKYSTACK_CONTENT_DIR;
     /// The user data folder (preferences, analytics); empty for the platform's default.

@@ -89,6 +89,11 @@ void Application::Loop(Engine& engine) {
                              engine.time().maximumDeltaTime);
             last = now;
         }
+        if (_options.recordedFrameDelta) {
+            if (const std::optional<float> recorded = _options.recordedFrameDelta(static_cast<uint64_t>(frame))) {
+                delta = *recorded;
+            }
+        }
         engine.Frame(delta);
         const int target = engine.time().targetFrameRate;
         if (realTime && target > 0) {
