@@ -70,16 +70,12 @@ def canyon():
                  for i, (l, r, t) in enumerate([(-6.5, -2.2, -3.4), (-0.6, 2.8, -4.6), (2.4, 6.8, -2.6)])]
     near_rocks = [far("Mesa%d" % i, [0, 0], polygon(mesa(l, r, t, -REACH), world["near"], ORDER_DECOR - 12))
                   for i, (l, r, t) in enumerate([(-6.2, -3.0, -5.4), (3.6, 6.6, -6.0)])]
-    bands = [far("Band%d" % i, [0, y], rect([16, 0.14], "#FFFFFF1F", ORDER_DECOR - 11))
-             for i, y in enumerate((-6.6, -7.6))]
     return obj("Canyon", children=[
         glow("Sun", [-2.6, 2.2], 3.2, world["light"], ORDER_DECOR - 20, rings=((1.9, 0.14), (1.45, 0.26))),
         far("Haze", [0, -2.2], rounded([16, 0.5], "#FFFFFF26", 0.25, ORDER_DECOR - 19)),
-        far("Haze2", [0, -1.2], rounded([16, 0.24], "#FFFFFF1A", 0.12, ORDER_DECOR - 19)),
         *far_rocks,
         ridge("Floor", world["near"], rolling(-7, 7, -8.4, 1, 0.5, 1.0), ORDER_DECOR - 12),
         *near_rocks,
-        *bands,
     ])
 
 

@@ -131,9 +131,9 @@ def build_decor():
         polygon(star(5, 0.25, 0.1, 1.5708), "#FFFFFFAA", ORDER_DECOR)], children=[
         piece("Glow", [0, 0], circle(0.7, "#FFFFFF1A", ORDER_DECOR - 1))]))
     template("Decor/Balloon", obj("Balloon", components=[
-        sprite("Circle", [0.7, 0.82], "#FF5A5FCC", ORDER_DECOR + 1)], children=[
+        sprite("Circle", [0.7, 0.82], "#FF8FB1CC", ORDER_DECOR + 1)], children=[
         piece("String", [0, -0.8], rect([0.03, 0.8], "#26233A66", ORDER_DECOR)),
-        piece("Knot", [0, -0.43], polygon([(-0.07, -0.06), (0.07, -0.06), (0, 0.04)], "#D63A4ACC", ORDER_DECOR + 1)),
+        piece("Knot", [0, -0.43], polygon([(-0.07, -0.06), (0.07, -0.06), (0, 0.04)], "#E0678DCC", ORDER_DECOR + 1)),
         piece("Shine", [-0.14, 0.16], sprite("Circle", [0.14, 0.2], "#FFFFFF77", ORDER_DECOR + 2)),
     ]))
 
