@@ -125,7 +125,7 @@ def confetti_dots(top):
         image(colors[i], shape="Circle", raycast=False)]) for i, (x, y, d) in enumerate(spots)]
 
 
-def overlay(name, state, heading, subtitle, color, buttons, component, alive):
+def overlay(name, state, heading, subtitle, color, buttons, component, alive, scrim):
     path = CANVAS + "/" + name + "/Panel"
     height = 440 + 185 * len(buttons)
     top = height / 2
@@ -138,7 +138,7 @@ def overlay(name, state, heading, subtitle, color, buttons, component, alive):
     ] + [button(caption.title(), caption, c, path=path, size=(560, 150), pos=(0, top - 470 - 185 * i), components=[
         comp("OverlayButton", action=action)]) for i, (caption, c, action) in enumerate(buttons)])
     return stretch(name, components=[state_item(state), comp(component),
-                                     image(p.SCRIM, shape="Rectangle", radius=0)], children=[panel])
+                                     image(scrim, shape="Rectangle", radius=0)], children=[panel])
 
 
 def start_message():
@@ -194,8 +194,11 @@ def hud():
 
 
 def mute_button():
+    # A light rim keeps the dark pill visible on the darkest ground.
     return element("Mute", anchor_min=(1, 0), pivot=(1, 0), pos=(-40, 40), size=(220, 96), components=[
-        image("#26233A8C", radius=48), comp("UIButton"), comp("MuteButton")], children=[
+        image("#FFFFFF4D", radius=48), comp("UIButton", targetGraphic=ref(CANVAS + "/Mute/Face", "UIImage")),
+        comp("MuteButton")], children=[
+        stretch("Face", inset=4, components=[image("#26233AB3", radius=44, raycast=False)]),
         stretch("Caption", components=[text("SOUND", FONT_TINY, p.WHITE)])])
 
 
@@ -206,9 +209,9 @@ def canvas():
         start_message(),
         overlay("WinOverlay", "Success", "YOU MADE IT!", "Right to the top!", p.BUTTON_GO,
                 [("NEXT", p.BUTTON_GO, "Next"), ("RETRY", p.BUTTON_RETRY, "Retry"), ("BACK", p.BUTTON_BACK, "Back")],
-                "OverlayWin", alive=True),
+                "OverlayWin", alive=True, scrim=p.SCRIM_LIGHT),
         overlay("FailOverlay", "Fail", "OUCH!", "The tower came down.", p.DANGER,
-                [("RETRY", p.BUTTON_RETRY, "Retry"), ("BACK", p.BUTTON_BACK, "Back")], "OverlayFail", alive=False),
+                [("RETRY", p.BUTTON_RETRY, "Retry"), ("BACK", p.BUTTON_BACK, "Back")], "OverlayFail", alive=False, scrim=p.SCRIM),
         # Above the overlays' shade, so the time of the run stays readable on them.
         hud(),
         mute_button(),
