@@ -22,11 +22,15 @@ def far(name, pos, component, children=(), rot=None, active=None):
                children=children)
 
 
-def glow(name, pos, diameter, color, order, rings=((2.2, 0.16), (1.6, 0.28))):
-    """A light (sun or moon) with soft rings of its colour around it."""
-    halo = [far("%sRing%d" % (name, i), [0, 0], circle(diameter * scale, p.with_alpha(color, alpha), order - 2 + i))
-            for i, (scale, alpha) in enumerate(rings)]
-    return far(name, pos, circle(diameter, color, order), children=halo)
+def halo(diameter, color, order, strength=0.8):
+    """A soft glow of `color` fading out to its rim (the generated glow texture)."""
+    return sprite("Rectangle", [diameter, diameter], p.with_alpha(color, strength), order, texture="fx/glow")
+
+
+def glow(name, pos, diameter, color, order, spread=2.6):
+    """A light (sun or moon) in a soft glow of its colour."""
+    return far(name, pos, circle(diameter, color, order), children=[
+        far(name + "Glow", [0, 0], halo(diameter * spread, color, order - 1))])
 
 
 def ridge(name, color, points, order):
@@ -74,7 +78,7 @@ def canyon():
     near_rocks = [far("Mesa%d" % i, [0, 0], polygon(mesa(l, r, t, -REACH), world["near"], ORDER_DECOR - 12))
                   for i, (l, r, t) in enumerate([(-6.2, -3.0, -5.4), (3.6, 6.6, -6.0)])]
     return world_set("Canyon", [
-        glow("Sun", [-2.6, 2.2], 3.2, world["light"], ORDER_DECOR - 20, rings=((1.9, 0.14), (1.45, 0.26))),
+        glow("Sun", [-2.6, 2.2], 3.2, world["light"], ORDER_DECOR - 20, spread=2.2),
         far("Haze", [0, -2.2], rounded([16, 0.5], "#FFFFFF26", 0.25, ORDER_DECOR - 19)),
         *far_rocks,
         ridge("Floor", world["near"], rolling(-7, 7, -8.4, 1, 0.5, 1.0), ORDER_DECOR - 12),
@@ -108,7 +112,7 @@ def storm():
     flash = far("Lightning", [0, 0], rect([16, 2 * REACH], clear, ORDER_DECOR - 10))
     return world_set("Storm", [
         far("Moon", [3.2, 7.4], polygon(moon, world["light"], ORDER_DECOR - 20), children=[
-            far("Glow", [0.2, 0], circle(3.6, "#F4F1DE14", ORDER_DECOR - 21))]),
+            far("Glow", [0.2, 0], halo(5.0, world["light"], ORDER_DECOR - 21, strength=0.45))]),
         *stars,
         *clouds,
         flash,

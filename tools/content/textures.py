@@ -41,5 +41,5 @@ def build_all():
     # A white disc that fades out to its rim.
     def glow(x, y):
         d = math.hypot((x + 0.5) / 32 - 1.0, (y + 0.5) / 32 - 1.0)
-        return (255, 255, 255, round(255 * smooth(1.0 - d) ** 1.5))
+        return (255, 255, 255, round(255 * smooth(1.0 - d)))
     write_png("fx/glow", 64, 64, glow)
