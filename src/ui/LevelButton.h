@@ -18,6 +18,9 @@ public:
     /// Fills `_fill` completely for a completed level, else empties it.
     void SetLevel(const LevelData& level);
 
+    /// The image that shows the level's completion; none when not authored.
+    const sky::UIImage* fill() const { return _fill.Get(); }
+
 private:
     sky::Ref<sky::UIImage> _fill;
 };

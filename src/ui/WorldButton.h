@@ -19,6 +19,9 @@ public:
     /// asset's own name.
     void SetWorld(const WorldData& world);
 
+    /// The image that shows the world's completed share; none when not authored.
+    const sky::UIImage* fill() const { return _fill.Get(); }
+
 private:
     sky::Ref<sky::UIImage> _fill;
 };

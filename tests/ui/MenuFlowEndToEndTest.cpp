@@ -40,13 +40,10 @@ std::string SceneLabel(const ::testing::TestParamInfo<MenuScene>& info) {
     return info.param.label;
 }
 
-/// The first UI image below `button` (not its own): the fill its menu sets.
-const sky::UIImage* FillOf(const sky::Component& button) {
-    for (const sky::UIImage* image :
-         button.sceneObject().GetComponentsInChildren<sky::UIImage>()) {
-        if (&image->sceneObject() != &button.sceneObject()) return image;
-    }
-    return nullptr;
+/// The image a world or level button fills to show progress (wherever its look puts it).
+template <class Button>
+const sky::UIImage* FillOf(const Button& button) {
+    return button.fill();
 }
 
 /// The menus played with a pointer on a rendered screen: every step is a click where the

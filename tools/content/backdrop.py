@@ -1,15 +1,18 @@
-"""Far scenery for the background camera (layer 3), one set per world. The camera does not
-move, so everything here stays put on the screen while the level climbs past; the sky colour
-behind it changes with height. SkyGradient shows the set of the world being played."""
+"""Scenery, one set per world; SkyGradient shows the set of the world being played. Each set has
+far scenery for the background camera (layer 3), which does not move, so it stays put on the
+screen while the level climbs past and the sky colour behind it changes with height; and the
+ground around the tower's base, in the world, which the climb leaves below."""
 
 import math
 
 from common import *
-from looks import ellipse_arc, piece
+from looks import ORDER_BASE, ORDER_GROUND, ellipse_arc, piece
 import palette as p
 
 LAYER_FAR = 3
 ROOT = "Backdrop"
+# Where the background camera looks; far scenery is placed around it.
+FAR_CENTRE = [0, 6.0]
 # Half the height the background camera sees on the tallest phones, around its centre.
 REACH = 12.0
 
@@ -19,11 +22,15 @@ def far(name, pos, component, children=(), rot=None, active=None):
                children=children)
 
 
-def glow(name, pos, diameter, color, order, rings=((2.2, 0.16), (1.6, 0.28))):
-    """A light (sun or moon) with soft rings of its colour around it."""
-    halo = [far("%sRing%d" % (name, i), [0, 0], circle(diameter * scale, p.with_alpha(color, alpha), order - 2 + i))
-            for i, (scale, alpha) in enumerate(rings)]
-    return far(name, pos, circle(diameter, color, order), children=halo)
+def halo(diameter, color, order, strength=0.8):
+    """A soft glow of `color` fading out to its rim (the generated glow texture)."""
+    return sprite("Rectangle", [diameter, diameter], p.with_alpha(color, strength), order, texture="fx/glow")
+
+
+def glow(name, pos, diameter, color, order, spread=2.6):
+    """A light (sun or moon) in a soft glow of its colour."""
+    return far(name, pos, circle(diameter, color, order), children=[
+        far(name + "Glow", [0, 0], halo(diameter * spread, color, order - 1))])
 
 
 def ridge(name, color, points, order):
@@ -48,7 +55,7 @@ def meadow():
         y = -6.35 + 0.25 * math.sin(i * 1.7)
         trees.append(far("Tree%d" % i, [x, y], circle(0.9, p.GRASS_DARK, ORDER_DECOR - 13), children=[
             far("Trunk", [0, -0.55], rect([0.16, 0.5], "#5A7D3A", ORDER_DECOR - 14))]))
-    return obj("Meadow", children=[
+    return world_set("Meadow", [
         glow("Sun", [3.0, 6.6], 2.0, world["light"], ORDER_DECOR - 20),
         *clouds,
         ridge("FarHills", world["far"], rolling(-7, 7, -6.2, 3, 1.6, 0.6), ORDER_DECOR - 16),
@@ -70,16 +77,12 @@ def canyon():
                  for i, (l, r, t) in enumerate([(-6.5, -2.2, -3.4), (-0.6, 2.8, -4.6), (2.4, 6.8, -2.6)])]
     near_rocks = [far("Mesa%d" % i, [0, 0], polygon(mesa(l, r, t, -REACH), world["near"], ORDER_DECOR - 12))
                   for i, (l, r, t) in enumerate([(-6.2, -3.0, -5.4), (3.6, 6.6, -6.0)])]
-    bands = [far("Band%d" % i, [0, y], rect([16, 0.14], "#FFFFFF1F", ORDER_DECOR - 11))
-             for i, y in enumerate((-6.6, -7.6))]
-    return obj("Canyon", children=[
-        glow("Sun", [-2.6, 2.2], 3.2, world["light"], ORDER_DECOR - 20, rings=((1.9, 0.14), (1.45, 0.26))),
+    return world_set("Canyon", [
+        glow("Sun", [-2.6, 2.2], 3.2, world["light"], ORDER_DECOR - 20, spread=2.2),
         far("Haze", [0, -2.2], rounded([16, 0.5], "#FFFFFF26", 0.25, ORDER_DECOR - 19)),
-        far("Haze2", [0, -1.2], rounded([16, 0.24], "#FFFFFF1A", 0.12, ORDER_DECOR - 19)),
         *far_rocks,
         ridge("Floor", world["near"], rolling(-7, 7, -8.4, 1, 0.5, 1.0), ORDER_DECOR - 12),
         *near_rocks,
-        *bands,
     ])
 
 
@@ -94,10 +97,10 @@ def storm():
     # One loop: stars twinkle in turn, and now and then lightning lights the sky.
     clear = "#FFFFFF00"
     sky = {"length": 9.0, "loop": True, "tracks": [
-        {"path": "Star%d" % i, "scale": [{"time": t, "value": [1, 1, 1]}, {"time": t + 0.3, "value": [1.8, 1.8, 1]},
+        {"path": "Far/Star%d" % i, "scale": [{"time": t, "value": [1, 1, 1]}, {"time": t + 0.3, "value": [1.8, 1.8, 1]},
                                          {"time": t + 0.6, "value": [1, 1, 1]}]}
         for i, t in ((0, 0.4), (3, 1.9), (5, 3.1), (8, 4.6), (2, 7.2), (9, 8.1))] + [
-        {"path": "Lightning", "color": [{"time": t, "value": v} for t, v in (
+        {"path": "Far/Lightning", "color": [{"time": t, "value": v} for t, v in (
             (0, clear), (5.9, clear), (5.96, "#FFFFFF59"), (6.04, clear), (6.14, "#FFFFFF3D"), (6.5, clear))]}]}
     clouds = []
     for i, (x, y, w, color) in enumerate([(-3.6, -6.8, 5.4, world["far"]), (3.4, -7.4, 6.0, world["far"]),
@@ -107,17 +110,34 @@ def storm():
             far("Puff%d" % j, [dx * w, dy], circle(d, color, order))
             for j, (dx, dy, d) in enumerate([(-0.22, 0.6, 1.7), (0.05, 0.85, 2.1), (0.28, 0.55, 1.5)])]))
     flash = far("Lightning", [0, 0], rect([16, 2 * REACH], clear, ORDER_DECOR - 10))
-    return obj("Storm", components=[comp("SimpleAnimation", clip=sky)], children=[
+    return world_set("Storm", [
         far("Moon", [3.2, 7.4], polygon(moon, world["light"], ORDER_DECOR - 20), children=[
-            far("Glow", [0.2, 0], circle(3.6, "#F4F1DE14", ORDER_DECOR - 21))]),
+            far("Glow", [0.2, 0], halo(5.0, world["light"], ORDER_DECOR - 21, strength=0.45))]),
         *stars,
         *clouds,
         flash,
-    ])
+    ], [comp("SimpleAnimation", clip=sky)])
+
+
+def ground(world):
+    """Soil under the tower's base (whose top is at 0) and the cap along the base's top."""
+    colours = p.WORLDS[world]
+    spots = [piece("Spot%d" % i, [x, y], sprite("Circle", [0.5, 0.3], colours["spots"], ORDER_GROUND + 1))
+             for i, (x, y) in enumerate([(-4.5, 2.2), (-3.6, 0.8), (4.2, 2.0), (3.3, 1.1), (-4.8, -0.2), (4.9, 0.4)])]
+    return obj("Ground", pos=[0, -4.5], components=[rect([14.0, 7.0], colours["soil"], ORDER_GROUND)], children=[
+        piece("Turf", [0, 3.35], rect([14.0, 0.3], colours["turf"], ORDER_GROUND + 1)),
+        piece("Cap", [0, 4.42], rounded([6.1, 0.2], colours["cap"], 0.1, ORDER_BASE + 3)),
+        piece("CapShade", [0, 4.33], rect([6.0, 0.05], colours["turf"], ORDER_BASE + 3)),
+    ] + spots)
+
+
+def world_set(world, far_things, components=()):
+    return obj(world, components=list(components), children=[
+        obj("Far", pos=FAR_CENTRE, children=far_things), ground(world)])
 
 
 def backdrop():
-    return obj(ROOT, pos=[0, 6.0], children=[meadow(), canyon(), storm()])
+    return obj(ROOT, children=[meadow(), canyon(), storm()])
 
 
 def scenery_refs():

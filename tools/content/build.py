@@ -8,6 +8,7 @@ import pieces
 import scene
 import segments
 import shaders
+import textures
 
 
 def main():
@@ -16,6 +17,7 @@ def main():
     levels.build_all(names, segments.level_path)
     scene.build_all()
     shaders.build_all()
+    textures.build_all()
 
 
 if __name__ == "__main__":

@@ -77,8 +77,9 @@ def axe_head():
 
 def pendulum(name, pivot, length=4.0, angle=50.0, speed=0.5, offset=0.0, start=0.0):
     """A blade swinging on a rod from `pivot`."""
-    rod = obj("Rod", pos=[0, -length / 2], components=[rect([0.14, length], p.INK, ORDER_HAZARD - 2)], children=[
-        piece("Shine", [-0.02, 0], rect([0.03, length - 0.2], "#FFFFFF30", ORDER_HAZARD - 1))])
+    # Steel inside a dark outline, so the rod shows on light and dark skies alike.
+    rod = obj("Rod", pos=[0, -length / 2], components=[rect([0.18, length], p.INK, ORDER_HAZARD - 2)], children=[
+        piece("Core", [0, 0], rect([0.08, length - 0.1], p.STEEL_DARK, ORDER_HAZARD - 1))])
     looks, parts = axe_head()
     blade = obj("Blade", pos=[0, -length], layer=LAYER_HAZARD, components=[
         danger(), body("Kinematic"), box([1.3, 0.5], trigger=True)] + looks, children=parts)
@@ -118,6 +119,11 @@ def _stripe_positions(length):
     return positions
 
 
+# A warning light's slow throb.
+PULSE = {"length": 1.0, "loop": True, "tracks": [{"path": "", "scale": [
+    {"time": 0, "value": [1, 1, 1]}, {"time": 0.5, "value": [1.25, 1.25, 1]}, {"time": 1.0, "value": [1, 1, 1]}]}]}
+
+
 def cannon(name, pos, facing_right=True, interval=2.5, offset=0.0, force=(260.0, 90.0)):
     """A cannon on the side wall that lobs shots across the column."""
     sign = 1 if facing_right else -1
@@ -131,8 +137,8 @@ def cannon(name, pos, facing_right=True, interval=2.5, offset=0.0, force=(260.0,
         piece("Bolt%d" % i, [0, y], circle(0.08, p.INK, ORDER_HAZARD + 1)) for i, y in enumerate((-0.3, 0.3))])
     body_look = obj("Body", children=outlined_rounded("Shell", [0.8, 0.66], p.STEEL, 0.22, ORDER_HAZARD + 3,
                                                        outline=0.05) + [
-        obj("Eye", pos=[0.12 * sign, 0.08], children=outlined_circle("Light", 0.2, p.DANGER, ORDER_HAZARD + 5,
-                                                                       outline=0.04)),
+        obj("Eye", pos=[0.12 * sign, 0.08], components=[comp("SimpleAnimation", clip=PULSE)],
+            children=outlined_circle("Light", 0.2, p.DANGER, ORDER_HAZARD + 5, outline=0.04)),
         piece("Brow", [0.12 * sign, 0.22], rect([0.26, 0.06], p.INK, ORDER_HAZARD + 7), rot=-18 * sign)])
     muzzle = obj("Muzzle", pos=[0.9 * sign, 0.2], components=[
         comp("Cannon", bullet=template_ref("Bullets/Cannonball"),

@@ -8,6 +8,10 @@ import palette as p
 
 OUTLINE = 0.06  # world units around outlined pieces
 
+# The ground and the tower's base draw under every block (whose parts use ORDER_BLOCK and up).
+ORDER_GROUND = ORDER_BLOCK - 10
+ORDER_BASE = ORDER_BLOCK - 7
+
 
 def piece(name, pos, sprite_component, children=(), rot=None, scale=None, active=None):
     return obj(name, pos=pos, rot=rot, scale=scale, active=active, components=[sprite_component],

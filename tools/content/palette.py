@@ -55,7 +55,8 @@ PANEL = "#FFFFFF"
 PANEL_SOFT = "#F3F0FF"
 WORLD_FILL = "#B9F3D9"     # completed share of a world
 LEVEL_DONE = "#FFD23F"     # a completed level
-SCRIM = "#26233A99"        # behind the overlays
+SCRIM = "#26233A99"        # behind the fail overlay
+SCRIM_LIGHT = "#26233A59"  # behind the win overlay, where the celebration still shows
 BUTTON_GO = "#2EC46A"
 BUTTON_RETRY = "#3A86FF"
 BUTTON_BACK = INK
@@ -66,11 +67,21 @@ def with_alpha(color, alpha):
     return "%s%02X" % (color[:7], round(alpha * 255))
 
 
-# Per world: the sky at the foot of a level, the sky at its top, and the far scenery's colours
-# (ground silhouettes near and far, and the sun or moon).
+# Per world: the sky at the foot of a level, the sky at its top, the far scenery's colours
+# (ground silhouettes near and far, and the sun or moon), and the ground under the tower (its
+# soil, the soil's spots, the turf along its top, and the cap on the tower's base).
 WORLDS = {
-    "Meadow": dict(bottom="#9BE3FF", top="#4F9DF0", near="#6CC46F", far="#A5DB8C", light="#FFF3B0"),
-    "Canyon": dict(bottom="#FFC98B", top="#E85D8A", near="#C8553D", far="#E58A5C", light="#FFE9A8"),
-    "Storm": dict(bottom="#5B6BAE", top="#17163A", near="#2E2F5E", far="#444A85", light="#F4F1DE"),
+    "Meadow": dict(bottom="#9BE3FF", top="#4F9DF0", near="#6CC46F", far="#A5DB8C", light="#FFF3B0",
+                   soil="#8C5E3C", spots="#6B4529", turf="#3FA34F", cap="#5CC46A"),
+    "Canyon": dict(bottom="#FFC98B", top="#E85D8A", near="#C8553D", far="#E58A5C", light="#FFE9A8",
+                   soil="#A4472B", spots="#7E3320", turf="#D9783F", cap="#EFA35C"),
+    "Storm": dict(bottom="#5B6BAE", top="#17163A", near="#2E2F5E", far="#444A85", light="#F4F1DE",
+                  soil="#2B2A4A", spots="#1E1D38", turf="#2F7F78", cap="#3FA39A"),
 }
 WORLD_ORDER = ("Meadow", "Canyon", "Storm")
+
+
+def shade(color, factor):
+    """`color` ("#RRGGBB" or "#RRGGBBAA") with its red, green and blue times `factor`."""
+    channels = [min(255, round(int(color[i:i + 2], 16) * factor)) for i in (1, 3, 5)]
+    return "#" + "".join("%02X" % c for c in channels) + color[7:9]

@@ -29,8 +29,11 @@ def fixed_block(name, pos, width=1.0, color=p.STONE, collidable_near_camera=Fals
             piece("Dash%d" % i, [-width / 2 + 0.35 + i * 0.6, 0], rounded([0.3, 0.1], "#FFFFFF4D", 0.05,
                                                                           ORDER_BLOCK + 1))
             for i in range(int((width - 0.1) / 0.6))])
-    base, children = shaded_box([width, 0.5], color, p.STONE_DARK, ORDER_BLOCK, radius=0.1)
-    studs = [piece("Stud%d" % i, [x, -0.02], circle(0.09, "#00000030", ORDER_BLOCK + 3))
+    # Stone, topped with the segment's colour, so fixed blocks never pass for dropped ones.
+    base, children = shaded_box([width, 0.5], p.STONE, p.STONE_DARK, ORDER_BLOCK, radius=0.1)
+    top = color if color != p.STONE else p.STONE_LIGHT
+    children.append(piece("Top", [0, 0.17], rounded([width, 0.16], top, 0.08, ORDER_BLOCK + 3)))
+    studs = [piece("Stud%d" % i, [x, -0.05], circle(0.09, "#00000030", ORDER_BLOCK + 3))
              for i, x in enumerate(_spread(width))]
     return obj(name, pos=pos, layer=LAYER_BLOCK, components=components + [base], children=children + studs)
 
@@ -128,9 +131,9 @@ def build_decor():
         polygon(star(5, 0.25, 0.1, 1.5708), "#FFFFFFAA", ORDER_DECOR)], children=[
         piece("Glow", [0, 0], circle(0.7, "#FFFFFF1A", ORDER_DECOR - 1))]))
     template("Decor/Balloon", obj("Balloon", components=[
-        sprite("Circle", [0.7, 0.82], "#FF5A5FCC", ORDER_DECOR + 1)], children=[
+        sprite("Circle", [0.7, 0.82], "#FF8FB1CC", ORDER_DECOR + 1)], children=[
         piece("String", [0, -0.8], rect([0.03, 0.8], "#26233A66", ORDER_DECOR)),
-        piece("Knot", [0, -0.43], polygon([(-0.07, -0.06), (0.07, -0.06), (0, 0.04)], "#D63A4ACC", ORDER_DECOR + 1)),
+        piece("Knot", [0, -0.43], polygon([(-0.07, -0.06), (0.07, -0.06), (0, 0.04)], "#E0678DCC", ORDER_DECOR + 1)),
         piece("Shine", [-0.14, 0.16], sprite("Circle", [0.14, 0.2], "#FFFFFF77", ORDER_DECOR + 2)),
     ]))
 

@@ -4,11 +4,9 @@ cameras, menus, overlays, HUD, sound and decoration, wired together."""
 import math
 
 from common import *
-from looks import ellipse_arc, piece
+from looks import ORDER_BASE, ellipse_arc, piece
 import palette as p
 import backdrop
-import ui
-from ui import element, stretch, image, text, label, button
 
 GAME = "Game"
 CAMERA = "Cameras/PlayCamera"
@@ -65,20 +63,14 @@ def level_creator():
 
 
 def tower():
+    # The ground around the base and the cap on it belong to each world's scenery.
     base = obj("Base", pos=[0, -0.5], layer=LAYER_BLOCK, components=[
         comp("DropItem"), body("Static"), box([6.0, 1.0]),
-        rounded([6.0, 1.0], p.STONE_DARK, 0.14, ORDER_BLOCK)], children=[
-        piece("Face", [0, 0.06], rounded([6.0, 0.88], p.STONE, 0.14, ORDER_BLOCK + 1)),
-        piece("Grass", [0, 0.42], rounded([6.1, 0.2], p.GRASS, 0.1, ORDER_BLOCK + 2)),
-        piece("GrassShade", [0, 0.33], rect([6.0, 0.05], p.GRASS_DARK, ORDER_BLOCK + 2)),
-    ] + [piece("Stone%d" % i, [x, y], rounded([0.7, 0.22], "#FFFFFF1F", 0.11, ORDER_BLOCK + 2))
+        rounded([6.0, 1.0], p.STONE_DARK, 0.14, ORDER_BASE)], children=[
+        piece("Face", [0, 0.06], rounded([6.0, 0.88], p.STONE, 0.14, ORDER_BASE + 1)),
+    ] + [piece("Stone%d" % i, [x, y], rounded([0.7, 0.22], "#FFFFFF1F", 0.11, ORDER_BASE + 2))
          for i, (x, y) in enumerate([(-2.2, 0.0), (-0.9, -0.25), (0.6, 0.05), (2.1, -0.2), (-1.6, -0.35)])] + [
         start_pad(),
-        obj("Ground", pos=[0, -4.0], components=[rect([14.0, 7.0], p.EARTH, ORDER_BLOCK - 2)], children=[
-            piece("Turf", [0, 3.35], rect([14.0, 0.3], p.GRASS_DARK, ORDER_BLOCK - 1))] + [
-            piece("Pebble%d" % i, [x, y], sprite("Circle", [0.5, 0.3], p.EARTH_DARK, ORDER_BLOCK - 1))
-            for i, (x, y) in enumerate([(-4.5, 2.2), (-3.6, 0.8), (4.2, 2.0), (3.3, 1.1), (-4.8, -0.2),
-                                        (4.9, 0.4)])]),
     ])
     return obj("Tower", components=[
         comp("Tower", gameState=ref(GAME), backgroundTower=template_ref("Towers/BackgroundTower"),
@@ -90,8 +82,8 @@ def tower():
 def start_pad():
     """Where the character waits: the base is taller than a block, so it stands on a pad."""
     return obj("StartPad", pos=[0, 0.62], children=[
-        piece("Pad", [0, 0], rounded([0.9, 0.24], p.INK, 0.08, ORDER_BLOCK + 3)),
-        piece("Top", [0, 0.04], rounded([0.8, 0.1], p.GOLD, 0.05, ORDER_BLOCK + 4)),
+        piece("Pad", [0, 0], rounded([0.9, 0.24], p.INK, 0.08, ORDER_BASE + 4)),
+        piece("Top", [0, 0.04], rounded([0.8, 0.1], p.GOLD, 0.05, ORDER_BASE + 5)),
     ])
 
 

@@ -1,0 +1,45 @@
+"""Generated textures below content/textures/: soft white ramps that sprites and UI images
+tint, for what flat shapes cannot draw (smooth fades and glows)."""
+
+import math
+import os
+import struct
+import zlib
+
+from common import CONTENT
+
+
+def write_png(name, width, height, pixel):
+    """Writes textures/<name>.png; `pixel(x, y)` gives (r, g, b, a) in 0..255, y from the top."""
+    rows = bytearray()
+    for y in range(height):
+        rows.append(0)  # no filter
+        for x in range(width):
+            rows.extend(pixel(x, y))
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + \
+        chunk(b"IEND", b"")
+    path = os.path.join(CONTENT, "textures", name + ".png")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def smooth(t):
+    t = min(1.0, max(0.0, t))
+    return t * t * (3.0 - 2.0 * t)
+
+
+def build_all():
+    # White, opaque at the top and clear at the bottom.
+    write_png("ui/fade", 4, 128, lambda x, y: (255, 255, 255, round(255 * smooth(1.0 - (y + 0.5) / 128))))
+
+    # A white disc that fades out to its rim.
+    def glow(x, y):
+        d = math.hypot((x + 0.5) / 32 - 1.0, (y + 0.5) / 32 - 1.0)
+        return (255, 255, 255, round(255 * smooth(1.0 - d)))
+    write_png("fx/glow", 64, 64, glow)
