@@ -39,6 +39,7 @@ void HazardTracker::Observe(float deltaSeconds, const std::vector<std::pair<cons
         if (auto it = _tracks.find(id); it != _tracks.end() && deltaSeconds > 0.0f) {
             const Track& last = it->second;
             track.velocity = (box.centre - last.box.centre) / deltaSeconds;
+            track.frameSeconds = deltaSeconds;
             track.angularVelocity = WrapAngle(box.angleRadians - last.box.angleRadians) / deltaSeconds;
             if (last.sightings > 1) track.acceleration = (track.velocity - last.velocity) / deltaSeconds;
             track.sightings = last.sightings + 1;
@@ -55,7 +56,9 @@ std::vector<OrientedBox> HazardTracker::PredictAt(float seconds, float margin) c
     boxes.reserve(_tracks.size());
     for (const auto& [id, track] : _tracks) {
         OrientedBox box = track.box;
-        box.centre += track.velocity * seconds + track.acceleration * (0.5f * seconds * seconds);
+        // The measured speed is half a frame old; bring it up to now before looking ahead.
+        const sky::Vector2 velocity = track.velocity + track.acceleration * (0.5f * track.frameSeconds);
+        box.centre += velocity * seconds + track.acceleration * (0.5f * seconds * seconds);
         box.angleRadians += track.angularVelocity * seconds;
         box.halfSize += sky::Vector2{margin, margin};
         boxes.push_back(box);

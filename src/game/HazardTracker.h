@@ -29,8 +29,10 @@ public:
 private:
     struct Track {
         OrientedBox box;
+        /// Over the last frame, so it describes the middle of that frame.
         sky::Vector2 velocity;
         sky::Vector2 acceleration;
+        float frameSeconds = 0.0f;
         float angularVelocity = 0.0f;
         int sightings = 0;
     };

@@ -28,7 +28,8 @@ protected:
 
 private:
     sky::Routine StartRequestedLevel();
-    /// The level the command line names; nullptr for a random level or when it is missing.
+    /// Loads the level the command line asks for (by name, a random one, or the scene's own
+    /// for a bare --autoplay); false, after an error, when the named level does not exist.
     bool StartLevel(GameController& controller);
     void Finish(RunOutcome::Result result);
 
