@@ -116,7 +116,9 @@ TEST_F(LevelRandomizerTest, LastSlotDrawsOnlyFinishSegments) {
 }
 
 TEST_F(LevelRandomizerTest, SameSeedSameSequence) {
-    for (int i = 0; i < 6; ++i) Add("S" + std::to_string(i), Types::STANDARD, 0.1f * (i + 1));
+    for (const char* name : {"S0", "S1", "S2", "S3", "S4", "S5"}) {
+        Add(name, Types::STANDARD, 0.1f * static_cast<float>(name[1] - '0' + 1));
+    }
     randomizer->SetSegments(&collection);
     auto picks = [&] {
         SeededRandom::SetSeed(42);

@@ -122,7 +122,8 @@ def character():
     ])
     dust = obj("Dust", pos=[0, -0.05], components=[comp("ParticleSystem", **dust_particles())])
     hit = obj("Hit", pos=[0, 0.3], layer=LAYER_CHARACTER, components=[box([0.46, 0.56], trigger=True)])
-    return obj("Character", pos=[0, 0.3], layer=LAYER_CHARACTER, components=[
+    # Standing on the base as it will stand on every block: 0.3 above a half-unit block's centre.
+    return obj("Character", pos=[0, 0.05], layer=LAYER_CHARACTER, components=[
         comp("Character"), body("Kinematic")], children=[hit, look, dust])
 
 
