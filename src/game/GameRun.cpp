@@ -6,6 +6,7 @@
 #include "game/AutoPlayer.h"
 #include "game/RunDirector.h"
 #include "platform/app/Application.h"
+#include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/content/ContentModule.h"
 #include "platform/content/SceneManager.h"
@@ -56,6 +57,7 @@ int RunGame(const GameOptions& options) {
         // The replay keeps its frames' times; it lives in the input module for the whole run.
         appOptions.recordedFrameDelta = [source = replay.get()](uint64_t frame) { return source->FrameDelta(frame); };
     }
+    sky::AudioClips::SetRoot(appOptions.contentRoot / "sounds");
     sky::Application app(appOptions);
     RunOutcome outcome;
     sky::ScriptedInput* script = nullptr;

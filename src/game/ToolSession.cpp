@@ -1,5 +1,6 @@
 #include "game/ToolSession.h"
 
+#include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/content/ContentModule.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -10,6 +11,7 @@ ToolSession::ToolSession(const std::filesystem::path& contentRoot, const std::fi
     sky::ContentSettings settings;
     settings.contentRoot = contentRoot;
     settings.dataDirectory = dataDir;
+    sky::AudioClips::SetRoot(contentRoot / "sounds");
     _engine.AddModule(std::make_unique<sky::ContentModule>(settings));
     _engine.AddModule(std::make_unique<sky::PhysicsWorld>());
     _engine.AddModule(std::make_unique<sky::AudioModule>(true));
