@@ -1,1 +1,0 @@
-// The game library's anchor while it has no other sources.
