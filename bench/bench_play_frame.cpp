@@ -9,6 +9,7 @@
 #include "flow/MenuState.h"
 #include "game/AutoPlayer.h"
 #include "game/GameOptions.h"
+#include "game/RandomLevel.h"
 #include "levels/LevelCreator.h"
 #include "levels/LevelData.h"
 #include "platform/audio/AudioModule.h"
@@ -42,9 +43,7 @@ int main() {
     engine.CreateObject("Player")->AddComponent<skystack::AutoPlayer>()->Configure(*script);
     engine.Frame(1.0f / 60.0f);  // the menus come up
 
-    auto* defaults = sky::DataAssets::Find<skystack::LevelData>(skystack::kRandomLevelAsset);
-    skystack::LevelCreatorSettings settings = defaults->Settings().value_or(skystack::LevelCreatorSettings{});
-    settings.seed = 1;
+    skystack::LevelCreatorSettings settings = skystack::RandomLevelSettings(1);
     settings.numberOfSegments = 20;
     sky::Find<skystack::LevelCreator>()->SetSettings(settings);
     sky::Find<skystack::GameController>()->LoadLevel(nullptr);

@@ -24,14 +24,10 @@ void SkyGradient::OnLateFrame() {
         if (controller->HasFinishLine()) climbed = 1.0f - controller->GetNormalizedDistanceToFinishLine();
         const WorldDataCollection* list = worlds.Get();
         const LevelData* level = controller->LoadedLevelData();
-        if (list != nullptr && level != nullptr) {
+        const WorldData* current = list != nullptr && level != nullptr ? list->GetWorldFromLevel(level) : nullptr;
+        if (current != nullptr) {
             const auto& all = list->GetWorlds();
-            for (size_t i = 0; i < all.size(); ++i) {
-                if (all[i] && all[i]->ContainsLevel(level)) {
-                    _world = i;
-                    break;
-                }
-            }
+            _world = static_cast<size_t>(std::find(all.begin(), all.end(), current) - all.begin());
         }
     }
     ShowScenery(_world);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "flow/FinishLine.h"
+#include "game/RandomLevel.h"
 #include "game/ToolSession.h"
 #include "levels/LevelCacher.h"
 #include "levels/LevelCreator.h"
@@ -50,38 +51,36 @@ nlohmann::json DescribeBuiltLevel(LevelCreator& creator) {
     return {{"segments", segments}, {"finishLineHeight", finish}};
 }
 
+LevelCreator& BuildLevel(LevelData* level, const LevelCreatorSettings& settings) {
+    // Built inactive so that the creator's first build (in its creation hook) is the one asked for.
+    sky::SceneObject* holder = sky::Engine::Current().CreateObject("LevelCreator");
+    holder->SetActive(false);
+    auto* creator = holder->AddComponent<LevelCreator>();
+    creator->levelCacher = holder->AddComponent<LevelCacher>();
+    creator->levelRandomizer = holder->AddComponent<LevelRandomizer>();
+    creator->segments = sky::DataAssets::Find<SegmentCollection>(kSegmentsAsset);
+    creator->levelData = level;
+    if (level == nullptr) creator->SetSettings(settings);
+    holder->SetActive(true);
+    return *creator;
+}
+
 int PrintLevelDump(const GameOptions& options) {
     ToolSession session(options.app.contentRoot, options.app.dataDirectory);
-    sky::Engine& engine = session.engine();
-    auto* collection = sky::DataAssets::Find<SegmentCollection>(kSegmentsAsset);
     LevelData* level = nullptr;
-    std::optional<LevelCreatorSettings> settings;
-    if (options.randomSeed.has_value()) {
-        const auto* defaults = sky::DataAssets::Find<LevelData>(kRandomLevelAsset);
-        settings = defaults ? defaults->Settings().value_or(LevelCreatorSettings{}) : LevelCreatorSettings{};
-        settings->seed = *options.randomSeed;
-    } else if (!options.level.empty()) {
+    if (!options.randomSeed.has_value()) {
+        if (options.level.empty()) {
+            sky::Log::Error("GAME: --dump-level needs --level NAME or --random SEED");
+            return 1;
+        }
         level = sky::DataAssets::Find<LevelData>(options.level);
         if (level == nullptr) {
             sky::Log::Error("GAME: there is no level named " + options.level + " (see --list)");
             return 1;
         }
-    } else {
-        sky::Log::Error("GAME: --dump-level needs --level NAME or --random SEED");
-        return 1;
     }
-    // Built inactive so that the creator's first build (in its creation hook) is the one asked for.
-    sky::SceneObject* holder = engine.CreateObject("LevelCreator");
-    holder->SetActive(false);
-    auto* creator = holder->AddComponent<LevelCreator>();
-    creator->levelCacher = holder->AddComponent<LevelCacher>();
-    creator->levelRandomizer = holder->AddComponent<LevelRandomizer>();
-    creator->segments = collection;
-    creator->levelData = level;
-    if (settings.has_value()) creator->SetSettings(*settings);
-    holder->SetActive(true);
-
-    nlohmann::json dump = DescribeBuiltLevel(*creator);
+    LevelCreator& creator = BuildLevel(level, RandomLevelSettings(options.randomSeed.value_or(0)));
+    nlohmann::json dump = DescribeBuiltLevel(creator);
     dump["level"] = level != nullptr ? level->assetName : "random-" + std::to_string(*options.randomSeed);
     std::printf("%s\n", dump.dump(2).c_str());
     return 0;

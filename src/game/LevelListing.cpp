@@ -8,17 +8,9 @@
 #include "levels/WorldDataCollection.h"
 #include "platform/content/DataAssets.h"
 #include "platform/core/Log.h"
+#include "ui/SecondsText.h"
 
 namespace skystack {
-
-namespace {
-
-std::string Seconds(float seconds) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2fs", static_cast<double>(seconds));
-    return text;
-}
-}  // namespace
 
 std::string ListLevels(const WorldDataCollection& worlds) {
     std::string out;
@@ -29,7 +21,7 @@ std::string ListLevels(const WorldDataCollection& worlds) {
             const float best = level->FastestTime();
             out += "world: " + world->assetName + " level: " + level->assetName +
                    " completed: " + (level->Completed() ? "yes" : "no") +
-                   " best: " + (best > 0.0f ? Seconds(best) : "-") + "\n";
+                   " best: " + (best > 0.0f ? FormatSeconds(best) : "-") + "\n";
         }
     }
     for (const auto& world : worlds.GetWorlds()) {
@@ -37,7 +29,7 @@ std::string ListLevels(const WorldDataCollection& worlds) {
         char progress[32];
         std::snprintf(progress, sizeof progress, "%.2f", static_cast<double>(world->GetProgress()));
         out += "world: " + world->assetName + " progress: " + progress + " total: " +
-               Seconds(world->GetAccTime()) + "\n";
+               FormatSeconds(world->GetAccTime()) + "\n";
     }
     return out;
 }

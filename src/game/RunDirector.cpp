@@ -1,6 +1,7 @@
 #include "game/RunDirector.h"
 
 #include "flow/GameController.h"
+#include "game/RandomLevel.h"
 #include "flow/MenuState.h"
 #include "levels/LevelCreator.h"
 #include "levels/LevelData.h"
@@ -15,6 +16,9 @@ namespace skystack {
 SKY_DEFINE_TYPE(RunDirector) {}
 
 void RunDirector::OnFirstFrame() {
+    _controller = sky::Find<GameController>();
+    _menu = sky::Find<MenuState>();
+    _dropper = sky::Find<Dropper>();
     if (_options != nullptr && _options->StartsLevel()) StartRoutine(StartRequestedLevel());
 }
 
@@ -22,7 +26,7 @@ sky::Routine RunDirector::StartRequestedLevel() {
     // The controller shows the menus in its first frame; a level starts after that, as the
     // level menu would start it.
     co_await sky::NextFrame();
-    GameController* controller = sky::Find<GameController>();
+    GameController* controller = _controller.Get();
     if (controller == nullptr) {
         sky::Log::Error("GAME: the scene has no GameController; no level can start");
         sky::Engine::Current().RequestQuit();
@@ -35,11 +39,7 @@ sky::Routine RunDirector::StartRequestedLevel() {
 bool RunDirector::StartLevel(GameController& controller) {
     LevelCreator* creator = sky::Find<LevelCreator>();
     if (_options->randomSeed.has_value()) {
-        auto* defaults = sky::DataAssets::Find<LevelData>(kRandomLevelAsset);
-        LevelCreatorSettings settings = defaults ? defaults->Settings().value_or(LevelCreatorSettings{})
-                                                 : LevelCreatorSettings{};
-        settings.seed = *_options->randomSeed;
-        if (creator != nullptr) creator->SetSettings(settings);
+        if (creator != nullptr) creator->SetSettings(RandomLevelSettings(*_options->randomSeed));
         controller.LoadLevel(nullptr);
         _outcome->level = "random-" + std::to_string(*_options->randomSeed);
         return true;
@@ -62,12 +62,10 @@ bool RunDirector::StartLevel(GameController& controller) {
 void RunDirector::OnFrame() {
     if (_outcome == nullptr || _finished) return;
     _outcome->frames = sky::Time::frameCount();
-    if (const Dropper* dropper = sky::Find<Dropper>()) _outcome->blocks = dropper->DroppedCount();
-    if (const GameController* controller = sky::Find<GameController>()) {
-        _outcome->time = controller->GetLevelTime();
-    }
+    if (const Dropper* dropper = _dropper.Get()) _outcome->blocks = dropper->DroppedCount();
+    if (const GameController* controller = _controller.Get()) _outcome->time = controller->GetLevelTime();
     if (_started) {
-        if (const MenuState* menu = sky::Find<MenuState>()) {
+        if (const MenuState* menu = _menu.Get()) {
             if (menu->GetState() == MenuState::State::Success) return Finish(RunOutcome::Result::Won);
             if (menu->GetState() == MenuState::State::Fail) return Finish(RunOutcome::Result::Died);
         }

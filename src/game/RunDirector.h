@@ -3,11 +3,14 @@
 #include "game/GameOptions.h"
 #include "game/RunOutcome.h"
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace skystack {
 
+class Dropper;
 class GameController;
 class LevelData;
+class MenuState;
 
 /// Carries out what the command line asked of a run: starts the requested level once the
 /// game has set up its menus, ends unattended runs when that level is won or lost (or at
@@ -33,6 +36,10 @@ private:
     bool StartLevel(GameController& controller);
     void Finish(RunOutcome::Result result);
 
+    // The game's partners, looked up once: the scene is loaded before this component is made.
+    sky::Ref<GameController> _controller;
+    sky::Ref<MenuState> _menu;
+    sky::Ref<Dropper> _dropper;
     const GameOptions* _options = nullptr;
     RunOutcome* _outcome = nullptr;
     bool _started = false;

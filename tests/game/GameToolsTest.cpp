@@ -7,11 +7,9 @@
 #include "game/ContentChecker.h"
 #include "game/LevelDump.h"
 #include "game/LevelListing.h"
-#include "levels/LevelCacher.h"
+#include "game/RandomLevel.h"
 #include "levels/LevelCreator.h"
 #include "levels/LevelData.h"
-#include "levels/LevelRandomizer.h"
-#include "levels/SegmentCollection.h"
 #include "levels/WorldDataCollection.h"
 #include "platform/content/DataAssets.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -29,17 +27,7 @@ nlohmann::json BuildRandomLevel(int seed) {
     sky::test::TestWorld world;
     sky::test::AddTestContent(world, kGameContent);
     world.engine().AddModule(std::make_unique<sky::PhysicsWorld>());
-    sky::SceneObject* holder = world.Create("LevelCreator");
-    holder->SetActive(false);
-    auto* creator = holder->AddComponent<LevelCreator>();
-    creator->levelCacher = holder->AddComponent<LevelCacher>();
-    creator->levelRandomizer = holder->AddComponent<LevelRandomizer>();
-    creator->segments = sky::DataAssets::Find<SegmentCollection>("Segments");
-    LevelCreatorSettings settings = sky::DataAssets::Find<LevelData>(kRandomLevelAsset)->Settings().value();
-    settings.seed = seed;
-    creator->SetSettings(settings);
-    holder->SetActive(true);
-    return DescribeBuiltLevel(*creator);
+    return DescribeBuiltLevel(BuildLevel(nullptr, RandomLevelSettings(seed)));
 }
 
 TEST(GameToolsTest, RandomLevelsRepeatFromTheirSeedAndEndWithAFinishSegment) {
