@@ -65,8 +65,8 @@ double RunSeconds() {
             for (int i = 0; i < kVoices; ++i) {
                 sky::VoiceParams& p = params[static_cast<size_t>(i)];
                 p.cutoffHz = 1500.0f + 3500.0f * static_cast<float>(random.NextDouble());
-                p.pitch = std::clamp(p.pitch + 0.02f * static_cast<float>(random.NextDouble() - 0.5),
-                                     0.5f, 2.0f);
+                p.pitch = std::clamp(
+                    p.pitch + 0.02f * static_cast<float>(random.NextDouble() - 0.5), 0.5f, 2.0f);
                 mixer.SetParams(voices[static_cast<size_t>(i)], p);
             }
         }

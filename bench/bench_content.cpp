@@ -22,7 +22,7 @@ using Clock = std::chrono::steady_clock;
 /// A component shaped like a hazard's: a few numbers, a colour, a name and references.
 class BenchPiece : public sky::Component {
     SKY_TYPE(BenchPiece)
-public:
+  public:
     float speed = 1.0f;
     sky::Vector2 travel;
     sky::Color tint;

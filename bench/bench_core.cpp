@@ -13,7 +13,7 @@ using Clock = std::chrono::steady_clock;
 
 class Counter : public sky::Component {
     SKY_TYPE(Counter)
-public:
+  public:
     int frames = 0;
     float speed = 1.0f;
     sky::Ref<sky::SceneObject> target;
@@ -25,7 +25,7 @@ public:
         }
     }
 
-protected:
+  protected:
     void OnFrame() override { ++frames; }
 };
 SKY_DEFINE_TYPE(Counter) {
@@ -96,13 +96,16 @@ int main() {
         // The destroyed tree's memory is freed at the end of the frame, so a frame is part of
         // each sample; the cost of an empty frame is taken off.
         const double empty = EmptyFrameNs(engine);
-        cloneNs = MedianNs(2001, [&] {
-            sky::SceneObject* clone = engine.Instantiate(*tmpl);
-            engine.DestroyImmediate(clone);
-            engine.Frame(1.0f / 60.0f);
-        }) - empty;
+        cloneNs = MedianNs(2001,
+                           [&] {
+                               sky::SceneObject* clone = engine.Instantiate(*tmpl);
+                               engine.DestroyImmediate(clone);
+                               engine.Frame(1.0f / 60.0f);
+                           }) -
+                  empty;
     }
-    std::printf("core hook_ns_per_component: %.1f routine_ns_per_resume: %.1f clone_destroy_10_us: %.2f\n",
-                hookNs, routineNs, cloneNs / 1000.0);
+    std::printf(
+        "core hook_ns_per_component: %.1f routine_ns_per_resume: %.1f clone_destroy_10_us: %.2f\n",
+        hookNs, routineNs, cloneNs / 1000.0);
     return 0;
 }

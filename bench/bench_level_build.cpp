@@ -29,15 +29,18 @@ void Write(const fs::path& file, const std::string& text) {
 /// A fixed set of segments, one per hazard kind plus a plain one and a finish, so the figure
 /// does not move when the game's own content changes.
 void WriteContent(const fs::path& root) {
-    const std::string markers =
-        R"({ "name": "Start", "transform": { "position": [0, 0] } },)"
-        R"({ "name": "End", "transform": { "position": [0, 12] } })";
+    const std::string markers = R"({ "name": "Start", "transform": { "position": [0, 0] } },)"
+                                R"({ "name": "End", "transform": { "position": [0, 12] } })";
     const std::pair<const char*, std::string> hazards[] = {
         {"Plain", ""},
-        {"Saw", R"(,{ "name": "Saw", "components": [{ "type": "MoveLeftToRight", "fields": { "moveDistanceX": 2 } }] })"},
-        {"Blade", R"(,{ "name": "Blade", "components": [{ "type": "Swing", "fields": { "swingAngle": 40 } }] })"},
-        {"Bar", R"(,{ "name": "Bar", "components": [{ "type": "Rotate", "fields": { "speed": [0, 0, 90] } }] })"},
-        {"Cannon", R"(,{ "name": "Cannon", "components": [{ "type": "Cannon", "fields": { "bullet": { "template": "Bench/Ball" } } }] })"},
+        {"Saw",
+         R"(,{ "name": "Saw", "components": [{ "type": "MoveLeftToRight", "fields": { "moveDistanceX": 2 } }] })"},
+        {"Blade",
+         R"(,{ "name": "Blade", "components": [{ "type": "Swing", "fields": { "swingAngle": 40 } }] })"},
+        {"Bar",
+         R"(,{ "name": "Bar", "components": [{ "type": "Rotate", "fields": { "speed": [0, 0, 90] } }] })"},
+        {"Cannon",
+         R"(,{ "name": "Cannon", "components": [{ "type": "Cannon", "fields": { "bullet": { "template": "Bench/Ball" } } }] })"},
         {"Finish", ""},
     };
     std::string collection;
@@ -53,8 +56,9 @@ void WriteContent(const fs::path& root) {
                   (finish ? "FINISH_LINE" : "STANDARD") + R"(" } })");
         collection += (collection.empty() ? "\"bench/" : ",\"bench/") + std::string(name) + "\"";
     }
-    Write(root / "Resources/Bench/Ball.tpl.json",
-          R"({ "name": "Ball", "components": [{ "type": "Rigidbody2D" }, { "type": "BoxCollider2D" }] })");
+    Write(
+        root / "Resources/Bench/Ball.tpl.json",
+        R"({ "name": "Ball", "components": [{ "type": "Rigidbody2D" }, { "type": "BoxCollider2D" }] })");
     Write(root / "data/bench/All.asset.json",
           R"({ "type": "SegmentCollection", "fields": { "_levels": [)" + collection + "] } }");
 }
@@ -62,8 +66,9 @@ void WriteContent(const fs::path& root) {
 }  // namespace
 
 int main() {
-    const fs::path root = fs::temp_directory_path() / ("skystack-bench-levels-" +
-                                                       std::to_string(Clock::now().time_since_epoch().count()));
+    const fs::path root =
+        fs::temp_directory_path() /
+        ("skystack-bench-levels-" + std::to_string(Clock::now().time_since_epoch().count()));
     WriteContent(root / "content");
     sky::Log::SetSink([](sky::Log::Level, std::string_view) {});  // formatting still counts
 
@@ -85,8 +90,8 @@ int main() {
         creator->segments = sky::DataAssets::Find<skystack::SegmentCollection>("bench/All");
         skystack::LevelCreatorSettings level;
         level.numberOfSegments = kSegments - 1;  // plus the finish segment on top
-        level.segments = {"bench/Plain", "bench/Saw", "bench/Blade", "bench/Bar", "bench/Cannon",
-                          "bench/Finish"};
+        level.segments = {"bench/Plain", "bench/Saw",    "bench/Blade",
+                          "bench/Bar",   "bench/Cannon", "bench/Finish"};
         creator->SetSettings(level);
         object->SetActive(true);  // the first build warms the template cache
         engine.Frame(1.0f / 60.0f);
@@ -96,7 +101,8 @@ int main() {
             creator->SetSettings(level);
             const auto start = Clock::now();
             creator->GenerateLevel();
-            samples.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            samples.push_back(
+                std::chrono::duration<double, std::milli>(Clock::now() - start).count());
             if (creator->GetUsedSegments().size() != static_cast<size_t>(kSegments)) {
                 std::fprintf(stderr, "level-build: built %zu segments, expected %d\n",
                              creator->GetUsedSegments().size(), kSegments);

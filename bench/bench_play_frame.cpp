@@ -32,7 +32,8 @@ int main() {
     const auto data = std::filesystem::temp_directory_path() / "skystack-bench-play-frame";
     std::filesystem::remove_all(data);
     sky::Engine engine;
-    engine.AddModule(std::make_unique<sky::ContentModule>(sky::ContentSettings{SKYSTACK_CONTENT_DIR, data}));
+    engine.AddModule(
+        std::make_unique<sky::ContentModule>(sky::ContentSettings{SKYSTACK_CONTENT_DIR, data}));
     auto* input = engine.AddModule(std::make_unique<sky::InputModule>());
     sky::ScriptedInput* script = input->SetSource(std::make_unique<sky::ScriptedInput>());
     engine.AddModule(std::make_unique<sky::PhysicsWorld>());
@@ -53,14 +54,17 @@ int main() {
     for (int frame = 0; frame < 3600; ++frame) {
         const auto start = std::chrono::steady_clock::now();
         engine.Frame(1.0f / 60.0f);
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
         if (menu->GetState() != skystack::MenuState::State::InLevel) break;
     }
     const int blocks = sky::Find<skystack::Dropper>()->DroppedCount();
     std::vector<double> sorted = ms;
     std::sort(sorted.begin(), sorted.end());
-    std::printf("play-frame frames: %zu median_ms: %.3f p99_ms: %.3f max_ms: %.3f blocks: %d\n", ms.size(),
-                sorted[sorted.size() / 2], sorted[sorted.size() * 99 / 100], sorted.back(), blocks);
+    std::printf("play-frame frames: %zu median_ms: %.3f p99_ms: %.3f max_ms: %.3f blocks: %d\n",
+                ms.size(), sorted[sorted.size() / 2], sorted[sorted.size() * 99 / 100],
+                sorted.back(), blocks);
     std::filesystem::remove_all(data);
     return 0;
 }

@@ -42,23 +42,26 @@ void BuildScene(sky::Engine& engine) {
     const float halfW = 5.4f;
     const float halfH = camera->orthographicSize;
 
-    const Shape shapes[] = {Shape::Rectangle, Shape::RoundedRectangle, Shape::Circle, Shape::Triangle};
+    const Shape shapes[] = {Shape::Rectangle, Shape::RoundedRectangle, Shape::Circle,
+                            Shape::Triangle};
     for (int i = 0; i < kSprites; ++i) {
         sky::SceneObject* object = engine.CreateObject("Sprite");
-        object->transform().SetPosition({Uniform(rng, -halfW, halfW), Uniform(rng, -halfH, halfH), 0.0f});
+        object->transform().SetPosition(
+            {Uniform(rng, -halfW, halfW), Uniform(rng, -halfH, halfH), 0.0f});
         object->transform().SetEulerAngles({0.0f, 0.0f, Uniform(rng, 0.0f, 360.0f)});
         auto* sprite = object->AddComponent<sky::SpriteRenderer>();
         sprite->shape = shapes[i % 4];
         const float side = Uniform(rng, 0.2f, 0.5f);
         sprite->size = {side, side * Uniform(rng, 0.6f, 1.0f)};
         sprite->cornerRadius = side * 0.2f;
-        sprite->color = {Uniform(rng, 0.2f, 1.0f), Uniform(rng, 0.2f, 1.0f), Uniform(rng, 0.2f, 1.0f),
-                         i % 5 == 0 ? 0.7f : 1.0f};
+        sprite->color = {Uniform(rng, 0.2f, 1.0f), Uniform(rng, 0.2f, 1.0f),
+                         Uniform(rng, 0.2f, 1.0f), i % 5 == 0 ? 0.7f : 1.0f};
         sprite->sortingOrder = static_cast<int>(rng.Next() % 10);
     }
     for (int i = 0; i < kTexts; ++i) {
         sky::SceneObject* object = engine.CreateObject("Text");
-        object->transform().SetPosition({Uniform(rng, -halfW + 1.0f, halfW - 1.0f), Uniform(rng, -halfH, halfH), 0.0f});
+        object->transform().SetPosition(
+            {Uniform(rng, -halfW + 1.0f, halfW - 1.0f), Uniform(rng, -halfH, halfH), 0.0f});
         auto* text = object->AddComponent<sky::WorldText>();
         text->text = "Score " + std::to_string(rng.Next() % 10000);
         text->fontSize = 0.3f + 0.1f * static_cast<float>(i % 3);
@@ -95,7 +98,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "bench_render: %s\n", error.c_str());
             return 1;
         }
-        auto* renderer = engine.AddModule(std::make_unique<sky::RenderModule>(std::move(device), "."));
+        auto* renderer =
+            engine.AddModule(std::make_unique<sky::RenderModule>(std::move(device), "."));
         BuildScene(engine);
         // A kept frame is read back, which waits for the GPU: the clock runs from one such
         // frame to another.
@@ -106,7 +110,8 @@ int main(int argc, char** argv) {
         engine.RunFrames(frames - 1);
         renderer->SetKeepFrames(true);
         engine.RunFrames(1);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         fps = static_cast<double>(frames) / seconds;
         if (!screenshot.empty()) renderer->SaveScreenshot(screenshot);
         engine.Quit();

@@ -20,10 +20,13 @@ int main() {
             std::fprintf(stderr, "bench_startup: the game failed to start: %s\n", command.c_str());
             return 1;
         }
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
     }
     std::filesystem::remove_all(data);
     std::sort(ms.begin(), ms.end());
-    std::printf("startup first_frame_median_ms: %.1f min_ms: %.1f max_ms: %.1f\n", ms[2], ms.front(), ms.back());
+    std::printf("startup first_frame_median_ms: %.1f min_ms: %.1f max_ms: %.1f\n", ms[2],
+                ms.front(), ms.back());
     return 0;
 }

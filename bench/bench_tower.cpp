@@ -41,7 +41,7 @@ constexpr int kMaxBuildFrames = 5000;
 
 /// Brackets the physics module's step: the first instance starts the clock, the second stops it.
 class StepClock final : public sky::EngineModule {
-public:
+  public:
     StepClock(bool starts, Clock::time_point& mark, double& spentMs)
         : _starts(starts), _mark(mark), _spentMs(spentMs) {}
     void PhysicsStep(sky::Engine&, float) override {
@@ -52,7 +52,7 @@ public:
         }
     }
 
-private:
+  private:
     bool _starts;
     Clock::time_point& _mark;
     double& _spentMs;

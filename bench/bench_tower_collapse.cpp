@@ -45,16 +45,16 @@ double Milliseconds(Clock::duration d) {
 /// Moves its kinematic body by writing its transform before each step.
 class Mover final : public sky::Component {
     SKY_TYPE(Mover)
-public:
+  public:
     int index = 0;
 
-protected:
+  protected:
     void OnPhysicsStep() override {
         _t += kStep;
         transform().SetPosition(MoverCentre(index, _t));
     }
 
-private:
+  private:
     float _t = 0.0f;
 };
 
@@ -128,7 +128,7 @@ b2Body* MakeBareBox(b2World& world, b2BodyType type, sky::Vector2 centre, sky::V
 }
 
 class Collect final : public b2QueryCallback {
-public:
+  public:
     bool ReportFixture(b2Fixture* fixture) override {
         fixtures.push_back(fixture);
         return true;
@@ -198,7 +198,8 @@ int main() {
     const Result engine = RunEngine();
     const Result bare = RunBare();
     if (engine.checksum != bare.checksum || engine.hits != bare.hits) {
-        std::fprintf(stderr, "tower-collapse: the runs differ (heights %.4f vs %.4f, hits %zu vs %zu)\n",
+        std::fprintf(stderr,
+                     "tower-collapse: the runs differ (heights %.4f vs %.4f, hits %zu vs %zu)\n",
                      engine.checksum, bare.checksum, engine.hits, bare.hits);
     }
     std::printf("tower-collapse engine_ms_per_step: %.3f bare_ms_per_step: %.3f ratio: %.2f\n",

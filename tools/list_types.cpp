@@ -5,10 +5,10 @@
 
 int main() {
     for (const sky::TypeInfo* type : sky::TypeRegistry::All()) {
-        const char* category = type->GetCategory() == sky::TypeInfo::Category::DataAsset
-                                   ? "asset"
-                                   : "component";
-        std::printf("%s %s%s\n", category, type->Name().c_str(), type->IsAbstract() ? " (abstract)" : "");
+        const char* category =
+            type->GetCategory() == sky::TypeInfo::Category::DataAsset ? "asset" : "component";
+        std::printf("%s %s%s\n", category, type->Name().c_str(),
+                    type->IsAbstract() ? " (abstract)" : "");
         for (const sky::FieldInfo& field : type->Fields()) {
             std::printf("    %s: %s\n", field.name.c_str(), field.kind.c_str());
         }

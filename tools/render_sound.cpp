@@ -1,7 +1,6 @@
 // Renders a sound from content/sounds to a WAV file, to listen to a recipe while writing it:
 //   render_sound music/skyward skyward.wav
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <fstream>
 
@@ -27,7 +26,8 @@ int main(int argc, char** argv) {
     pcm.samples.assign(clip->samples(), clip->samples() + clip->frames() * clip->channels());
     const std::vector<uint8_t> bytes = sky::WavFile::Encode(pcm);
     std::ofstream out(output, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     if (!out) {
         std::fprintf(stderr, "cannot write %s\n", output.c_str());
         return 1;

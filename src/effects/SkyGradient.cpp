@@ -21,10 +21,12 @@ SKY_DEFINE_TYPE(SkyGradient) {
 void SkyGradient::OnLateFrame() {
     float climbed = 0.0f;
     if (const GameController* controller = gameController.Get()) {
-        if (controller->HasFinishLine()) climbed = 1.0f - controller->GetNormalizedDistanceToFinishLine();
+        if (controller->HasFinishLine())
+            climbed = 1.0f - controller->GetNormalizedDistanceToFinishLine();
         const WorldDataCollection* list = worlds.Get();
         const LevelData* level = controller->LoadedLevelData();
-        const WorldData* current = list != nullptr && level != nullptr ? list->GetWorldFromLevel(level) : nullptr;
+        const WorldData* current =
+            list != nullptr && level != nullptr ? list->GetWorldFromLevel(level) : nullptr;
         if (current != nullptr) {
             const auto& all = list->GetWorlds();
             _world = static_cast<size_t>(std::find(all.begin(), all.end(), current) - all.begin());
@@ -44,7 +46,8 @@ void SkyGradient::ShowScenery(size_t world) {
     world = std::min(world, scenery.size() - 1);
     for (size_t i = 0; i < scenery.size(); ++i) {
         sky::SceneObject* object = scenery[i].Get();
-        if (object != nullptr && object->activeSelf() != (i == world)) object->SetActive(i == world);
+        if (object != nullptr && object->activeSelf() != (i == world))
+            object->SetActive(i == world);
     }
 }
 

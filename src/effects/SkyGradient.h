@@ -17,7 +17,7 @@ class WorldDataCollection;
 /// world's far scenery: that one is shown, the others hidden.
 class SkyGradient : public sky::Component {
     SKY_TYPE(SkyGradient)
-public:
+  public:
     sky::Ref<GameController> gameController;
     sky::Ref<WorldDataCollection> worlds;
     std::vector<sky::Color> bottomColors;
@@ -25,10 +25,10 @@ public:
     /// Scenery objects by world place (worlds past the last keep the last); entries may be none.
     std::vector<sky::Ref<sky::SceneObject>> scenery;
 
-protected:
+  protected:
     void OnLateFrame() override;
 
-private:
+  private:
     /// Shows the scenery of `world` and hides the others.
     void ShowScenery(size_t world);
 

@@ -7,10 +7,10 @@ namespace skystack {
 /// A second camera that only takes the play camera's width rule, without zoom.
 class BackgroundCamera : public sky::Component {
     SKY_TYPE(BackgroundCamera)
-protected:
+  protected:
     void OnFirstFrame() override;
 
-private:
+  private:
     void ScaleToWidth();
 };
 

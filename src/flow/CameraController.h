@@ -15,7 +15,7 @@ class Tower;
 /// while playing, eases up to keep the newest block in view, and never moves down.
 class CameraController : public PlayStateScript, public IRestart {
     SKY_TYPE(CameraController)
-public:
+  public:
     /// Source of the last connected block; authored.
     sky::Ref<Tower> baseTower;
     /// Reports the character's death; authored.
@@ -28,12 +28,12 @@ public:
     /// Back at the start position, with no easing left over.
     void Restart() override;
 
-protected:
+  protected:
     void OnFirstFrame() override;
     void OnDestroy() override;
     void StartPlaying() override;
 
-private:
+  private:
     sky::Routine MoveCamera();
     void ScaleToWidth();
 

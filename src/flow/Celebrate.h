@@ -12,14 +12,14 @@ namespace skystack {
 /// The particle celebration of a win or of a passed height mark.
 class Celebrate : public sky::Component {
     SKY_TYPE(Celebrate)
-public:
+  public:
     /// Plays the celebration particles.
     void StartCelebration();
 
-protected:
+  protected:
     void OnFirstFrame() override;
 
-private:
+  private:
     sky::Ref<sky::ParticleSystem> _particles;
 };
 

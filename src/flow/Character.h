@@ -16,18 +16,18 @@ namespace skystack {
 /// flings the character up and spinning.
 class Character : public sky::Component, public IRestart {
     SKY_TYPE(Character)
-public:
+  public:
     /// Died in the current attempt.
     bool HasDied() const { return _hasDied; }
     /// Alive, kinematic and still, back at its start position, showing "Build".
     void Restart() override;
 
-protected:
+  protected:
     void OnFirstFrame() override;
     void OnDestroy() override;
     void OnTriggerEnter(sky::Collider2D& other) override;
 
-private:
+  private:
     void Die();
 
     bool _hasDied = false;

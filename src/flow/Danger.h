@@ -12,10 +12,10 @@ class Character;
 /// most one every 0.1 s of real time per hazard.
 class Danger : public sky::Component {
     SKY_TYPE(Danger)
-protected:
+  protected:
     void OnTriggerStay(sky::Collider2D& other) override;
 
-private:
+  private:
     void AddBlood(const Character& character);
 
     sky::Ref<sky::SceneObject> _blood;

@@ -7,7 +7,7 @@ namespace skystack {
 /// Destroys every hazard that reaches its trigger.
 class DangerDestroyer : public sky::Component {
     SKY_TYPE(DangerDestroyer)
-protected:
+  protected:
     void OnTriggerEnter(sky::Collider2D& other) override;
 };
 

@@ -7,11 +7,11 @@ namespace skystack {
 /// Retries the level when the R key is released, in any state.
 class DebugRestart : public sky::Component {
     SKY_TYPE(DebugRestart)
-public:
+  public:
     /// Retries the level, or reloads the active scene when there is no GameController.
     void Restart();
 
-protected:
+  protected:
     void OnFrame() override;
 };
 

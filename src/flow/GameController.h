@@ -19,7 +19,7 @@ class WorldDataCollection;
 /// menu actions. The only writer of the game and menu states.
 class GameController : public PlayStateScript, public IRestart {
     SKY_TYPE(GameController)
-public:
+  public:
     /// Its reaction to game-state changes runs before every other play-state script's, so
     /// they read the distances of the level that is starting.
     GameController() : PlayStateScript(true) {}
@@ -59,13 +59,13 @@ public:
     /// The level being played; nullptr for a random level.
     LevelData* LoadedLevelData() const { return _loadedLevelData.Get(); }
 
-protected:
+  protected:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnDestroy() override;
     void StartPlaying() override;
 
-private:
+  private:
     sky::Routine UpdateLevelTime();
     sky::Routine CheckProgress();
     void DidWin();

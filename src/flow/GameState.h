@@ -10,7 +10,7 @@ namespace skystack {
 /// Whether a level is being played. One per level scene; only the GameController sets it.
 class GameState : public sky::Component {
     SKY_TYPE(GameState)
-public:
+  public:
     enum class State : int32_t { Playing = 0, NotPlaying = 1, None = 2 };
 
     /// Raised once per real change of the state, after the new value is stored.
@@ -21,7 +21,7 @@ public:
     /// Stores `state` and raises Changed, unless it is the current state (then nothing).
     void SetState(State state);
 
-private:
+  private:
     State _state = State::None;
 };
 

@@ -13,7 +13,7 @@ namespace skystack {
 /// Which screen the menus show. One per level scene; only the GameController sets it.
 class MenuState : public sky::Component {
     SKY_TYPE(MenuState)
-public:
+  public:
     /// `LevelSeletor` is spelled so on purpose: content and menus refer to it by this name.
     enum class State : int32_t { LevelSeletor = 0, Success = 1, Fail = 2, InLevel = 3, None = 4 };
     /// Each state with the name content uses for it.
@@ -27,7 +27,7 @@ public:
     /// Stores `state` and raises Changed, unless it is the current state (then nothing).
     void SetState(State state);
 
-private:
+  private:
     State _state = State::None;
 };
 

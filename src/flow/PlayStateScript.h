@@ -13,7 +13,7 @@ namespace skystack {
 /// leaving Playing stops all of them together.
 class PlayStateScript : public sky::Component {
     SKY_TYPE(PlayStateScript)
-public:
+  public:
     /// The scene's GameState; authored, required.
     sky::Ref<GameState> gameState;
 
@@ -22,7 +22,7 @@ public:
     /// listener's (the controller's, whose measurements other scripts read).
     explicit PlayStateScript(bool leadsStateChanges) : _leadsStateChanges(leadsStateChanges) {}
 
-protected:
+  protected:
     /// Applies the current state once, then follows its changes. Subclasses call the base.
     void OnFirstFrame() override;
     /// Stops following the state. Subclasses call the base.
@@ -35,7 +35,7 @@ protected:
     /// Stops every routine of the current play period and forgets them.
     void StopPlaying();
 
-private:
+  private:
     void OnStateChange();
 
     std::vector<sky::RoutineHandle> _playRoutines;

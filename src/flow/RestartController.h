@@ -12,7 +12,7 @@ namespace skystack {
 /// in registration order. Holds no ownership.
 class RestartController : public sky::Component {
     SKY_TYPE(RestartController)
-public:
+  public:
     /// Appends `item`; registering one item twice restarts it twice per pass.
     void Add(IRestart& item);
     /// Removes the first entry of `item`; nothing happens when it is not registered.
@@ -22,7 +22,7 @@ public:
     /// Number of entries, duplicates included.
     size_t Count() const { return _items.size(); }
 
-private:
+  private:
     struct Entry {
         IRestart* item = nullptr;
         // Reads none once the item's component is gone, so a missed unregistration is harmless.

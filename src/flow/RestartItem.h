@@ -10,11 +10,11 @@ namespace skystack {
 /// extend these hooks call the base version.
 class RestartItem : public sky::Component, public IRestart {
     SKY_TYPE(RestartItem)
-public:
+  public:
     /// Nothing to put back in the base.
     void Restart() override {}
 
-protected:
+  protected:
     void OnFirstFrame() override;
     void OnDestroy() override;
 };

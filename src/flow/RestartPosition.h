@@ -8,14 +8,14 @@ namespace skystack {
 /// Puts its object back at the world position it had at its first frame on every restart.
 class RestartPosition : public RestartItem {
     SKY_TYPE(RestartPosition)
-public:
+  public:
     /// Restores the recorded world position (not the position relative to the parent).
     void Restart() override;
 
-protected:
+  protected:
     void OnFirstFrame() override;
 
-private:
+  private:
     sky::Vector3 _originalPos;
 };
 

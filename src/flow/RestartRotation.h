@@ -8,14 +8,14 @@ namespace skystack {
 /// Puts its object back to the world rotation it had at its first frame on every restart.
 class RestartRotation : public RestartItem {
     SKY_TYPE(RestartRotation)
-public:
+  public:
     /// Restores the recorded world rotation (not the rotation relative to the parent).
     void Restart() override;
 
-protected:
+  protected:
     void OnFirstFrame() override;
 
-private:
+  private:
     sky::Quaternion _originalRotation;
 };
 

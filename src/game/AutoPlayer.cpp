@@ -44,8 +44,8 @@ void AutoPlayer::OnFrame() {
     }
     const GameState* state = sky::Find<GameState>();
     const Character* character = sky::Find<Character>();
-    if (state == nullptr || character == nullptr || state->GetState() != GameState::State::Playing ||
-        character->HasDied()) {
+    if (state == nullptr || character == nullptr ||
+        state->GetState() != GameState::State::Playing || character->HasDied()) {
         return;
     }
     if (const std::optional<float> x = ChooseDropX(*character)) Tap(*x);
@@ -57,10 +57,12 @@ void AutoPlayer::ObserveHazards() {
         const sky::Transform& t = danger->transform();
         const sky::Vector3 scale = t.lossyScale();
         const float angle = t.eulerAngles().z * sky::kDeg2Rad;
-        for (const sky::BoxCollider2D* box : danger->sceneObject().GetComponents<sky::BoxCollider2D>()) {
+        for (const sky::BoxCollider2D* box :
+             danger->sceneObject().GetComponents<sky::BoxCollider2D>()) {
             if (!box->enabled()) continue;
             const sky::Vector3 centre = t.TransformPoint({box->offset.x, box->offset.y, 0.0f});
-            const sky::Vector2 half{std::fabs(box->size.x * scale.x) * 0.5f, std::fabs(box->size.y * scale.y) * 0.5f};
+            const sky::Vector2 half{std::fabs(box->size.x * scale.x) * 0.5f,
+                                    std::fabs(box->size.y * scale.y) * 0.5f};
             sightings.push_back({box, OrientedBox{centre.XY(), half, angle}});
         }
     }
@@ -105,7 +107,8 @@ std::optional<float> AutoPlayer::ChooseDropX(const Character& character) const {
     std::optional<Plan> longest;
     for (float lean : kLeans) {
         // Lean back towards the middle rather than away from it when the way is equally clear.
-        const float x = std::clamp(feet.x + (feet.x > 0.0f ? -lean : lean), -kViewHalfWidth, kViewHalfWidth);
+        const float x =
+            std::clamp(feet.x + (feet.x > 0.0f ? -lean : lean), -kViewHalfWidth, kViewHalfWidth);
         const Plan plan = Evaluate(x, feet, rest);
         if (plan.reachesRest && !best) best = plan;
         if (!longest || plan.safeDrops > longest->safeDrops) longest = plan;
@@ -120,7 +123,8 @@ std::optional<float> AutoPlayer::ChooseDropX(const Character& character) const {
 void AutoPlayer::Tap(float worldX) {
     const sky::Camera* camera = sky::Camera::main();
     if (camera == nullptr) return;
-    const sky::Vector3 screen = camera->WorldToScreenPoint({worldX, camera->transform().position().y, 0.0f});
+    const sky::Vector3 screen =
+        camera->WorldToScreenPoint({worldX, camera->transform().position().y, 0.0f});
     _script->Click(_script->nextFrame(), {screen.x, screen.y}, 0);
     _tappedLastFrame = true;
 }

@@ -20,14 +20,14 @@ class Character;
 /// dodge, and waits where it stands while that is safe.
 class AutoPlayer : public sky::Component {
     SKY_TYPE(AutoPlayer)
-public:
+  public:
     /// The script the run's input module reads; it must outlive the component.
     void Configure(sky::ScriptedInput& script) { _script = &script; }
 
-protected:
+  protected:
     void OnFrame() override;
 
-private:
+  private:
     struct Plan {
         float x = 0.0f;
         int safeDrops = 0;

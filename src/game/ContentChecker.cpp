@@ -1,8 +1,9 @@
 #include "game/ContentChecker.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
-#include <unistd.h>
 
 #include "game/ToolSession.h"
 #include "levels/LevelData.h"
@@ -45,9 +46,10 @@ std::vector<std::string> NamesBelow(const fs::path& folder, const std::string& e
 std::vector<std::string> ContentChecker::Check(const fs::path& dataDir) {
     _problems.clear();
     // Every warning and error of the loaders is a problem; information lines are not.
-    sky::Log::Sink previous = sky::Log::SetSink([this](sky::Log::Level level, std::string_view text) {
-        if (level != sky::Log::Level::Info) Problem(std::string(text));
-    });
+    sky::Log::Sink previous =
+        sky::Log::SetSink([this](sky::Log::Level level, std::string_view text) {
+            if (level != sky::Log::Level::Info) Problem(std::string(text));
+        });
     {
         ToolSession session(_root, dataDir);
         CheckTemplates();
@@ -72,7 +74,8 @@ void ContentChecker::CheckTemplates() {
 }
 
 void ContentChecker::CheckDataAssets() {
-    for (const std::string& name : NamesBelow(_root / "data", std::string(sky::DataAssetStore::Extension()))) {
+    for (const std::string& name :
+         NamesBelow(_root / "data", std::string(sky::DataAssetStore::Extension()))) {
         sky::DataAssets::FindAny(name);
     }
 }
@@ -83,7 +86,8 @@ void ContentChecker::CheckLevels() {
     if (collection == nullptr || worlds == nullptr) return;  // already reported as missing
     for (const auto& world : worlds->GetWorlds()) {
         if (!world) continue;
-        if (world->GetNumberOfLevels() == 0) Problem("world " + world->assetName + " has no levels");
+        if (world->GetNumberOfLevels() == 0)
+            Problem("world " + world->assetName + " has no levels");
         for (const auto& level : world->GetLevels()) {
             if (!level) continue;
             const std::string where = "level " + level->assetName;
@@ -91,7 +95,8 @@ void ContentChecker::CheckLevels() {
             const LevelSegmentData* last = nullptr;
             for (const std::string& path : paths) {
                 last = collection->GetSegmentFromLevelPath(path);
-                if (last == nullptr) Problem(where + ": segment path is not in the collection: \"" + path + "\"");
+                if (last == nullptr)
+                    Problem(where + ": segment path is not in the collection: \"" + path + "\"");
             }
             if (last == nullptr || last->GetType() != LevelSegmentData::Types::FINISH_LINE) {
                 Problem(where + " does not end with a finish segment");
@@ -99,16 +104,19 @@ void ContentChecker::CheckLevels() {
             const auto settings = level->Settings();
             if (!settings.has_value()) continue;  // the parse warning is already a problem
             for (const std::string& name : settings->segments) {
-                const bool listed = std::any_of(collection->GetSegments().begin(), collection->GetSegments().end(),
-                                                [&name](const auto& entry) { return entry && entry->assetName == name; });
-                if (!listed) Problem(where + ": random-level setting names no segment: \"" + name + "\"");
+                const bool listed = std::any_of(
+                    collection->GetSegments().begin(), collection->GetSegments().end(),
+                    [&name](const auto& entry) { return entry && entry->assetName == name; });
+                if (!listed)
+                    Problem(where + ": random-level setting names no segment: \"" + name + "\"");
             }
         }
     }
 }
 
 void ContentChecker::CheckScenes() {
-    for (const std::string& name : NamesBelow(_root / "scenes", std::string(sky::SceneLoading::Extension()))) {
+    for (const std::string& name :
+         NamesBelow(_root / "scenes", std::string(sky::SceneLoading::Extension()))) {
         sky::SceneManager::LoadScene(name);
         sky::Engine::Current().Frame(1.0f / 60.0f);  // first-frame hooks resolve their partners
     }
@@ -116,7 +124,8 @@ void ContentChecker::CheckScenes() {
 
 int RunContentCheck(const GameOptions& options) {
     // The scenes run for a frame; keep what they store away from the player's progress.
-    const fs::path scratch = fs::temp_directory_path() / ("skystack-check-" + std::to_string(::getpid()));
+    const fs::path scratch =
+        fs::temp_directory_path() / ("skystack-check-" + std::to_string(::getpid()));
     ContentChecker checker(options.app.contentRoot);
     const std::vector<std::string> problems = checker.Check(scratch);
     std::error_code ignored;

@@ -14,13 +14,13 @@ namespace skystack {
 /// segment collection or that do not end with a finish segment, and random-level settings
 /// that name no segment.
 class ContentChecker {
-public:
+  public:
     explicit ContentChecker(std::filesystem::path contentRoot) : _root(std::move(contentRoot)) {}
 
     /// Runs every check; the problems found, one sentence each.
     std::vector<std::string> Check(const std::filesystem::path& dataDir);
 
-private:
+  private:
     void CheckTemplates();
     void CheckDataAssets();
     void CheckLevels();

@@ -26,7 +26,8 @@ namespace {
 
 /// Where the run's input comes from: the player, a replay, or the built-in player's script.
 std::unique_ptr<sky::EngineModule> MakeInput(const GameOptions& options, sky::AppContext& context,
-                                             sky::ScriptedInput*& script, std::unique_ptr<sky::ScriptedInput>& replay) {
+                                             sky::ScriptedInput*& script,
+                                             std::unique_ptr<sky::ScriptedInput>& replay) {
     std::unique_ptr<sky::InputModule> input;
     if (replay) {
         input = std::make_unique<sky::InputModule>();
@@ -55,7 +56,9 @@ int RunGame(const GameOptions& options) {
         replay = sky::InputRecording::Load(options.replay);
         if (!replay) return 1;  // the loader has said why
         // The replay keeps its frames' times; it lives in the input module for the whole run.
-        appOptions.recordedFrameDelta = [source = replay.get()](uint64_t frame) { return source->FrameDelta(frame); };
+        appOptions.recordedFrameDelta = [source = replay.get()](uint64_t frame) {
+            return source->FrameDelta(frame);
+        };
     }
     sky::AudioClips::SetRoot(appOptions.contentRoot / "sounds");
     sky::Application app(appOptions);
@@ -87,7 +90,8 @@ int RunGame(const GameOptions& options) {
         }
         if (options.rngSeed.has_value()) sky::Random::InitState(*options.rngSeed);
         if (sky::SceneManager::LoadScene(kGameScene) == nullptr) {
-            sky::Log::Error("GAME: the game scene could not be loaded from " + options.app.contentRoot.string());
+            sky::Log::Error("GAME: the game scene could not be loaded from " +
+                            options.app.contentRoot.string());
             engine.RequestQuit();
             return;
         }

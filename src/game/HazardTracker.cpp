@@ -26,12 +26,14 @@ bool OrientedBox::Overlaps(const OrientedBox& other) const {
                              other.angleRadians + sky::kPi / 2};
     for (float angle : angles) {
         const sky::Vector2 axis{std::cos(angle), std::sin(angle)};
-        if (std::fabs(sky::Vector2::Dot(d, axis)) > Reach(*this, axis) + Reach(other, axis)) return false;
+        if (std::fabs(sky::Vector2::Dot(d, axis)) > Reach(*this, axis) + Reach(other, axis))
+            return false;
     }
     return true;
 }
 
-void HazardTracker::Observe(float deltaSeconds, const std::vector<std::pair<const void*, OrientedBox>>& sightings) {
+void HazardTracker::Observe(float deltaSeconds,
+                            const std::vector<std::pair<const void*, OrientedBox>>& sightings) {
     std::unordered_map<const void*, Track> next;
     for (const auto& [id, box] : sightings) {
         Track track;
@@ -40,8 +42,10 @@ void HazardTracker::Observe(float deltaSeconds, const std::vector<std::pair<cons
             const Track& last = it->second;
             track.velocity = (box.centre - last.box.centre) / deltaSeconds;
             track.frameSeconds = deltaSeconds;
-            track.angularVelocity = WrapAngle(box.angleRadians - last.box.angleRadians) / deltaSeconds;
-            if (last.sightings > 1) track.acceleration = (track.velocity - last.velocity) / deltaSeconds;
+            track.angularVelocity =
+                WrapAngle(box.angleRadians - last.box.angleRadians) / deltaSeconds;
+            if (last.sightings > 1)
+                track.acceleration = (track.velocity - last.velocity) / deltaSeconds;
             track.sightings = last.sightings + 1;
         } else {
             track.sightings = 1;
@@ -57,7 +61,8 @@ std::vector<OrientedBox> HazardTracker::PredictAt(float seconds, float margin) c
     for (const auto& [id, track] : _tracks) {
         OrientedBox box = track.box;
         // The measured speed is half a frame old; bring it up to now before looking ahead.
-        const sky::Vector2 velocity = track.velocity + track.acceleration * (0.5f * track.frameSeconds);
+        const sky::Vector2 velocity =
+            track.velocity + track.acceleration * (0.5f * track.frameSeconds);
         box.centre += velocity * seconds + track.acceleration * (0.5f * seconds * seconds);
         box.angleRadians += track.angularVelocity * seconds;
         box.halfSize += sky::Vector2{margin, margin};

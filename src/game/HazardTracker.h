@@ -20,13 +20,14 @@ struct OrientedBox {
 /// and predicts where each will be a moment later from its observed speed, acceleration and
 /// turning rate.
 class HazardTracker {
-public:
+  public:
     /// Takes this frame's sightings; `id` tells the same hazard apart between frames.
-    void Observe(float deltaSeconds, const std::vector<std::pair<const void*, OrientedBox>>& sightings);
+    void Observe(float deltaSeconds,
+                 const std::vector<std::pair<const void*, OrientedBox>>& sightings);
     /// Every hazard's box `seconds` from now, grown by `margin` world units.
     std::vector<OrientedBox> PredictAt(float seconds, float margin) const;
 
-private:
+  private:
     struct Track {
         OrientedBox box;
         /// Over the last frame, so it describes the middle of that frame.

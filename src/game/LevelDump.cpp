@@ -23,9 +23,12 @@ nlohmann::json Point(const sky::Vector3& p) { return {p.x, p.y}; }
 
 const char* TypeName(LevelSegmentData::Types type) {
     switch (type) {
-        case LevelSegmentData::Types::STANDARD: return "STANDARD";
-        case LevelSegmentData::Types::FINISH_LINE: return "FINISH_LINE";
-        case LevelSegmentData::Types::REWARD: return "REWARD";
+        case LevelSegmentData::Types::STANDARD:
+            return "STANDARD";
+        case LevelSegmentData::Types::FINISH_LINE:
+            return "FINISH_LINE";
+        case LevelSegmentData::Types::REWARD:
+            return "REWARD";
     }
     return "?";
 }
@@ -81,7 +84,8 @@ int PrintLevelDump(const GameOptions& options) {
     }
     LevelCreator& creator = BuildLevel(level, RandomLevelSettings(options.randomSeed.value_or(0)));
     nlohmann::json dump = DescribeBuiltLevel(creator);
-    dump["level"] = level != nullptr ? level->assetName : "random-" + std::to_string(*options.randomSeed);
+    dump["level"] =
+        level != nullptr ? level->assetName : "random-" + std::to_string(*options.randomSeed);
     std::printf("%s\n", dump.dump(2).c_str());
     return 0;
 }

@@ -28,8 +28,8 @@ std::string ListLevels(const WorldDataCollection& worlds) {
         if (!world) continue;
         char progress[32];
         std::snprintf(progress, sizeof progress, "%.2f", static_cast<double>(world->GetProgress()));
-        out += "world: " + world->assetName + " progress: " + progress + " total: " +
-               FormatSeconds(world->GetAccTime()) + "\n";
+        out += "world: " + world->assetName + " progress: " + progress +
+               " total: " + FormatSeconds(world->GetAccTime()) + "\n";
     }
     return out;
 }
@@ -38,7 +38,8 @@ int PrintLevelList(const GameOptions& options) {
     ToolSession session(options.app.contentRoot, options.app.dataDirectory);
     const auto* worlds = sky::DataAssets::Find<WorldDataCollection>(kWorldsAsset);
     if (worlds == nullptr) {
-        sky::Log::Error(std::string("GAME: the content has no world list (data/") + kWorldsAsset + ")");
+        sky::Log::Error(std::string("GAME: the content has no world list (data/") + kWorldsAsset +
+                        ")");
         return 1;
     }
     std::fputs(ListLevels(*worlds).c_str(), stdout);

@@ -8,8 +8,8 @@ namespace skystack {
 
 LevelCreatorSettings RandomLevelSettings(int seed) {
     const auto* defaults = sky::DataAssets::Find<LevelData>(kRandomLevelAsset);
-    LevelCreatorSettings settings = defaults ? defaults->Settings().value_or(LevelCreatorSettings{})
-                                             : LevelCreatorSettings{};
+    LevelCreatorSettings settings =
+        defaults ? defaults->Settings().value_or(LevelCreatorSettings{}) : LevelCreatorSettings{};
     settings.seed = seed;
     return settings;
 }

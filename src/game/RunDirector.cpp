@@ -1,8 +1,8 @@
 #include "game/RunDirector.h"
 
 #include "flow/GameController.h"
-#include "game/RandomLevel.h"
 #include "flow/MenuState.h"
+#include "game/RandomLevel.h"
 #include "levels/LevelCreator.h"
 #include "levels/LevelData.h"
 #include "platform/content/DataAssets.h"
@@ -63,10 +63,12 @@ void RunDirector::OnFrame() {
     if (_outcome == nullptr || _finished) return;
     _outcome->frames = sky::Time::frameCount();
     if (const Dropper* dropper = _dropper.Get()) _outcome->blocks = dropper->DroppedCount();
-    if (const GameController* controller = _controller.Get()) _outcome->time = controller->GetLevelTime();
+    if (const GameController* controller = _controller.Get())
+        _outcome->time = controller->GetLevelTime();
     if (_started) {
         if (const MenuState* menu = _menu.Get()) {
-            if (menu->GetState() == MenuState::State::Success) return Finish(RunOutcome::Result::Won);
+            if (menu->GetState() == MenuState::State::Success)
+                return Finish(RunOutcome::Result::Won);
             if (menu->GetState() == MenuState::State::Fail) return Finish(RunOutcome::Result::Died);
         }
     }

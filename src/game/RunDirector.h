@@ -18,18 +18,18 @@ class MenuState;
 /// authored.
 class RunDirector : public sky::Component {
     SKY_TYPE(RunDirector)
-public:
+  public:
     /// Both must outlive the component; set right after it is added.
     void Configure(const GameOptions& options, RunOutcome& outcome) {
         _options = &options;
         _outcome = &outcome;
     }
 
-protected:
+  protected:
     void OnFirstFrame() override;
     void OnFrame() override;
 
-private:
+  private:
     sky::Routine StartRequestedLevel();
     /// Loads the level the command line asks for (by name, a random one, or the scene's own
     /// for a bare --autoplay); false, after an error, when the named level does not exist.

@@ -7,8 +7,9 @@ namespace skystack {
 std::string RunOutcome::Line() const {
     const char* name = result == Result::Won ? "won" : result == Result::Died ? "died" : "timeout";
     char buffer[512];
-    std::snprintf(buffer, sizeof buffer, "result: %s level: %s time: %.2fs blocks: %d frames: %llu", name,
-                  level.c_str(), static_cast<double>(time), blocks, static_cast<unsigned long long>(frames));
+    std::snprintf(buffer, sizeof buffer, "result: %s level: %s time: %.2fs blocks: %d frames: %llu",
+                  name, level.c_str(), static_cast<double>(time), blocks,
+                  static_cast<unsigned long long>(frames));
     return buffer;
 }
 

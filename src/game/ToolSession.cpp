@@ -7,7 +7,8 @@
 
 namespace skystack {
 
-ToolSession::ToolSession(const std::filesystem::path& contentRoot, const std::filesystem::path& dataDir) {
+ToolSession::ToolSession(const std::filesystem::path& contentRoot,
+                         const std::filesystem::path& dataDir) {
     sky::ContentSettings settings;
     settings.contentRoot = contentRoot;
     settings.dataDirectory = dataDir;

@@ -11,7 +11,7 @@ namespace skystack {
 /// held still, until its shot; fired ones belong to the scene and physics alone moves them.
 class Cannon : public RestartItem, public IUseCreatorSettings {
     SKY_TYPE(Cannon)
-public:
+  public:
     /// The projectile template; its root carries a Rigidbody2D. Authored.
     sky::Ref<sky::SceneObject> bullet;
     /// Force applied once to a fired projectile; x and y are used.
@@ -30,13 +30,13 @@ public:
     /// The projectile waiting at the muzzle, if any.
     sky::SceneObject* preparedBullet() const { return _preparedBullet.Get(); }
 
-protected:
+  protected:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnDestroy() override;
 
-private:
+  private:
     void ApplyAuthoredTiming();
     void Prepare();
     void Fire();

@@ -43,9 +43,8 @@ void GeneratedEnvironment::Generate() {
         sky::SceneObject* gfx = GetRandomGfx();
         const float x = _random.value() * (2.0f * kHalfWidth) - kHalfWidth;
         if (gfx != nullptr) {
-            sky::SceneObject* clone = engine.Instantiate(*gfx, sky::Vector3{x, y, 0.0f},
-                                                         gfx->transform().localRotation(),
-                                                         &sceneObject());
+            sky::SceneObject* clone = engine.Instantiate(
+                *gfx, sky::Vector3{x, y, 0.0f}, gfx->transform().localRotation(), &sceneObject());
             if (clone != nullptr) _spawned.emplace_back(clone);
         }
         y += _random.value() * kGapSpread + kMinGap;

@@ -16,7 +16,7 @@ class LevelData;
 /// clock-seeded sequence, so it differs between loads and runs.
 class GeneratedEnvironment : public sky::Component {
     SKY_TYPE(GeneratedEnvironment)
-public:
+  public:
     /// The decoration templates to choose from; authored.
     std::vector<sky::Ref<sky::SceneObject>> _gfxs;
     /// Source of the level-loaded event and of the distance to cover; authored.
@@ -25,11 +25,11 @@ public:
     /// The decoration clones of the last generation, owned by this component.
     const std::vector<sky::Ref<sky::SceneObject>>& spawned() const { return _spawned; }
 
-protected:
+  protected:
     void OnFirstFrame() override;
     void OnDestroy() override;
 
-private:
+  private:
     void OnLevelLoaded(LevelData* level);
     void Generate();
     void DestroyCurrentlySpawned();

@@ -16,7 +16,7 @@ namespace skystack {
 /// the background, one queued path at a time, polled once per frame (CacheAsync).
 class LevelCacher : public sky::Component {
     SKY_TYPE(LevelCacher)
-public:
+  public:
     /// The template stored for `levelPath`; nullptr when none is (yet) known.
     LevelSegment* GetSegment(std::string_view levelPath) const;
     /// Loads `levelPath` now unless the table already has an entry for it (even an empty one).
@@ -34,11 +34,11 @@ public:
     /// Paths whose background load finished, in the order they finished.
     const std::vector<std::string>& cachedInThisSession() const { return _cachedInThisSession; }
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void LoadNextSegmentToCacheAsync();
     sky::Routine LoadToCache(std::string levelPath);
 

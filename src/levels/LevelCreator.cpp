@@ -22,8 +22,8 @@ LevelCreatorSettings& LevelCreator::Settings() {
         _settings = levelData->Settings();
     } else if (sky::Preferences::HasKey(kSaveKey)) {
         _settings = LevelCreatorSettings::FromJson(sky::Preferences::GetString(kSaveKey, ""));
-        if (!_settings) sky::Log::Warning(std::string("Unable to parse the saved settings under ") +
-                                          kSaveKey);
+        if (!_settings)
+            sky::Log::Warning(std::string("Unable to parse the saved settings under ") + kSaveKey);
     }
     if (!_settings) _settings = LevelCreatorSettings{};
     return *_settings;
@@ -138,8 +138,7 @@ LevelSegment* LevelCreator::TemplateFor(const LevelSegmentData& entry) {
     return segmentTemplate;
 }
 
-void LevelCreator::HandOutSettings(sky::SceneObject& clone,
-                                   const LevelCreatorSettings& settings) {
+void LevelCreator::HandOutSettings(sky::SceneObject& clone, const LevelCreatorSettings& settings) {
     for (IUseCreatorSettings* user : clone.GetComponentsInChildren<IUseCreatorSettings>()) {
         auto* component = dynamic_cast<sky::Component*>(user);
         if (component != nullptr && !component->IsActiveAndEnabled()) continue;

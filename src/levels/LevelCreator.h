@@ -24,7 +24,7 @@ namespace skystack {
 /// part of a new segment that adapts to them, before its first frame.
 class LevelCreator : public sky::Component {
     SKY_TYPE(LevelCreator)
-public:
+  public:
     /// Where segment templates come from; authored.
     sky::Ref<LevelCacher> levelCacher;
     /// Draws random levels; authored.
@@ -46,17 +46,15 @@ public:
     /// Logs the settings JSON and stores it under "level_creator_save".
     void Save();
     /// The entries placed by the latest build, bottom first.
-    const std::vector<sky::Ref<LevelSegmentData>>& GetUsedSegments() const {
-        return _usedSegments;
-    }
+    const std::vector<sky::Ref<LevelSegmentData>>& GetUsedSegments() const { return _usedSegments; }
 
     /// The preferences key of saved settings.
     static constexpr const char* kSaveKey = "level_creator_save";
 
-protected:
+  protected:
     void OnCreate() override { GenerateLevel(); }
 
-private:
+  private:
     void RemoveOldSegments();
     void GenerateLevelFromLevelData();
     void GenerateRandomLevel();

@@ -13,7 +13,7 @@ namespace skystack {
 /// completion and fastest time in the preferences.
 class LevelData : public sky::DataAsset {
     SKY_TYPE(LevelData)
-public:
+  public:
     /// Segment paths separated by commas, bottom first; each must be a levelPath of the
     /// creator's segment collection.
     std::string segments;

@@ -13,7 +13,7 @@ namespace skystack {
 /// so the same seed and collection give the same picks.
 class LevelRandomizer : public sky::Component {
     SKY_TYPE(LevelRandomizer)
-public:
+  public:
     /// The collection to draw from; not owned (the level creator keeps it alive).
     void SetSegments(SegmentCollection* segments) { _segments = segments; }
     /// Sets every entry's appearances in the current collection to 0.
@@ -25,13 +25,13 @@ public:
     static LevelSegmentData* PickByWindow(const std::vector<LevelSegmentData*>& candidates,
                                           float r);
 
-protected:
+  protected:
     /// The weighted draw: windows end to end in collection order, one seeded draw in any
     /// case, a boundary value going to the earlier entry.
     LevelSegmentData* GetRndSegmentByChance(const SegmentCollection* collection,
                                             bool isLastSegment);
 
-private:
+  private:
     sky::Ref<SegmentCollection> _segments;
 };
 

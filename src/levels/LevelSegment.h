@@ -11,7 +11,7 @@ namespace skystack {
 /// and "End" mark the lower and upper joints where segments chain.
 class LevelSegment : public sky::Component {
     SKY_TYPE(LevelSegment)
-public:
+  public:
     /// Raised once, by the first SegmentCompleted().
     sky::Event<> Completed;
 
@@ -27,10 +27,10 @@ public:
     /// Whether SegmentCompleted has run.
     bool WasCompleted() const { return _wasCompleted; }
 
-protected:
+  protected:
     void OnCreate() override;
 
-private:
+  private:
     sky::SceneObject* Marker(sky::Ref<sky::SceneObject>& marker, const char* name);
     sky::Vector3 MarkerPos(sky::Ref<sky::SceneObject>& marker, const char* name);
 

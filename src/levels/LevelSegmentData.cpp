@@ -1,10 +1,10 @@
 #include "levels/LevelSegmentData.h"
 
 // Registration and asset references need the full object model.
-#include "platform/core/SceneObject.h"
-
 #include <algorithm>
 #include <cctype>
+
+#include "platform/core/SceneObject.h"
 
 namespace skystack {
 

@@ -11,7 +11,7 @@ namespace skystack {
 /// never saved.
 class LevelSegmentData : public sky::DataAsset {
     SKY_TYPE(LevelSegmentData)
-public:
+  public:
     /// Category of a segment.
     enum class Types { STANDARD = 0, FINISH_LINE = 1, REWARD = 2 };
 
@@ -47,7 +47,7 @@ public:
         _rarity = rarity;
     }
 
-private:
+  private:
     Types _type = Types::STANDARD;
     float _rarity = 1.0f;
     float _chanceStart = 0.0f;

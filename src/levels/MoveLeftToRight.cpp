@@ -28,8 +28,8 @@ void MoveLeftToRight::OnFirstFrame() {
 void MoveLeftToRight::OnFrame() {
     _passedTime += sky::Time::deltaTime();
     const float c = std::cos(timeOffset + _passedTime * _finalSpeed * sky::kPi);
-    transform().SetPosition({_startPos.x + moveDistanceX * c, _startPos.y + moveDistanceY * c,
-                             _startPos.z});
+    transform().SetPosition(
+        {_startPos.x + moveDistanceX * c, _startPos.y + moveDistanceY * c, _startPos.z});
 }
 
 }  // namespace skystack

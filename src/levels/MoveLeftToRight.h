@@ -10,7 +10,7 @@ namespace skystack {
 /// cosine; the level's sawSpeed scales it unless ignoreSawSpeed is set.
 class MoveLeftToRight : public RestartItem, public IUseCreatorSettings {
     SKY_TYPE(MoveLeftToRight)
-public:
+  public:
     /// Amplitude along x, world units.
     float moveDistanceX = 0.0f;
     /// Amplitude along y, world units.
@@ -27,12 +27,12 @@ public:
     /// Speed in effect = speed, times sawSpeed unless ignored.
     void UpdateSettings(const LevelCreatorSettings& settings) override;
 
-protected:
+  protected:
     void OnCreate() override { _finalSpeed = speed; }
     void OnFirstFrame() override;
     void OnFrame() override;
 
-private:
+  private:
     sky::Vector3 _startPos;
     float _finalSpeed = 1.0f;
     float _passedTime = 0.0f;

@@ -10,7 +10,7 @@ namespace skystack {
 /// scales it unless ignoreSawSpeed is set.
 class Rotate : public RestartItem, public IUseCreatorSettings {
     SKY_TYPE(Rotate)
-public:
+  public:
     /// Turning speed about x, y and z, degrees per second.
     sky::Vector3 speed;
     /// When set, the level's sawSpeed does not apply.
@@ -21,13 +21,13 @@ public:
     /// Speed in effect = speed, times sawSpeed unless ignored, per axis.
     void UpdateSettings(const LevelCreatorSettings& settings) override;
 
-protected:
+  protected:
     // Without settings it turns at its authored speed rather than standing still.
     void OnCreate() override { _finalSpeed = speed; }
     void OnFirstFrame() override;
     void OnFrame() override;
 
-private:
+  private:
     sky::Vector3 _finalSpeed;
     float _passedTime = 0.0f;
     sky::Vector3 _startRotation;

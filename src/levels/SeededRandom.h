@@ -8,7 +8,7 @@ namespace skystack {
 /// it before each build, the randomizer draws from it. Starts from the clock at first use.
 /// Main thread only.
 class SeededRandom {
-public:
+  public:
     SeededRandom() = delete;
 
     /// The seed the shared sequence was last started from.

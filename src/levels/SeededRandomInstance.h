@@ -9,7 +9,7 @@ namespace skystack {
 /// A repeatable random sequence of its own. PCG32 with a fixed conversion to doubles, so one
 /// seed gives one sequence on every device and in every run. Starts from the clock.
 class SeededRandomInstance {
-public:
+  public:
     /// Seeded from the local clock (its 100 ns ticks, low 32 bits).
     SeededRandomInstance();
     /// Seeded with `seed`.
@@ -33,7 +33,7 @@ public:
     /// The local clock's 100 ns ticks, truncated to 32 bits and read as signed.
     static int32_t ClockSeed();
 
-private:
+  private:
     double NextDouble() { return _random.NextDouble(); }
 
     int32_t _seed = 0;

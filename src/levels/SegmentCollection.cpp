@@ -1,9 +1,9 @@
 #include "levels/SegmentCollection.h"
 
 // Registration and asset references need the full object model.
-#include "platform/core/SceneObject.h"
-
 #include <algorithm>
+
+#include "platform/core/SceneObject.h"
 
 namespace skystack {
 

@@ -15,7 +15,7 @@ namespace skystack {
 /// filtered copy made at run time that refers to the same entries.
 class SegmentCollection : public sky::DataAsset {
     SKY_TYPE(SegmentCollection)
-public:
+  public:
     /// Entries in authored order; an entry reads none when its asset did not resolve.
     using Entries = std::vector<sky::Ref<LevelSegmentData>>;
 
@@ -36,7 +36,7 @@ public:
     std::unique_ptr<SegmentCollection> GetFilteredCollection(
         const std::vector<std::string>& filter) const;
 
-private:
+  private:
     Entries _levels;
 };
 

@@ -9,7 +9,7 @@ namespace skystack {
 /// sawSpeed always scales it.
 class Swing : public RestartItem, public IUseCreatorSettings {
     SKY_TYPE(Swing)
-public:
+  public:
     /// Amplitude, degrees.
     float swingAngle = 0.0f;
     /// Half-cycles per second.
@@ -22,12 +22,12 @@ public:
     /// Speed in effect = speed times sawSpeed.
     void UpdateSettings(const LevelCreatorSettings& settings) override;
 
-protected:
+  protected:
     void OnCreate() override { _finalSpeed = speed; }
     void OnFirstFrame() override;
     void OnFrame() override;
 
-private:
+  private:
     float _startRotationZ = 0.0f;
     float _finalSpeed = 1.0f;
     float _passedTime = 0.0f;

@@ -12,7 +12,7 @@ namespace skystack {
 /// preferences on every call, so a level completed a moment ago counts at once.
 class WorldData : public sky::DataAsset {
     SKY_TYPE(WorldData)
-public:
+  public:
     /// Levels in play order; an entry reads none when its asset did not resolve.
     using Levels = std::vector<sky::Ref<LevelData>>;
 
@@ -29,7 +29,7 @@ public:
     /// The sum of the levels' fastest times (levels without one add 0), seconds.
     float GetAccTime() const;
 
-private:
+  private:
     Levels _levels;
 };
 

@@ -5,9 +5,7 @@
 
 namespace skystack {
 
-SKY_DEFINE_TYPE(WorldDataCollection) {
-    fields.Field("_worlds", &WorldDataCollection::_worlds);
-}
+SKY_DEFINE_TYPE(WorldDataCollection) { fields.Field("_worlds", &WorldDataCollection::_worlds); }
 
 WorldData* WorldDataCollection::GetWorldFromLevel(const LevelData* level) const {
     for (const auto& world : _worlds) {

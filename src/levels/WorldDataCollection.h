@@ -11,7 +11,7 @@ namespace skystack {
 /// Every world, in the order the world menu lists them.
 class WorldDataCollection : public sky::DataAsset {
     SKY_TYPE(WorldDataCollection)
-public:
+  public:
     /// Worlds in menu order; an entry reads none when its asset did not resolve.
     using Worlds = std::vector<sky::Ref<WorldData>>;
 
@@ -22,7 +22,7 @@ public:
     /// The first world, in list order, that holds `level`; nullptr when none does.
     WorldData* GetWorldFromLevel(const LevelData* level) const;
 
-private:
+  private:
     Worlds _worlds;
 };
 

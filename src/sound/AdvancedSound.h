@@ -15,7 +15,7 @@ namespace skystack {
 /// Plays one audio source and notices when it has finished.
 class AdvancedSound : public sky::Component {
     SKY_TYPE(AdvancedSound)
-public:
+  public:
     /// The callback type of this component's events.
     using TapeEvent = sky::Event<AdvancedSound&>::Callback;
 
@@ -29,13 +29,13 @@ public:
     /// Plays `sound` and watches for its end (SoundDone); does nothing without a source.
     void Play();
 
-protected:
+  protected:
     void OnFirstFrame() override;
     void OnDestroy() override;
     /// The end of the sound: stops watching, stops and rewinds the source, raises onSoundDone.
     virtual void SoundDone();
 
-private:
+  private:
     sky::Routine CustomUpdate();
 
     std::vector<sky::RoutineHandle> _watchers;

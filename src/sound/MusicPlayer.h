@@ -18,15 +18,15 @@ namespace skystack {
 /// every restart (level load or retry). The clip does not change when it ends.
 class MusicPlayer : public sky::Component, public IRestart {
     SKY_TYPE(MusicPlayer)
-public:
+  public:
     /// A new random clip from the beginning; the same clip may come twice in a row.
     void Restart() override;
 
-protected:
+  protected:
     void OnFirstFrame() override;
     void OnDestroy() override;
 
-private:
+  private:
     std::vector<std::shared_ptr<const sky::AudioClip>> _clips;
     sky::Ref<sky::AudioSource> _audioSource;
 };

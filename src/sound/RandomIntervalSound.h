@@ -17,12 +17,12 @@ namespace skystack {
 class RandomIntervalSound : public sky::Component {
     SKY_TYPE(RandomIntervalSound)
 
-protected:
+  protected:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override;
 
-private:
+  private:
     void DrawNextInterval();
     void PlayOnce();
 

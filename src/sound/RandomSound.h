@@ -18,7 +18,7 @@ namespace skystack {
 /// the run, so very frequent effects do not pile up.
 class RandomSound : public sky::Component {
     SKY_TYPE(RandomSound)
-public:
+  public:
     /// Minimum real (unscaled) seconds between two plays of same-named variants; <= 0: none.
     float globalCooldown = 0.0f;
 
@@ -29,10 +29,10 @@ public:
     /// Play(true); for authored controls and animations.
     void PlayAndMoveToRoot();
 
-protected:
+  protected:
     void OnFirstFrame() override;
 
-private:
+  private:
     int ChooseVariant() const;
     /// True when the cooldown lets a variant of this name play now; records the play if so.
     bool TakeCooldown(const std::string& variantName) const;

@@ -9,7 +9,7 @@ namespace skystack {
 class RemoveSoundWhenDone : public AdvancedSound {
     SKY_TYPE(RemoveSoundWhenDone)
 
-protected:
+  protected:
     void OnCreate() override;
     void SoundDone() override;
 };

@@ -6,7 +6,7 @@ namespace skystack {
 
 /// The player's mute switch, kept in the preferences store so that it outlasts the run.
 class SoundMute {
-public:
+  public:
     static constexpr const char* kPreferenceKey = "sound_muted";
 
     static bool IsMuted();
@@ -19,7 +19,7 @@ public:
 /// Applies the stored mute switch when the scene starts, and flips it when M is pressed.
 class MuteToggle : public sky::Component {
     SKY_TYPE(MuteToggle)
-protected:
+  protected:
     void OnFirstFrame() override;
     void OnFrame() override;
 };
@@ -27,12 +27,12 @@ protected:
 /// A menu button that flips the mute switch; its caption says whether sound is on.
 class MuteButton : public sky::Component {
     SKY_TYPE(MuteButton)
-protected:
+  protected:
     void OnFirstFrame() override { ShowState(); }
     void OnFrame() override { ShowState(); }
     void OnPointerClick() override;
 
-private:
+  private:
     void ShowState();
 };
 

@@ -16,7 +16,7 @@ namespace skystack {
 /// block position. Its scene object carries a sorting group.
 class BackgroundTower : public sky::Component {
     SKY_TYPE(BackgroundTower)
-public:
+  public:
     /// Where the bricks go, world units; set before the background tower enters the scene.
     std::vector<sky::Vector2> positions;
 
@@ -25,10 +25,10 @@ public:
     /// Sets the drawing order: the sorting group's order becomes index - 60.
     void SetIndex(int index);
 
-protected:
+  protected:
     void OnCreate() override;
 
-private:
+  private:
     std::vector<sky::Ref<sky::SpriteRenderer>> _bricks;
     sky::Ref<sky::SceneObject> _brick;
 };

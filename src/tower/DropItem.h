@@ -14,7 +14,7 @@ namespace skystack {
 /// character onto itself. Blocks that are static from the start are frozen from the start.
 class DropItem : public sky::Component {
     SKY_TYPE(DropItem)
-public:
+  public:
     /// The block's own body; none before its first frame.
     sky::Rigidbody2D* GetBody() const { return _body.Get(); }
     /// Fixes the block as a static body and lifts a living character onto it when in view.
@@ -26,10 +26,10 @@ public:
     /// Other blocks may connect to it.
     bool CanCollide() const { return _canCollide; }
 
-protected:
+  protected:
     void OnFirstFrame() override;
 
-private:
+  private:
     void TryToConnect();
     DropItem* GetHitItem() const;
 

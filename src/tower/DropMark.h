@@ -20,7 +20,7 @@ class RandomSound;
 /// circle around it at its current angle. Works in every game state until the character dies.
 class DropMark : public sky::Component {
     SKY_TYPE(DropMark)
-public:
+  public:
     /// Angular rate of the swing, radians per second of the clock; authored.
     float speed = 4.0f;
     /// Cloned at each spawn point; authored.
@@ -32,10 +32,10 @@ public:
     /// Played on every drop; authored.
     sky::Ref<RandomSound> dropSound;
 
-protected:
+  protected:
     void OnFrame() override;
 
-private:
+  private:
     void DropOne();
 
     DropTrigger _trigger;

@@ -6,7 +6,7 @@ namespace skystack {
 /// every 0.11 s of held time (at most once per pass, the remainder carried over), and each
 /// drop holds a pause-adjusted clock still for 0.05 s. The state survives play periods.
 class DropTrigger {
-public:
+  public:
     /// Held time between two drops while the input stays down, seconds.
     static constexpr float kRepeatInterval = 0.11f;
     /// How long a drop holds the clock still, seconds.
@@ -24,7 +24,7 @@ public:
     /// The pause-adjusted running clock, seconds.
     float accTime() const { return _accTime; }
 
-private:
+  private:
     float _accTime = 0.0f;
     float _pauseTime = 0.0f;
     float _downtime = 0.0f;

@@ -23,7 +23,7 @@ class RandomSound;
 /// then connects to the tower by itself in its first frame.
 class Dropper : public PlayStateScript {
     SKY_TYPE(Dropper)
-public:
+  public:
     /// Authored; not read by the dropper.
     float speed = 4.0f;
     /// The block templates to choose from; authored, not empty.
@@ -38,10 +38,10 @@ public:
     /// Blocks this dropper has made so far (its running block number).
     int32_t DroppedCount() const { return _itemId; }
 
-protected:
+  protected:
     void StartPlaying() override;
 
-private:
+  private:
     sky::Routine DropNewBlocks();
     void DropOne();
     DropItem* GetRandomDropItem() const;

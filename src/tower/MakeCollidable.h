@@ -15,11 +15,11 @@ namespace skystack {
 /// the camera's centre; it is drawn faded while it cannot.
 class MakeCollidable : public sky::Component {
     SKY_TYPE(MakeCollidable)
-protected:
+  protected:
     void OnFirstFrame() override;
     void OnFrame() override;
 
-private:
+  private:
     void EnableCollider();
     void DisableCollider();
 

@@ -19,7 +19,7 @@ class LevelData;
 /// when the character dies, and leaves each attempt behind as a background tower.
 class Tower : public PlayStateScript, public IRestart {
     SKY_TYPE(Tower)
-public:
+  public:
     /// Template of the background towers; authored.
     sky::Ref<BackgroundTower> backgroundTower;
 
@@ -42,12 +42,12 @@ public:
     /// The live background towers, newest first.
     std::vector<BackgroundTower*> BackgroundTowers() const;
 
-protected:
+  protected:
     void OnFirstFrame() override;
     void OnDestroy() override;
     void StartPlaying() override;
 
-private:
+  private:
     sky::Routine CleanUp();
     void OnLevelLoaded(LevelData* levelData);
     void RemoveAll();

@@ -15,14 +15,14 @@ class GameController;
 /// when play starts; a record set during a play shows at the next start.
 class BestLevelTime : public PlayStateScript {
     SKY_TYPE(BestLevelTime)
-public:
+  public:
     /// Refreshes the text from the stored fastest time; without a loaded level it is kept.
     void UpdateText();
 
-protected:
+  protected:
     void StartPlaying() override;
 
-private:
+  private:
     sky::Ref<sky::UIText> _text;
     sky::Ref<GameController> _gameController;
 };

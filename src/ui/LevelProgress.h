@@ -15,14 +15,14 @@ class GameController;
 /// finish line; updated every frame once the controller knows a finish line.
 class LevelProgress : public sky::Component {
     SKY_TYPE(LevelProgress)
-public:
+  public:
     /// The scene's game controller; authored.
     sky::Ref<GameController> gameController;
 
-protected:
+  protected:
     void OnFrame() override;
 
-private:
+  private:
     sky::Ref<sky::SceneObject> _bar;
 };
 

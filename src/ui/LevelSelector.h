@@ -23,7 +23,7 @@ class WorldData;
 /// world, so fills and times read the stored progress of that moment.
 class LevelSelector : public sky::Component {
     SKY_TYPE(LevelSelector)
-public:
+  public:
     /// Raised with the chosen level.
     sky::Event<LevelData*> OnSelect;
     /// Raised when the back button is clicked.
@@ -43,11 +43,11 @@ public:
     /// The back button was clicked: raises OnBack.
     void OnBackClick(MenuButton& button);
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDestroy() override;
 
-private:
+  private:
     void SetTimeText(const std::string& text);
 
     sky::Ref<sky::UIText> _text;

@@ -14,7 +14,7 @@ class WorldSelector;
 /// controller. Neither menu is hidden when a level starts; the scene arranges that.
 class LevelSelectorController : public sky::Component {
     SKY_TYPE(LevelSelectorController)
-public:
+  public:
     /// Hides the level menu, then shows the world menu.
     void OpenWorldSelector();
     /// Shows the level menu, then hides the world menu.
@@ -26,11 +26,11 @@ public:
     /// Back from the level menu: shows the world menu.
     void OnLevelSelectorBack();
 
-protected:
+  protected:
     void OnFirstFrame() override;
     void OnDestroy() override;
 
-private:
+  private:
     sky::Ref<WorldSelector> _worldSelector;
     sky::Ref<LevelSelector> _levelSelector;
 };

@@ -15,10 +15,10 @@ class GameController;
 class LevelTime : public sky::Component {
     SKY_TYPE(LevelTime)
 
-protected:
+  protected:
     void OnFrame() override;
 
-private:
+  private:
     sky::Ref<sky::UIText> _text;
     sky::Ref<GameController> _gameController;
 };

@@ -19,7 +19,7 @@ class RandomSound;
 /// (particles and a sound), once in its life.
 class Mark : public sky::Component {
     SKY_TYPE(Mark)
-public:
+  public:
     /// Started when the mark is passed; authored.
     sky::Ref<Celebrate> celebrate;
     /// Whose height is watched; authored.
@@ -28,10 +28,10 @@ public:
     /// Sets the mark's label.
     void SetText(const std::string& text);
 
-protected:
+  protected:
     void OnFrame() override;
 
-private:
+  private:
     sky::Ref<sky::WorldText> _text;
     sky::Ref<RandomSound> _sound;
     bool _wasPassed = false;

@@ -11,7 +11,7 @@ namespace skystack {
 /// The world and level menus clone it and listen to it.
 class MenuButton : public sky::Component {
     SKY_TYPE(MenuButton)
-public:
+  public:
     /// Raised with the clicked button.
     sky::Event<MenuButton&> OnClick;
     /// Authored; read by nothing.
@@ -21,7 +21,7 @@ public:
     /// objects only; without one (or while the menu is hidden) it does nothing.
     void SetText(const std::string& text);
 
-protected:
+  protected:
     void OnPointerClick() override;
 };
 

@@ -13,7 +13,7 @@ namespace skystack {
 /// follows every change of the menu state, also while hidden.
 class MenuStateItem : public sky::Component {
     SKY_TYPE(MenuStateItem)
-public:
+  public:
     /// The scene's menu state holder; authored, required.
     sky::Ref<MenuState> menuState;
     /// A state on which the item shows; further ones are in _showOnStates.
@@ -26,11 +26,11 @@ public:
     /// Shows or hides the item for the current menu state.
     void OnStateChange();
 
-protected:
+  protected:
     void OnFirstFrame() override;
     void OnDestroy() override;
 
-private:
+  private:
     bool ShowsOn(MenuState::State state) const;
 
     std::vector<MenuState::State> _showOnStates;

@@ -19,17 +19,17 @@ class Mark;
 /// They stay until the next start of play replaces them.
 class MeterMarks : public PlayStateScript {
     SKY_TYPE(MeterMarks)
-public:
+  public:
     /// Removes the old marks and creates the three new ones.
     void CreateMarks();
     /// Destroys the current marks (at the end of the frame) and forgets them.
     void ClearMarks();
 
-protected:
+  protected:
     void StartPlaying() override;
     void OnDestroy() override;
 
-private:
+  private:
     sky::Ref<Mark> _percentMark;
     /// Authored; used by nothing.
     sky::Ref<sky::SceneObject> _debugMark;

@@ -8,14 +8,14 @@ namespace skystack {
 /// calls it on the OverlayWin or OverlayFail found on this object or up its parents.
 class OverlayButton : public sky::Component {
     SKY_TYPE(OverlayButton)
-public:
+  public:
     /// The overlay operation a button stands for.
     enum class Action { Retry, Next, Back };
 
     /// The operation this button calls; authored.
     Action action = Action::Retry;
 
-protected:
+  protected:
     void OnPointerClick() override;
 };
 

@@ -8,7 +8,7 @@ namespace skystack {
 /// nothing without one.
 class OverlayFail : public sky::Component {
     SKY_TYPE(OverlayFail)
-public:
+  public:
     /// Restarts the level.
     void Retry();
     /// Back to the level selection.

@@ -8,7 +8,7 @@ namespace skystack {
 /// nothing without one.
 class OverlayWin : public sky::Component {
     SKY_TYPE(OverlayWin)
-public:
+  public:
     /// Restarts the level.
     void Retry();
     /// Loads the next level of the world (a random one after the last).

@@ -16,11 +16,11 @@ class LevelCreator;
 /// SimpleAnimation on its own object.
 class StartMessage : public MenuStateItem {
     SKY_TYPE(StartMessage)
-public:
+  public:
     /// Shows the item, writes the level name and plays the intro from its start.
     void Show() override;
 
-private:
+  private:
     sky::Ref<sky::UIText> _text;
     sky::Ref<LevelCreator> _levelCreator;
 };

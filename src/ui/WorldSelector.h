@@ -18,7 +18,7 @@ class WorldDataCollection;
 /// is shown so the fills read the stored progress of that moment.
 class WorldSelector : public sky::Component {
     SKY_TYPE(WorldSelector)
-public:
+  public:
     /// Raised with the chosen world.
     sky::Event<WorldData*> OnSelect;
 
@@ -30,12 +30,12 @@ public:
     /// A world button was clicked: raises OnSelect with the world at its place in the list.
     void OnWorldClick(MenuButton& button);
 
-protected:
+  protected:
     void OnEnable() override;
     void OnFirstFrame() override;
     void OnDestroy() override;
 
-private:
+  private:
     sky::Ref<WorldDataCollection> _worlds;
     sky::Ref<WorldButton> _button;
     /// Absent while no menu is built.

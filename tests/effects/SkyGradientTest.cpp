@@ -18,12 +18,13 @@
 namespace skystack {
 namespace {
 
-const sky::Color kBottoms[] = {{1.0f, 0.0f, 0.0f, 1.0f}, {0.0f, 1.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 1.0f, 1.0f}};
+const sky::Color kBottoms[] = {
+    {1.0f, 0.0f, 0.0f, 1.0f}, {0.0f, 1.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 1.0f, 1.0f}};
 
 /// A background camera with a SkyGradient over the level fixtures' three worlds (World1 holds
 /// Chain and Second, World2 Second and Third), and one scenery object per world.
 class SkyGradientTest : public ::testing::Test {
-protected:
+  protected:
     SkyGradientTest() {
         sky::test::AddTestContent(world, std::filesystem::path(SKYSTACK_TEST_FIXTURES) / "levels");
         auto* state = world.Create("GameState")->AddComponent<GameState>();
@@ -37,7 +38,8 @@ protected:
         gradient->worlds = sky::DataAssets::Find<WorldDataCollection>("levels/Worlds");
         gradient->bottomColors.assign(std::begin(kBottoms), std::end(kBottoms));
         gradient->topColors = gradient->bottomColors;
-        for (const char* name : {"Scenery1", "Scenery2", "Scenery3"}) scenery.push_back(world.Create(name));
+        for (const char* name : {"Scenery1", "Scenery2", "Scenery3"})
+            scenery.push_back(world.Create(name));
     }
     void Play(const char* level) {
         controller->LoadLevel(sky::DataAssets::Find<LevelData>(level));

@@ -23,7 +23,7 @@ namespace {
 constexpr float kStartY = 5.0f;
 
 class CameraControllerTest : public ::testing::Test {
-protected:
+  protected:
     CameraControllerTest() {
         play.world.Step();
         play.controller->LoadLevel(test::PlayWorld::Level("levels/Short"));  // camera speed 0
@@ -108,7 +108,7 @@ TEST_F(CameraControllerTest, ItStopsWhenTheCharacterDies) {
 }
 
 class ScreenSize : public ::testing::Test {
-protected:
+  protected:
     ~ScreenSize() override { sky::Screen::Reset(); }
 };
 

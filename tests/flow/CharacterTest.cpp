@@ -41,7 +41,7 @@ sky::SceneObject* MakeBox(sky::test::TestWorld& world, const char* name, sky::Ve
 }
 
 class CharacterTest : public ::testing::Test {
-protected:
+  protected:
     CharacterTest() {
         play.character->sceneObject().FindChild("Hit")->SetLayer(kCharacterLayer);
         bloodTemplate->AddComponent<Splat>();

@@ -28,7 +28,7 @@ using Game = GameState::State;
 using Menu = MenuState::State;
 
 class GameControllerTest : public ::testing::Test {
-protected:
+  protected:
     GameControllerTest() {
         play.menuState->Changed.Subscribe([this] { menus.push_back(play.menuState->GetState()); });
     }
@@ -212,11 +212,11 @@ TEST_F(GameControllerTest, BackToTheSelectorStopsPlayAndKeepsTheLevel) {
 /// Reads the controller's distances when play starts, as the height marks do.
 class DistanceReader : public PlayStateScript {
     SKY_TYPE(DistanceReader)
-public:
+  public:
     sky::Ref<GameController> controller;
     std::vector<float> distances;
 
-protected:
+  protected:
     void StartPlaying() override { distances.push_back(controller->GetDistToFinishLine()); }
 };
 SKY_DEFINE_TYPE(DistanceReader) { fields.Inherit<PlayStateScript>(); }

@@ -26,7 +26,7 @@ using Menu = MenuState::State;
 
 /// The Level fixture scene played through its input, as a player would.
 class LevelFlowTest : public ::testing::Test {
-protected:
+  protected:
     LevelFlowTest() {
         sky::test::AddTestContent(world, test::FlowFixtureRoot());
         EXPECT_NE(sky::SceneManager::LoadScene("Level"), nullptr);

@@ -17,7 +17,7 @@ using Menu = MenuState::State;
 /// Counts its play periods and the frames its one play routine ran.
 class CountingScript : public PlayStateScript {
     SKY_TYPE(CountingScript)
-public:
+  public:
     CountingScript() = default;
     explicit CountingScript(bool leads) : PlayStateScript(leads) {}
     std::vector<std::string>* trace = nullptr;
@@ -25,14 +25,14 @@ public:
     int starts = 0;
     int ticks = 0;
 
-protected:
+  protected:
     void StartPlaying() override {
         ++starts;
         if (trace) trace->push_back(tag);
         AddPlayRoutine(StartRoutine(Tick()));
     }
 
-private:
+  private:
     sky::Routine Tick() {
         for (;;) {
             ++ticks;
@@ -44,13 +44,13 @@ SKY_DEFINE_TYPE(CountingScript) { fields.Inherit<PlayStateScript>(); }
 
 class LeadingScript : public CountingScript {
     SKY_TYPE(LeadingScript)
-public:
+  public:
     LeadingScript() : CountingScript(true) {}
 };
 SKY_DEFINE_TYPE(LeadingScript) { fields.Inherit<CountingScript>(); }
 
 class PlayStateScriptTest : public ::testing::Test {
-protected:
+  protected:
     PlayStateScriptTest() {
         state = world.Create("State")->AddComponent<GameState>();
         state->Changed.Subscribe([this] { raises.push_back(state->GetState()); });

@@ -15,7 +15,7 @@ std::vector<std::string> g_restarted;
 /// Notes its tag on every restart.
 class TaggedItem : public RestartItem {
     SKY_TYPE(TaggedItem)
-public:
+  public:
     std::string tag;
     void Restart() override { g_restarted.push_back(tag); }
 };
@@ -28,7 +28,7 @@ struct PlainItem : IRestart {
 };
 
 class RestartControllerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { g_restarted.clear(); }
 
     TaggedItem* AddItem(const std::string& name) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "game/ContentChecker.h"
 #include "game/LevelDump.h"
@@ -40,7 +40,8 @@ TEST(GameToolsTest, RandomLevelsRepeatFromTheirSeedAndEndWithAFinishSegment) {
     for (size_t i = 1; i < seven["segments"].size(); ++i) {
         EXPECT_EQ(seven["segments"][i]["start"], seven["segments"][i - 1]["end"]);
     }
-    EXPECT_GT(seven["finishLineHeight"].get<float>(), seven["segments"].back()["start"][1].get<float>());
+    EXPECT_GT(seven["finishLineHeight"].get<float>(),
+              seven["segments"].back()["start"][1].get<float>());
 }
 
 TEST(GameToolsTest, LevelListShowsCompletionBestTimesAndWorldTotals) {
@@ -54,14 +55,16 @@ TEST(GameToolsTest, LevelListShowsCompletionBestTimesAndWorldTotals) {
 
     const std::string list = ListLevels(*worlds);
     const std::string worldName = worlds->GetWorlds()[0]->assetName;
-    EXPECT_NE(list.find("world: " + worldName + " level: " + first->assetName + " completed: yes best: 12.35s\n"),
+    EXPECT_NE(list.find("world: " + worldName + " level: " + first->assetName +
+                        " completed: yes best: 12.35s\n"),
               std::string::npos);
     const LevelData* second = worlds->GetWorlds()[0]->GetLevels()[1].Get();
-    EXPECT_NE(list.find("level: " + second->assetName + " completed: no best: -\n"), std::string::npos);
+    EXPECT_NE(list.find("level: " + second->assetName + " completed: no best: -\n"),
+              std::string::npos);
     const int levels = worlds->GetWorlds()[0]->GetNumberOfLevels();
     char progress[64];
-    std::snprintf(progress, sizeof progress, "world: %s progress: %.2f total: 12.35s\n", worldName.c_str(),
-                  1.0 / levels);
+    std::snprintf(progress, sizeof progress, "world: %s progress: %.2f total: 12.35s\n",
+                  worldName.c_str(), 1.0 / levels);
     EXPECT_NE(list.find(progress), std::string::npos);
     // Levels come first, then the worlds.
     EXPECT_LT(list.rfind(" level: "), list.find(" progress: "));
@@ -69,7 +72,8 @@ TEST(GameToolsTest, LevelListShowsCompletionBestTimesAndWorldTotals) {
 
 /// A scratch folder for one test, removed afterwards.
 struct ScratchDir {
-    fs::path path = fs::temp_directory_path() / ("skystack-game-test-" + std::to_string(::getpid()));
+    fs::path path =
+        fs::temp_directory_path() / ("skystack-game-test-" + std::to_string(::getpid()));
     ScratchDir() { fs::create_directories(path); }
     ~ScratchDir() {
         std::error_code ignored;
@@ -87,30 +91,37 @@ TEST(GameToolsTest, TheGamesOwnContentHasNoProblems) {
 TEST(GameToolsTest, CheckerReportsBrokenLevelsAndSegments) {
     ScratchDir scratch;
     const fs::path root = scratch.path / "content";
-    const char* segment = R"({"name": "S", "components": [{"type": "LevelSegment"}], "children": [%s]})";
+    const char* segment =
+        R"({"name": "S", "components": [{"type": "LevelSegment"}], "children": [%s]})";
     auto writeSegment = [&](const std::string& name, const std::string& children) {
         char text[512];
         std::snprintf(text, sizeof text, segment, children.c_str());
         sky::test::WriteTestFile(root / "Resources/Segments" / (name + ".tpl.json"), text);
     };
-    writeSegment("Good", R"({"name": "Start"}, {"name": "End", "transform": {"position": [0, 5]}})");
+    writeSegment("Good",
+                 R"({"name": "Start"}, {"name": "End", "transform": {"position": [0, 5]}})");
     writeSegment("NoEnd", R"({"name": "Start"})");
     writeSegment("Finish", R"({"name": "Start"}, {"name": "End", "transform": {"position": [0, 5]}},
                               {"name": "Line", "components": [{"type": "FinishLine"}]})");
     auto entry = [&](const std::string& name, const char* type) {
-        sky::test::WriteTestFile(root / "data/segments" / (name + ".asset.json"),
-                                 std::string(R"({"type": "LevelSegmentData", "fields": {"levelPath": "Resources/Segments/)") +
-                                     name + R"(.tpl.json", "_type": ")" + type + "\"}}");
+        sky::test::WriteTestFile(
+            root / "data/segments" / (name + ".asset.json"),
+            std::string(
+                R"({"type": "LevelSegmentData", "fields": {"levelPath": "Resources/Segments/)") +
+                name + R"(.tpl.json", "_type": ")" + type + "\"}}");
     };
     entry("Good", "STANDARD");
     entry("NoEnd", "STANDARD");
     entry("Finish", "FINISH_LINE");
-    sky::test::WriteTestFile(root / "data/Segments.asset.json",
-                             R"({"type": "SegmentCollection", "fields": {"_levels": ["segments/Good", "segments/NoEnd", "segments/Finish"]}})");
-    sky::test::WriteTestFile(root / "data/NoFinish.asset.json",
-                             R"({"type": "LevelData", "fields": {"segments": "Resources/Segments/Good.tpl.json,Resources/Segments/Missing.tpl.json",
+    sky::test::WriteTestFile(
+        root / "data/Segments.asset.json",
+        R"({"type": "SegmentCollection", "fields": {"_levels": ["segments/Good", "segments/NoEnd", "segments/Finish"]}})");
+    sky::test::WriteTestFile(
+        root / "data/NoFinish.asset.json",
+        R"({"type": "LevelData", "fields": {"segments": "Resources/Segments/Good.tpl.json,Resources/Segments/Missing.tpl.json",
                                   "settings": "{\"segments\":[\"segments/Good\",\"segments/Nope\"]}"}})");
-    sky::test::WriteTestFile(root / "data/W.asset.json", R"({"type": "WorldData", "fields": {"_levels": ["NoFinish"]}})");
+    sky::test::WriteTestFile(root / "data/W.asset.json",
+                             R"({"type": "WorldData", "fields": {"_levels": ["NoFinish"]}})");
     sky::test::WriteTestFile(root / "data/Worlds.asset.json",
                              R"({"type": "WorldDataCollection", "fields": {"_worlds": ["W"]}})");
 
@@ -123,9 +134,12 @@ TEST(GameToolsTest, CheckerReportsBrokenLevelsAndSegments) {
         return false;
     };
     EXPECT_TRUE(reported("Segments/NoEnd lacks its \"Start\" or \"End\" marker"));
-    EXPECT_TRUE(reported("level NoFinish: segment path is not in the collection: \"Resources/Segments/Missing.tpl.json\""));
+    EXPECT_TRUE(
+        reported("level NoFinish: segment path is not in the collection: "
+                 "\"Resources/Segments/Missing.tpl.json\""));
     EXPECT_TRUE(reported("level NoFinish does not end with a finish segment"));
-    EXPECT_TRUE(reported("level NoFinish: random-level setting names no segment: \"segments/Nope\""));
+    EXPECT_TRUE(
+        reported("level NoFinish: random-level setting names no segment: \"segments/Nope\""));
     EXPECT_FALSE(reported("segments/Good\""));
 }
 

@@ -19,7 +19,8 @@ TEST(HazardTrackerTest, OrientedBoxesOverlapOnlyWhenNoAxisSeparatesThem) {
         {{{0.0f, 3.0f}, {0.1f, 2.6f}, 0.0f}, true},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(unit.Overlaps(c.other), c.overlaps) << c.other.centre.x << ", " << c.other.centre.y;
+        EXPECT_EQ(unit.Overlaps(c.other), c.overlaps)
+            << c.other.centre.x << ", " << c.other.centre.y;
         EXPECT_EQ(c.other.Overlaps(unit), c.overlaps);
     }
 }

@@ -19,7 +19,7 @@ using BodyType = sky::Rigidbody2D::BodyType;
 constexpr float kFrame = 0.25f;
 
 class CannonTest : public ::testing::Test {
-protected:
+  protected:
     /// A cannon at (3, 4) cloned from a template authored with `interval` and `offset`.
     Cannon* MakeCannon(float interval, float offset, const char* bulletPath = "Bullets/Ball") {
         auto tpl = std::make_unique<sky::SceneObject>("CannonTemplate");
@@ -39,7 +39,8 @@ protected:
         for (int frame = 1; frame <= frames; ++frame) {
             sky::Ref<sky::SceneObject> before = cannon.preparedBullet();
             w.Step();
-            if (before && before->GetComponent<sky::Rigidbody2D>()->bodyType() == BodyType::Dynamic) {
+            if (before &&
+                before->GetComponent<sky::Rigidbody2D>()->bodyType() == BodyType::Dynamic) {
                 shots.push_back(frame);
             }
         }
@@ -47,8 +48,8 @@ protected:
     }
 
     sky::test::TestWorld world{kFrame};
-    sky::ContentModule& content = sky::test::AddTestContent(
-        world, std::filesystem::path(SKYSTACK_TEST_FIXTURES) / "levels");
+    sky::ContentModule& content =
+        sky::test::AddTestContent(world, std::filesystem::path(SKYSTACK_TEST_FIXTURES) / "levels");
     RestartController* restart = world.Create("Restart")->AddComponent<RestartController>();
     std::vector<std::unique_ptr<sky::SceneObject>> templates;
 };

@@ -15,7 +15,7 @@ namespace skystack {
 namespace {
 
 class GeneratedEnvironmentTest : public ::testing::Test {
-protected:
+  protected:
     /// A play scene with the character at y 0 and the finish line at `finishY`, and
     /// decoration at y 2 choosing from `templateCount` templates.
     void Build(float finishY, int templateCount) {
@@ -52,8 +52,8 @@ protected:
     }
 
     sky::test::TestWorld world;
-    sky::ContentModule& content = sky::test::AddTestContent(
-        world, std::filesystem::path(SKYSTACK_TEST_FIXTURES) / "levels");
+    sky::ContentModule& content =
+        sky::test::AddTestContent(world, std::filesystem::path(SKYSTACK_TEST_FIXTURES) / "levels");
     GameController* controller = nullptr;
     GeneratedEnvironment* environment = nullptr;
     std::vector<std::unique_ptr<sky::SceneObject>> templates;

@@ -16,7 +16,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 class HazardMotionTest : public ::testing::Test {
-protected:
+  protected:
     /// Clones a one-object template carrying T as authored by `author`, the way a segment
     /// clone brings its hazards to life.
     template <class T>

@@ -33,7 +33,7 @@ TEST(LevelCacherPathTest, ConvertPathKeepsWhatFollowsTheLastResourcesWithoutExte
 }
 
 class LevelCacherTest : public ::testing::Test {
-protected:
+  protected:
     /// Steps until the cacher has finished `count` background loads. Files are parsed on a
     /// worker, so frames are spaced out in real time (at most about 5 s in all).
     void StepUntilCached(size_t count) {
@@ -45,8 +45,8 @@ protected:
     }
 
     sky::test::TestWorld world;
-    sky::ContentModule& content = sky::test::AddTestContent(
-        world, std::filesystem::path(SKYSTACK_TEST_FIXTURES) / "levels");
+    sky::ContentModule& content =
+        sky::test::AddTestContent(world, std::filesystem::path(SKYSTACK_TEST_FIXTURES) / "levels");
     LevelCacher* cacher = world.Create("Cacher")->AddComponent<LevelCacher>();
 };
 

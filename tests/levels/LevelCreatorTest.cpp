@@ -19,22 +19,24 @@ std::vector<std::string> g_probeCalls;
 /// Records, per tag, when its hooks and settings arrive.
 class SettingsProbe : public sky::Component, public IUseCreatorSettings {
     SKY_TYPE(SettingsProbe)
-public:
+  public:
     std::string tag;
     void UpdateSettings(const LevelCreatorSettings& settings) override {
         g_probeCalls.push_back(tag + ":settings " + std::to_string(settings.seed));
     }
 
-protected:
+  protected:
     void OnCreate() override { g_probeCalls.push_back(tag + ":create"); }
     void OnFirstFrame() override { g_probeCalls.push_back(tag + ":first frame"); }
 };
 SKY_DEFINE_TYPE(SettingsProbe) { fields.Field("tag", &SettingsProbe::tag); }
 
-std::string Path(const char* name) { return std::string("Assets/Resources/Segments/") + name + ".tpl.json"; }
+std::string Path(const char* name) {
+    return std::string("Assets/Resources/Segments/") + name + ".tpl.json";
+}
 
 class LevelCreatorTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { g_probeCalls.clear(); }
 
     /// A creator at `position` wired to the fixture collection; it builds its first level
@@ -82,13 +84,13 @@ protected:
     }
 
     sky::test::TestWorld world;
-    sky::ContentModule& content = sky::test::AddTestContent(
-        world, std::filesystem::path(SKYSTACK_TEST_FIXTURES) / "levels");
+    sky::ContentModule& content =
+        sky::test::AddTestContent(world, std::filesystem::path(SKYSTACK_TEST_FIXTURES) / "levels");
 };
 
 TEST_F(LevelCreatorTest, LevelDataChainsEachStartOnThePreviousEnd) {
-    LevelCreator* creator = MakeCreator({0.0f, -3.0f, 0.25f},
-                                        [](LevelCreator& c) { c.levelData = Level("levels/Chain"); });
+    LevelCreator* creator = MakeCreator(
+        {0.0f, -3.0f, 0.25f}, [](LevelCreator& c) { c.levelData = Level("levels/Chain"); });
     const std::vector<LevelSegment*> placed = Placed(*creator);
     ASSERT_EQ(placed.size(), 3u);
     EXPECT_EQ(placed[0]->getStartPos(), (sky::Vector3{0.0f, -3.0f, 0.25f}));
@@ -109,7 +111,8 @@ TEST_F(LevelCreatorTest, UnusableSegmentsAreSkippedWithAWarningAndTheChainGoesOn
     const Case cases[] = {
         {"Assets/Resources/Segments/NotInTheCollection.tpl.json",
          "Unable to find data for segments Assets/Resources/Segments/NotInTheCollection.tpl.json"},
-        {"Assets/Resources/Segments/Missing.tpl.json", "Assets/Resources/Segments/Missing.tpl.json"},
+        {"Assets/Resources/Segments/Missing.tpl.json",
+         "Assets/Resources/Segments/Missing.tpl.json"},
         {"Assets/Resources/Segments/NoEnd.tpl.json", "Assets/Resources/Segments/NoEnd.tpl.json"},
     };
     for (const Case& c : cases) {
@@ -161,15 +164,16 @@ TEST_F(LevelCreatorTest, RandomLevelWithNothingAllowedBuildsNothing) {
         LevelCreator* creator =
             MakeCreator({}, [&](LevelCreator& c) { c.SetSettings(RandomSettings({}, count)); });
         EXPECT_TRUE(Placed(*creator).empty());
-        EXPECT_EQ(world.log().Count(sky::Log::Level::Warning, "No data returned - should not happen"),
-                  std::max(count, 0) + 1);
+        EXPECT_EQ(
+            world.log().Count(sky::Log::Level::Warning, "No data returned - should not happen"),
+            std::max(count, 0) + 1);
         world.engine().DestroyImmediate(&creator->sceneObject());
     }
 }
 
 TEST_F(LevelCreatorTest, OneSeedOneLevel) {
-    const std::vector<std::string> allowed = {"segments/Tall", "segments/Offset", "segments/Hazards",
-                                              "segments/Finish"};
+    const std::vector<std::string> allowed = {"segments/Tall", "segments/Offset",
+                                              "segments/Hazards", "segments/Finish"};
     LevelCreator* creator =
         MakeCreator({}, [&](LevelCreator& c) { c.SetSettings(RandomSettings(allowed, 12, 77)); });
     const std::vector<std::string> first = UsedNames(*creator);
@@ -206,11 +210,9 @@ TEST_F(LevelCreatorTest, SettingsReachActivePartsAfterCreationAndBeforeTheFirstF
     level.settings = "{\"seed\":42}";
     MakeCreator({}, [&](LevelCreator& c) { c.levelData = &level; });
     world.Step();
-    EXPECT_EQ(g_probeCalls,
-              (std::vector<std::string>{"root:create", "deep:create", "disabled:create",
-                                        "root:settings 42",
-                                        "deep:settings 42", "root:first frame",
-                                        "deep:first frame"}));
+    EXPECT_EQ(g_probeCalls, (std::vector<std::string>{
+                                "root:create", "deep:create", "disabled:create", "root:settings 42",
+                                "deep:settings 42", "root:first frame", "deep:first frame"}));
 }
 
 TEST_F(LevelCreatorTest, HazardsMoveAtTheLevelsSawSpeed) {

@@ -18,7 +18,7 @@ std::filesystem::path LevelFixtures() {
 }
 
 class LevelDataTest : public ::testing::Test {
-protected:
+  protected:
     LevelData* Level(const char* name) { return sky::DataAssets::Find<LevelData>(name); }
     WorldData* World(const char* name) { return sky::DataAssets::Find<WorldData>(name); }
 

@@ -15,7 +15,7 @@ namespace {
 using Types = LevelSegmentData::Types;
 
 class LevelRandomizerTest : public ::testing::Test {
-protected:
+  protected:
     LevelSegmentData* Add(std::string name, Types type, float rarity) {
         auto entry = std::make_unique<LevelSegmentData>();
         entry->assetName = name;

@@ -9,7 +9,7 @@ namespace skystack {
 namespace {
 
 class LevelSegmentTest : public ::testing::Test {
-protected:
+  protected:
     /// A segment at (2, 10) with markers 1 below and 7 above its origin.
     LevelSegment* MakeSegment() {
         auto* root = world.Create("Segment");

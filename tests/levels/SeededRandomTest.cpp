@@ -49,8 +49,10 @@ struct RangeCase {
 };
 
 TEST(SeededRandomTest, IntegerRangeStaysWithinAndCollapsesWhenEmpty) {
-    const RangeCase cases[] = {
-        {"equal", 5, 5}, {"one value", 0, 1}, {"negative span", -3, 2}, {"wide", -1000000, 1000000}};
+    const RangeCase cases[] = {{"equal", 5, 5},
+                               {"one value", 0, 1},
+                               {"negative span", -3, 2},
+                               {"wide", -1000000, 1000000}};
     for (const RangeCase& c : cases) {
         SeededRandomInstance random(3);
         for (int i = 0; i < 200; ++i) {

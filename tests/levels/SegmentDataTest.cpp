@@ -29,12 +29,16 @@ TEST(SegmentDataTest, ChanceDependsOnTypeAndSlot) {
         float expected;
     };
     const Case cases[] = {
-        {Types::FINISH_LINE, 0.5f, true, 0.5f}, {Types::FINISH_LINE, 0.5f, false, 0.0f},
-        {Types::STANDARD, 0.5f, false, 1.5f},   {Types::STANDARD, 0.5f, true, 0.0f},
-        {Types::REWARD, 0.5f, false, 1.5f},     {Types::REWARD, 0.5f, true, 0.0f},
+        {Types::FINISH_LINE, 0.5f, true, 0.5f},
+        {Types::FINISH_LINE, 0.5f, false, 0.0f},
+        {Types::STANDARD, 0.5f, false, 1.5f},
+        {Types::STANDARD, 0.5f, true, 0.0f},
+        {Types::REWARD, 0.5f, false, 1.5f},
+        {Types::REWARD, 0.5f, true, 0.0f},
         {Types::STANDARD, 1.0f, false, 2.0f},
         // Out-of-range content is held to the authored range rather than hiding other entries.
-        {Types::STANDARD, -3.0f, false, 1.000001f}, {Types::FINISH_LINE, 0.0f, true, 0.000001f},
+        {Types::STANDARD, -3.0f, false, 1.000001f},
+        {Types::FINISH_LINE, 0.0f, true, 0.000001f},
         {Types::FINISH_LINE, 7.0f, true, 1.0f},
     };
     for (const Case& c : cases) {
@@ -59,7 +63,7 @@ TEST(SegmentDataTest, SegmentIdLowersThenStripsCloneAndPrefix) {
 }
 
 class CollectionTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         collection.AddSegment(*a);
         collection.AddSegment(*b);

@@ -9,7 +9,7 @@ namespace skystack {
 namespace {
 
 class AdvancedSoundTest : public ::testing::Test {
-protected:
+  protected:
     sky::test::TestWorld world{0.01f};
 };
 

@@ -14,7 +14,7 @@ namespace skystack {
 namespace {
 
 class MusicPlayerTest : public ::testing::Test {
-protected:
+  protected:
     MusicPlayerTest() {
         restarts = world.Create("Restart")->AddComponent<RestartController>();
         source = test::AddSource(world, "Music");

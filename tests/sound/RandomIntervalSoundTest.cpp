@@ -12,7 +12,7 @@ namespace skystack {
 namespace {
 
 class RandomIntervalSoundTest : public ::testing::Test {
-protected:
+  protected:
     /// Steps `seconds` frame by frame and returns the game times at which the source started.
     std::vector<double> StartsWithin(sky::AudioSource* source, float seconds) {
         std::vector<double> starts;

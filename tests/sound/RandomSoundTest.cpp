@@ -21,7 +21,7 @@ std::string UniqueName(const std::string& stem) {
 }
 
 class RandomSoundTest : public ::testing::Test {
-protected:
+  protected:
     /// A RandomSound with `names.size()` variants as children, named as given.
     RandomSound* MakeSound(const std::vector<std::string>& names, bool sequence = true) {
         sky::SceneObject* root = world.Create("Sound");
@@ -60,9 +60,13 @@ TEST_F(RandomSoundTest, SequencePlaysInTurnAndACooledDownCallDoesNotAdvance) {
     };
     const std::vector<Case> cases = {
         {"no cooldown", 0.0f, true, {{0, 0}, {0, 1}, {0, 2}, {0, 0}, {0, 1}}},
-        {"blocked calls keep the turn", 0.1f, true,
+        {"blocked calls keep the turn",
+         0.1f,
+         true,
          {{0.2f, 0}, {0.05f, -1}, {0.06f, 1}, {0.0f, -1}, {0.2f, 2}, {0.2f, 0}}},
-        {"distinct names do not block each other", 0.1f, false,
+        {"distinct names do not block each other",
+         0.1f,
+         false,
          {{0.2f, 0}, {0.0f, 1}, {0.0f, 2}, {0.0f, -1}, {0.11f, 0}}},
     };
     for (const Case& c : cases) {

@@ -10,8 +10,9 @@ std::shared_ptr<const AudioClip> SineClip(float hertz, float seconds, float ampl
     const int frames = static_cast<int>(std::lround(seconds * Mixer::kSampleRate));
     std::vector<float> samples(static_cast<size_t>(frames));
     for (int i = 0; i < frames; ++i) {
-        samples[static_cast<size_t>(i)] = amplitude * static_cast<float>(std::sin(
-            2.0 * std::numbers::pi * hertz * i / Mixer::kSampleRate));
+        samples[static_cast<size_t>(i)] =
+            amplitude *
+            static_cast<float>(std::sin(2.0 * std::numbers::pi * hertz * i / Mixer::kSampleRate));
     }
     return std::make_shared<AudioClip>("sine", Mixer::kSampleRate, 1, std::move(samples));
 }

@@ -11,7 +11,7 @@ namespace {
 
 /// References are written as {"target": index} into the list the test passed.
 class ListContext : public ReadContext {
-public:
+  public:
     ListContext(std::string field, const std::vector<Object*>& targets)
         : _field(std::move(field)), _targets(targets) {}
 
@@ -23,7 +23,7 @@ public:
         return index < _targets.size() ? _targets[index] : nullptr;
     }
 
-private:
+  private:
     std::string _field;
     const std::vector<Object*>& _targets;
 };

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/core/Object.h"
 
@@ -16,7 +15,7 @@ namespace sky::test {
 ///
 ///     Author(*sound).Set("_sequence", true).Refs("_sounds", {a, b, c});
 class Author {
-public:
+  public:
     explicit Author(Object& target) : _target(target) {}
 
     /// A plain value: number, bool, string, enum name, vector as an array.
@@ -26,7 +25,7 @@ public:
     /// A list of references.
     Author& Refs(std::string_view field, const std::vector<Object*>& targets);
 
-private:
+  private:
     void Write(std::string_view field, const nlohmann::json& value,
                const std::vector<Object*>& targets);
 

@@ -15,7 +15,7 @@ class ProbeAsset;
 /// A component with one field of every kind the content format knows (fixtures use it).
 class KindsProbe : public Component {
     SKY_TYPE(KindsProbe)
-public:
+  public:
     enum class Mode { Idle, Fast };
 
     bool flag = false;
@@ -39,7 +39,7 @@ public:
 /// A data asset with a value and references to other assets and a template.
 class ProbeAsset : public DataAsset {
     SKY_TYPE(ProbeAsset)
-public:
+  public:
     int value = 0;
     std::vector<Ref<ProbeAsset>> others;
     Ref<SceneObject> prefab;
@@ -48,7 +48,7 @@ public:
 /// Remembers the thread it was made on.
 class ThreadProbe : public Component {
     SKY_TYPE(ThreadProbe)
-public:
+  public:
     std::thread::id madeOn = std::this_thread::get_id();
 };
 

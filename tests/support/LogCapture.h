@@ -9,7 +9,7 @@ namespace sky::test {
 
 /// Collects engine log lines while alive, instead of printing them.
 class LogCapture {
-public:
+  public:
     struct Line {
         Log::Level level;
         std::string text;
@@ -26,7 +26,7 @@ public:
     bool Contains(const std::string& fragment) const;
     void Clear() { _lines.clear(); }
 
-private:
+  private:
     std::vector<Line> _lines;
     Log::Sink _previous;
 };

@@ -45,21 +45,27 @@ RenderModule* OffscreenGraphics::Install(Engine& engine, const std::filesystem::
     return _module;
 }
 
-bool OffscreenGraphics::Capture() { return _module != nullptr && _module->ReadLastFrame(_rgba, _width, _height); }
+bool OffscreenGraphics::Capture() {
+    return _module != nullptr && _module->ReadLastFrame(_rgba, _width, _height);
+}
 
 OffscreenGraphics::Pixel OffscreenGraphics::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return {-1, -1, -1};
-    const size_t i = (static_cast<size_t>(_height - 1 - y) * static_cast<size_t>(_width) + static_cast<size_t>(x)) * 4;
+    const size_t i = (static_cast<size_t>(_height - 1 - y) * static_cast<size_t>(_width) +
+                      static_cast<size_t>(x)) *
+                     4;
     return {_rgba[i], _rgba[i + 1], _rgba[i + 2]};
 }
 
-int OffscreenGraphics::CountNear(int x, int y, int width, int height, const Color& color, int tolerance) const {
+int OffscreenGraphics::CountNear(int x, int y, int width, int height, const Color& color,
+                                 int tolerance) const {
     const auto channel = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
     int count = 0;
     for (int py = y; py < y + height; ++py) {
         for (int px = x; px < x + width; ++px) {
             const Pixel p = At(px, py);
-            if (std::abs(p.r - channel(color.r)) <= tolerance && std::abs(p.g - channel(color.g)) <= tolerance &&
+            if (std::abs(p.r - channel(color.r)) <= tolerance &&
+                std::abs(p.g - channel(color.g)) <= tolerance &&
                 std::abs(p.b - channel(color.b)) <= tolerance) {
                 ++count;
             }

@@ -20,7 +20,7 @@ namespace sky::test {
 /// before the TestWorld it draws (so the world, and the GL objects of its render module,
 /// go first), and GTEST_SKIP when Open fails.
 class OffscreenGraphics {
-public:
+  public:
     OffscreenGraphics();
     ~OffscreenGraphics();
 
@@ -42,7 +42,7 @@ public:
     /// Pixels in the rectangle whose colour is within `tolerance` of `color` (0..1 channels).
     int CountNear(int x, int y, int width, int height, const Color& color, int tolerance = 8) const;
 
-private:
+  private:
     std::unique_ptr<Window> _window;
     RenderModule* _module = nullptr;
     std::vector<uint8_t> _rgba;

@@ -40,7 +40,7 @@ std::filesystem::path FlowFixtureRoot();
 /// (blocks appear 4.92 above the camera's centre) with its drop effect. Nothing has had its
 /// first frame until the first Step.
 class PlayWorld {
-public:
+  public:
     explicit PlayWorld(float frameDelta = 1.0f / 60.0f);
 
     /// A fixture level ("levels/Climb", "levels/Short", "levels/Broken").

@@ -24,7 +24,7 @@ namespace sky::test {
 ///     session.Click(*worldButton);
 ///     EXPECT_TRUE(session.ShowsOnScreen(*levelButton));
 class PlayerSession {
-public:
+  public:
     /// The player's screen, in pixels.
     static constexpr int kWidth = 540;
     static constexpr int kHeight = 960;
@@ -51,7 +51,7 @@ public:
     /// rectangle (fractions from its bottom-left corner).
     bool ColorAt(const Component& element, float u, float v, const Color& color);
 
-private:
+  private:
     OffscreenGraphics _graphics;  // outlives the world, whose render module uses its context
     std::unique_ptr<TestWorld> _world;
     UIModule* _ui = nullptr;

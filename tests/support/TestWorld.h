@@ -13,7 +13,7 @@ namespace sky::test {
 /// A headless engine with one scene, a captured log and a temporary data directory. Step it
 /// with Step(); frames use a fixed delta.
 class TestWorld {
-public:
+  public:
     explicit TestWorld(float frameDelta = 1.0f / 60.0f);
     ~TestWorld();
 
@@ -31,7 +31,7 @@ public:
     /// Steps until `seconds` of game time have passed.
     void StepSeconds(float seconds);
 
-private:
+  private:
     LogCapture _log;
     std::filesystem::path _dataDir;
     std::unique_ptr<Engine> _engine;

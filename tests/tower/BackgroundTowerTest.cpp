@@ -21,7 +21,7 @@ const sky::Color kStart{1.0f, 0.0f, 0.0f, 1.0f};
 const sky::Color kEnd{0.0f, 0.0f, 1.0f, 0.0f};
 
 class BackgroundTowerTest : public ::testing::Test {
-protected:
+  protected:
     BackgroundTowerTest() {
         play.world.Step();
         play.controller->LoadLevel(test::PlayWorld::Level("levels/Short"));

@@ -31,7 +31,7 @@ std::vector<std::string> BlockNames() {
 }
 
 class DropperTest : public ::testing::Test {
-protected:
+  protected:
     DropperTest() {
         play.world.Step();  // the camera takes its size in its first frame
         input.Push(sky::InputEvent::PointerMove({play.ScreenXOf(1.0f), 300.0f}));
@@ -103,7 +103,7 @@ TEST_F(DropperTest, NothingDropsOutsidePlayOrAfterDeath) {
 }
 
 class DropMarkTest : public ::testing::Test {
-protected:
+  protected:
     DropMarkTest() {
         sky::SceneObject* object = play.world.Create("Mark");
         object->transform().SetPosition({2.0f, 3.0f, 0.0f});

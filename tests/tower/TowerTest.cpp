@@ -23,7 +23,7 @@ namespace {
 using Body = sky::Rigidbody2D::BodyType;
 
 class TowerTest : public ::testing::Test {
-protected:
+  protected:
     TowerTest() {
         play.world.Step();
         play.controller->LoadLevel(test::PlayWorld::Level("levels/Short"));

@@ -21,7 +21,7 @@ namespace {
 using sky::SceneObject;
 
 class HudTest : public ::testing::Test {
-protected:
+  protected:
     sky::UIText* AddText(const std::string& name, const std::string& initial = "") {
         auto* text = world.Create(name)->AddComponent<sky::UIText>();
         text->text = initial;
@@ -122,7 +122,7 @@ TEST_F(HudTest, ProgressBarFillsFromStartToFinish) {
 
 /// Height marks from a template, as authored: a label and a sound inside the mark.
 class MeterMarksTest : public HudTest {
-protected:
+  protected:
     MeterMarksTest() {
         markTemplate = std::make_unique<SceneObject>("Mark");
         markTemplate->SetActive(false);

@@ -13,7 +13,7 @@ using sky::SceneObject;
 using sky::UIText;
 
 class MenuButtonTest : public ::testing::Test {
-protected:
+  protected:
     UIText* AddText(SceneObject* object) { return object->AddComponent<UIText>(); }
     sky::test::TestWorld world;
 };

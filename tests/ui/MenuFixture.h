@@ -18,7 +18,7 @@ namespace skystack::test {
 /// Worlds and levels made in code (their progress lives in the test's preferences), and
 /// menu button templates with a caption and a fill, as the menus are authored.
 class MenuFixture {
-public:
+  public:
     explicit MenuFixture(sky::test::TestWorld& world) { sky::test::AddTestContent(world); }
 
     /// A world named `name` with `levelCount` levels named "<name>_Level_<n>".
@@ -57,7 +57,7 @@ public:
 
     WorldDataCollection collection;
 
-private:
+  private:
     std::vector<std::unique_ptr<WorldData>> _worlds;
     std::vector<std::unique_ptr<LevelData>> _levels;
 };

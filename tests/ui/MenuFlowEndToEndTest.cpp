@@ -36,9 +36,7 @@ struct MenuScene {
 
 void PrintTo(const MenuScene& scene, std::ostream* out) { *out << scene.scene; }
 
-std::string SceneLabel(const ::testing::TestParamInfo<MenuScene>& info) {
-    return info.param.label;
-}
+std::string SceneLabel(const ::testing::TestParamInfo<MenuScene>& info) { return info.param.label; }
 
 /// The image a world or level button fills to show progress (wherever its look puts it).
 template <class Button>
@@ -50,11 +48,10 @@ const sky::UIImage* FillOf(const Button& button) {
 /// player sees a button, and every check is a colour on the screen or a state of the game.
 /// Buttons are found by what they are, not where a scene puts them.
 class MenuFlowEndToEndTest : public ::testing::TestWithParam<MenuScene> {
-protected:
+  protected:
     void SetUp() override {
         const MenuScene& scene = GetParam();
-        const auto file =
-            scene.contentRoot / "scenes" / (std::string(scene.scene) + ".scene.json");
+        const auto file = scene.contentRoot / "scenes" / (std::string(scene.scene) + ".scene.json");
         if (!std::filesystem::exists(file)) GTEST_SKIP() << "no scene " << file;
         std::string why;
         if (!session.Open(scene.contentRoot, scene.scene, why)) GTEST_SKIP() << why;
@@ -217,9 +214,9 @@ TEST_P(MenuFlowEndToEndTest, MenusShowTheNewProgressAfterAWin) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scenes, MenuFlowEndToEndTest,
-    ::testing::Values(
-        MenuScene{"Fixture", std::filesystem::path(SKYSTACK_TEST_FIXTURES) / "menus", "MenuFlow"},
-        MenuScene{"Game", SKYSTACK_CONTENT_DIR, "Game"}),
+    ::testing::Values(MenuScene{"Fixture", std::filesystem::path(SKYSTACK_TEST_FIXTURES) / "menus",
+                                "MenuFlow"},
+                      MenuScene{"Game", SKYSTACK_CONTENT_DIR, "Game"}),
     SceneLabel);
 
 }  // namespace

@@ -37,7 +37,7 @@ void Click(SceneObject& button) {
 /// The whole two-step menu as the scene authors it: a world menu, a level menu with its
 /// button container, time text and back button, and the controller that switches them.
 class MenuSelectionTest : public ::testing::Test {
-protected:
+  protected:
     MenuSelectionTest() {
         worldTemplate = menus.ButtonTemplate<WorldButton>("WorldButton");
         levelTemplate = menus.ButtonTemplate<LevelButton>("LevelButton");

@@ -17,7 +17,7 @@ using Menu = MenuState::State;
 /// Counts the calls the state test makes through the object.
 class CountingItem : public MenuStateItem {
     SKY_TYPE(CountingItem)
-public:
+  public:
     int shows = 0;
     int hides = 0;
     void Show() override {
@@ -32,7 +32,7 @@ public:
 SKY_DEFINE_TYPE(CountingItem) { fields.Inherit<MenuStateItem>(); }
 
 class MenuStateItemTest : public ::testing::Test {
-protected:
+  protected:
     MenuStateItemTest() { menu = world.Create("MenuState")->AddComponent<MenuState>(); }
 
     CountingItem* AddItem(Menu showOn, const std::vector<std::string>& more = {}) {
@@ -48,8 +48,8 @@ protected:
 };
 
 TEST_F(MenuStateItemTest, ShowsExactlyOnItsStates) {
-    const std::vector<Menu> all = {Menu::LevelSeletor, Menu::Success, Menu::Fail,
-                                   Menu::InLevel, Menu::None};
+    const std::vector<Menu> all = {Menu::LevelSeletor, Menu::Success, Menu::Fail, Menu::InLevel,
+                                   Menu::None};
     struct Case {
         const char* name;
         Menu showOn;
@@ -58,7 +58,9 @@ TEST_F(MenuStateItemTest, ShowsExactlyOnItsStates) {
     };
     const std::vector<Case> cases = {
         {"one state", Menu::Success, {}, {Menu::Success}},
-        {"three states", Menu::InLevel, {"Success", "Fail"},
+        {"three states",
+         Menu::InLevel,
+         {"Success", "Fail"},
          {Menu::InLevel, Menu::Success, Menu::Fail}},
         {"default first value", Menu::LevelSeletor, {}, {Menu::LevelSeletor}},
         {"repeated further state", Menu::Fail, {"Fail", "None"}, {Menu::Fail, Menu::None}},

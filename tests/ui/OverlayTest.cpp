@@ -33,7 +33,7 @@ void Press(sky::SceneObject& overlay, size_t button) {
 }
 
 class OverlayTest : public ::testing::Test {
-protected:
+  protected:
     OverlayTest() {
         play.AddController();
         world.Step();

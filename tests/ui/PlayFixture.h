@@ -21,9 +21,8 @@ namespace skystack::test {
 /// There is no level creator: a load logs that the level cannot be built and plays on with
 /// the finish line placed here.
 class PlayFixture {
-public:
-    explicit PlayFixture(sky::test::TestWorld& world, float finishHeight = 100.0f)
-        : _world(world) {
+  public:
+    explicit PlayFixture(sky::test::TestWorld& world, float finishHeight = 100.0f) : _world(world) {
         sky::test::AddTestContent(world);
         gameState = world.Create("GameState")->AddComponent<GameState>();
         menuState = world.Create("MenuState")->AddComponent<MenuState>();
@@ -52,7 +51,7 @@ public:
     GameController* controller = nullptr;
     LevelData level;
 
-private:
+  private:
     sky::test::TestWorld& _world;
 };
 

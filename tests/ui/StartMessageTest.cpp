@@ -19,7 +19,7 @@ namespace {
 using Menu = MenuState::State;
 
 class StartMessageTest : public ::testing::Test {
-protected:
+  protected:
     StartMessageTest() {
         menu = world.Create("MenuState")->AddComponent<MenuState>();
         // Dormant, so it builds nothing: the message only reads its level.

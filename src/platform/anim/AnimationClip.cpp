@@ -79,9 +79,15 @@ float AnimationClip::Duration() const {
     return last;
 }
 
-float SampleKeys(const std::vector<Keyframe<float>>& keys, float time) { return Interpolate(keys, time); }
-Vector3 SampleKeys(const std::vector<Keyframe<Vector3>>& keys, float time) { return Interpolate(keys, time); }
-Color SampleKeys(const std::vector<Keyframe<Color>>& keys, float time) { return Interpolate(keys, time); }
+float SampleKeys(const std::vector<Keyframe<float>>& keys, float time) {
+    return Interpolate(keys, time);
+}
+Vector3 SampleKeys(const std::vector<Keyframe<Vector3>>& keys, float time) {
+    return Interpolate(keys, time);
+}
+Color SampleKeys(const std::vector<Keyframe<Color>>& keys, float time) {
+    return Interpolate(keys, time);
+}
 
 bool SampleKeys(const std::vector<Keyframe<bool>>& keys, float time) {
     const size_t next = KeyAfter(keys, time);

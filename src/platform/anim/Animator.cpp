@@ -85,7 +85,8 @@ bool Animator::FireTrigger() {
     const std::string& current = currentState();
     for (auto trigger = _triggers.begin(); trigger != _triggers.end(); ++trigger) {
         for (const AnimatorTransition& transition : transitions) {
-            if (transition.trigger != *trigger || (!transition.from.empty() && transition.from != current)) {
+            if (transition.trigger != *trigger ||
+                (!transition.from.empty() && transition.from != current)) {
                 continue;
             }
             const std::string to = transition.to;

@@ -38,7 +38,7 @@ struct AnimatorTransition {
 /// routines (in its late-frame hook), by the scaled frame time times speed.
 class Animator : public Component {
     SKY_TYPE(Animator)
-public:
+  public:
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> transitions;
     /// The state it starts in; empty means the first state.
@@ -63,11 +63,11 @@ public:
     /// A clip that does not loop has reached its end and holds its last frame.
     bool stateFinished() const { return _player.finished(); }
 
-protected:
+  protected:
     void OnEnable() override;
     void OnLateFrame() override;
 
-private:
+  private:
     const AnimatorState* FindState(std::string_view name) const;
     void Enter(size_t index);
     /// Fires the first transition a set trigger allows; true when one fired.

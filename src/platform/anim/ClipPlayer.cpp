@@ -11,7 +11,7 @@ namespace sky {
 namespace {
 /// Writes colours through the field registry: nothing to resolve, nothing to warn about.
 class ColorWriteContext final : public ReadContext {
-public:
+  public:
     void Warn(std::string_view) override {}
     Object* ResolveReference(const nlohmann::json&, bool) override { return nullptr; }
 };
@@ -38,7 +38,8 @@ void ClipPlayer::Start(AnimationClip& clip, SceneObject& root, std::string_view 
             for (size_t c = 0; c < target->ComponentCount(); ++c) {
                 Component* component = target->GetComponentAt(c);
                 const FieldInfo* field = component->Type().FindField("color");
-                if (field != nullptr && field->kind == "colour") binding.colors.push_back({component, field});
+                if (field != nullptr && field->kind == "colour")
+                    binding.colors.push_back({component, field});
             }
         }
         _bindings.push_back(std::move(binding));
@@ -73,7 +74,8 @@ void ClipPlayer::Apply(const AnimationClip& clip) {
         Transform& transform = target->transform();
         if (!track.position.empty()) ApplyPosition(*target, SampleKeys(track.position, _time));
         if (!track.rotation.empty()) {
-            transform.SetLocalRotation(Quaternion::Euler(0.0f, 0.0f, SampleKeys(track.rotation, _time)));
+            transform.SetLocalRotation(
+                Quaternion::Euler(0.0f, 0.0f, SampleKeys(track.rotation, _time)));
         }
         if (!track.scale.empty()) transform.SetLocalScale(SampleKeys(track.scale, _time));
         if (!binding.colors.empty()) {
@@ -81,7 +83,8 @@ void ClipPlayer::Apply(const AnimationClip& clip) {
             const nlohmann::json value = {c.r, c.g, c.b, c.a};
             ColorWriteContext context;
             for (const ColorSlot& slot : binding.colors) {
-                if (Component* component = slot.component.Get()) slot.field->read(*component, value, context);
+                if (Component* component = slot.component.Get())
+                    slot.field->read(*component, value, context);
             }
         }
         // Last: deactivating may run hooks that change the tree.
@@ -110,11 +113,13 @@ void ClipPlayer::DropOffsetsNotIn(const AnimationClip& clip) {
     std::erase_if(_offsets, [this, &clip](const Offset& o) {
         SceneObject* target = o.target.Get();
         if (target == nullptr) return true;
-        const bool stillOffset = std::any_of(_bindings.begin(), _bindings.end(), [&](const Binding& b) {
-            return b.target.Get() == target && !clip.tracks[b.track].position.empty();
-        });
+        const bool stillOffset =
+            std::any_of(_bindings.begin(), _bindings.end(), [&](const Binding& b) {
+                return b.target.Get() == target && !clip.tracks[b.track].position.empty();
+            });
         if (stillOffset) return false;
-        if (target->transform().localPosition() == o.written) target->transform().SetLocalPosition(o.rest);
+        if (target->transform().localPosition() == o.written)
+            target->transform().SetLocalPosition(o.rest);
         return true;
     });
 }

@@ -19,7 +19,7 @@ struct FieldInfo;
 /// Position offsets are kept apart from the object's own position, so code may move an
 /// animated object; the offset of a clip goes when the next clip has none for that object.
 class ClipPlayer {
-public:
+  public:
     /// Starts `clip` from its beginning on the tree under `root` and writes its first frame.
     /// Puts the clip's keys in time order. `owner` names the player in warnings.
     void Start(AnimationClip& clip, SceneObject& root, std::string_view owner);
@@ -32,7 +32,7 @@ public:
     /// A clip that does not loop has reached its end.
     bool finished() const { return _finished; }
 
-private:
+  private:
     struct ColorSlot {
         Ref<Component> component;
         const FieldInfo* field = nullptr;

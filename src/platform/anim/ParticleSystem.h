@@ -24,7 +24,7 @@ struct ParticleBurst {
 /// with the scaled frame time, headless too.
 class ParticleSystem : public Renderer {
     SKY_TYPE(ParticleSystem)
-public:
+  public:
     enum class Shape { Circle, Square };
     /// World: particles stay where they were emitted when the emitter moves. Local: they move
     /// with it.
@@ -101,11 +101,11 @@ public:
     void Simulate(float seconds);
     void Paint(Painter& painter) const override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnFrame() override;
 
-private:
+  private:
     enum class State { Stopped, Playing, Paused };
 
     /// Emits what the `seconds` of the cycle from `from` on call for.

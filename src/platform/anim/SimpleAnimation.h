@@ -11,7 +11,7 @@ namespace sky {
 /// late-frame hook by the scaled frame time times speed.
 class SimpleAnimation : public Component {
     SKY_TYPE(SimpleAnimation)
-public:
+  public:
     AnimationClip clip;
     bool playAutomatically = true;
     /// Playback speed: 0 holds the current frame.
@@ -27,11 +27,11 @@ public:
     /// Seconds into the clip.
     float time() const { return _player.time(); }
 
-protected:
+  protected:
     void OnEnable() override;
     void OnLateFrame() override;
 
-private:
+  private:
     ClipPlayer _player;
     bool _playing = false;
 };

@@ -22,9 +22,10 @@ std::unique_ptr<RenderDevice> MakeDevice(Window* window) {
     auto device = std::make_unique<GlDevice>([window] { window->Present(); });
     std::string error;
     if (!device->Initialise(error)) {
-        FatalError("Your graphics driver could not run the game's shaders. Updating the "
-                   "graphics driver may help.",
-                   "the GL ES 2 renderer did not start: " + error);
+        FatalError(
+            "Your graphics driver could not run the game's shaders. Updating the "
+            "graphics driver may help.",
+            "the GL ES 2 renderer did not start: " + error);
     }
     Log::Info("APP: drawing with " + GlDevice::DriverName());
     return device;
@@ -61,12 +62,18 @@ bool Application::PumpEvents(Engine& engine) {
     bool open = true;
     while (SDL_PollEvent(&event) != 0) {
         switch (event.type) {
-            case SDL_QUIT: open = false; break;
-            case SDL_WINDOWEVENT: _window->UpdateScreen(); break;
-            case SDL_KEYDOWN:
-                if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) _window->ToggleFullscreen();
+            case SDL_QUIT:
+                open = false;
                 break;
-            default: break;
+            case SDL_WINDOWEVENT:
+                _window->UpdateScreen();
+                break;
+            case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0)
+                    _window->ToggleFullscreen();
+                break;
+            default:
+                break;
         }
         for (SdlEventSink* sink : std::vector<SdlEventSink*>(_sinks)) sink->OnSdlEvent(event);
     }
@@ -85,12 +92,14 @@ void Application::Loop(Engine& engine) {
         float delta = _options.fixedFrameDelta;
         if (realTime) {
             const Uint64 now = SDL_GetPerformanceCounter();
-            delta = std::min(static_cast<float>(static_cast<double>(now - last) / static_cast<double>(frequency)),
+            delta = std::min(static_cast<float>(static_cast<double>(now - last) /
+                                                static_cast<double>(frequency)),
                              engine.time().maximumDeltaTime);
             last = now;
         }
         if (_options.recordedFrameDelta) {
-            if (const std::optional<float> recorded = _options.recordedFrameDelta(static_cast<uint64_t>(frame))) {
+            if (const std::optional<float> recorded =
+                    _options.recordedFrameDelta(static_cast<uint64_t>(frame))) {
                 delta = *recorded;
             }
         }
@@ -100,7 +109,8 @@ void Application::Loop(Engine& engine) {
             const Uint64 period = frequency / static_cast<Uint64>(target);
             deadline += period;
             const Uint64 now = SDL_GetPerformanceCounter();
-            if (deadline + period < now) deadline = now;  // fell far behind: do not rush to catch up
+            if (deadline + period < now)
+                deadline = now;  // fell far behind: do not rush to catch up
             WaitUntil(deadline);
         } else {
             deadline = SDL_GetPerformanceCounter();
@@ -133,7 +143,8 @@ int Application::Run(const std::function<void(Engine&)>& setup) {
             Log::Info("APP: headless run without a frame limit; it ends when the game quits");
         }
         Loop(engine);
-        if (!_options.screenshot.empty() && !renderer->SaveScreenshot(_options.screenshot)) status = 1;
+        if (!_options.screenshot.empty() && !renderer->SaveScreenshot(_options.screenshot))
+            status = 1;
         engine.Quit();
     }
     _window.reset();

@@ -32,7 +32,7 @@ using ModuleFactory = std::function<std::unique_ptr<EngineModule>(AppContext&)>;
 /// Time::SetTargetFrameRate when set); offscreen and headless modes use a fixed delta.
 /// The render module is added after the factories' modules, so it draws last.
 class Application {
-public:
+  public:
     explicit Application(AppOptions options);
     ~Application();
     Application(const Application&) = delete;
@@ -56,7 +56,7 @@ public:
     /// The SDL window while Run runs in window or offscreen mode; nullptr headless.
     SDL_Window* sdlWindow() const;
 
-private:
+  private:
     /// False once the player closed the window.
     bool PumpEvents(Engine& engine);
     void Loop(Engine& engine);

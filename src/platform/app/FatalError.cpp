@@ -21,7 +21,8 @@ void FatalError(std::string_view playerMessage, std::string_view detail) {
     const std::string message(playerMessage);
     std::fprintf(stderr, "Skystack cannot start: %s\n", message.c_str());
     if (g_messageBox) {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Skystack cannot start", message.c_str(), nullptr);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Skystack cannot start", message.c_str(),
+                                 nullptr);
     }
     SDL_Quit();
     std::exit(1);

@@ -8,7 +8,7 @@ namespace sky {
 /// frame that follows them. The input module is one. Only engine code below src/platform
 /// sees SDL events.
 class SdlEventSink {
-public:
+  public:
     virtual ~SdlEventSink() = default;
     /// Called on the main thread, once per event, in arrival order.
     virtual void OnSdlEvent(const SDL_Event& event) = 0;

@@ -26,8 +26,9 @@ std::unique_ptr<Window> Window::Open(const AppOptions& options, Failure& failure
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (!offscreen) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen && !offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       options.width, options.height, flags);
+    window->_window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         options.width, options.height, flags);
     if (window->_window == nullptr) {
         failure = {"The game window could not be opened.",
                    std::string("cannot create the window: ") + SDL_GetError()};
@@ -35,9 +36,10 @@ std::unique_ptr<Window> Window::Open(const AppOptions& options, Failure& failure
     }
     window->_context = SDL_GL_CreateContext(window->_window);
     if (window->_context == nullptr) {
-        failure = {"Your graphics driver does not offer OpenGL ES 2.0, which the game needs. "
-                   "Updating the graphics driver may help.",
-                   std::string("cannot create a GL ES 2 context: ") + SDL_GetError()};
+        failure = {
+            "Your graphics driver does not offer OpenGL ES 2.0, which the game needs. "
+            "Updating the graphics driver may help.",
+            std::string("cannot create a GL ES 2 context: ") + SDL_GetError()};
         return nullptr;
     }
     if (offscreen) {
@@ -71,11 +73,13 @@ void Window::UpdateScreen() {
     SDL_GetWindowSize(_window, &pointsW, &pointsH);
     if (drawableW <= 0 || drawableH <= 0) return;  // minimised: keep the last size
     Screen::SetSize(drawableW, drawableH);
-    const float pixelsPerPoint = pointsW > 0 ? static_cast<float>(drawableW) / static_cast<float>(pointsW) : 1.0f;
+    const float pixelsPerPoint =
+        pointsW > 0 ? static_cast<float>(drawableW) / static_cast<float>(pointsW) : 1.0f;
     Screen::SetPixelsPerPoint(pixelsPerPoint);
     float dpi = 0.0f;
     const int display = SDL_GetWindowDisplayIndex(_window);
-    if (_offscreen || display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0) dpi = 0.0f;
+    if (_offscreen || display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0)
+        dpi = 0.0f;
     Screen::SetDpi(dpi);
 }
 

@@ -12,7 +12,7 @@ struct AppOptions;
 /// The SDL window with its GL ES 2 context (a real window, or one of SDL's offscreen
 /// driver, chosen by options.mode).
 class Window {
-public:
+  public:
     /// Why a window could not be opened: a sentence for the player and one for the log.
     struct Failure {
         std::string playerMessage;
@@ -35,7 +35,7 @@ public:
     /// The SDL window, for engine modules that need it (input). Owned by this object.
     SDL_Window* handle() const { return _window; }
 
-private:
+  private:
     explicit Window(bool offscreen) : _offscreen(offscreen) {}
 
     SDL_Window* _window = nullptr;

@@ -16,7 +16,7 @@ namespace sky {
 /// A clip may be made from a renderer instead of samples: its length is known at once and
 /// the samples are made on first use (Prepare), so silent runs never pay for them.
 class AudioClip {
-public:
+  public:
     /// Makes `frames` frames of interleaved samples, `channels` of 1 or 2.
     using Renderer = std::function<std::vector<float>()>;
 
@@ -43,7 +43,7 @@ public:
     /// Makes the samples now (on the main thread, before the audio thread needs them).
     void Prepare() const { samples(); }
 
-private:
+  private:
     void Render() const;
 
     std::string _name;

@@ -46,8 +46,7 @@ std::shared_ptr<const AudioClip> LoadWav(const std::filesystem::path& path,
         Log::Error("AUDIO: " + path.string() + ": " + error);
         return nullptr;
     }
-    return std::make_shared<AudioClip>(name, pcm.sampleRate, pcm.channels,
-                                       std::move(pcm.samples));
+    return std::make_shared<AudioClip>(name, pcm.sampleRate, pcm.channels, std::move(pcm.samples));
 }
 
 constexpr const char* kRecipeExtension = ".sound.json";
@@ -144,8 +143,9 @@ std::shared_ptr<const AudioClip> LoadFromDisk(const std::filesystem::path& root,
 bool AudioClips::IsValidName(std::string_view name) {
     if (name.empty() || name.front() == '/' || name.back() == '/') return false;
     for (char c : name) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                        c == '_' || c == '-' || c == '/' || c == '.' || c == '#';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                        (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '/' || c == '.' ||
+                        c == '#';
         if (!ok) return false;
     }
     size_t start = 0;

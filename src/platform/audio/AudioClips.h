@@ -16,7 +16,7 @@ namespace sky {
 /// "drop#2" is the second variant of the recipe "drop". A recipe is read and checked at load;
 /// its samples are made when first needed (AudioClip::Prepare), so silent runs skip them.
 class AudioClips {
-public:
+  public:
     /// The clip, or nullptr after an "AUDIO: ..." error when it is missing or broken (asking
     /// again does not repeat the error).
     static std::shared_ptr<const AudioClip> Load(std::string_view name);

@@ -10,7 +10,7 @@ class Mixer;
 /// The SDL2 output device: 48 kHz stereo float, pulled from SDL's audio thread. The only
 /// audio file that includes SDL.
 class AudioDevice {
-public:
+  public:
     AudioDevice() = default;
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
@@ -25,7 +25,7 @@ public:
     /// The SDL driver in use ("pulseaudio", "disk", ...), empty when closed.
     const std::string& driver() const { return _driver; }
 
-private:
+  private:
     uint32_t _device = 0;
     bool _subsystemStarted = false;
     Mixer* _mixer = nullptr;

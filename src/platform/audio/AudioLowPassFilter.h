@@ -8,7 +8,7 @@ namespace sky {
 /// Changes reach the sound at the end of the frame.
 class AudioLowPassFilter : public Component {
     SKY_TYPE(AudioLowPassFilter)
-public:
+  public:
     /// Frequencies above this (hertz) are cut, 12 dB per octave. 10..22000.
     float cutoffFrequency = 5000.0f;
     /// Resonance at the cutoff; 0.707 is flat, higher rings.

@@ -17,7 +17,7 @@ class Engine;
 /// every sound on by the frame's real time instead, so positions and isPlaying behave the
 /// same whether or not anything is heard.
 class AudioModule final : public EngineModule {
-public:
+  public:
     /// Opens the default audio device unless `silent` (--headless, --mute). With no device it
     /// warns once and runs silent.
     explicit AudioModule(bool silent = false);
@@ -46,7 +46,7 @@ public:
     /// Closes the device; sounds go on silently.
     void Shutdown(Engine& engine) override;
 
-private:
+  private:
     friend class AudioSource;
     void Register(AudioSource& source);
     void Unregister(AudioSource& source);
@@ -54,7 +54,7 @@ private:
     Mixer _mixer;
     AudioDevice _device;
     std::vector<AudioSource*> _sources;  // those holding a voice
-    AudioSettings _unstoredSettings;  // used while no preferences store is running
+    AudioSettings _unstoredSettings;     // used while no preferences store is running
     double _silentFrameDebt = 0.0;
     bool _muted = false;
 };

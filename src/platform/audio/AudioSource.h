@@ -18,7 +18,7 @@ class AudioModule;
 /// isPlaying still advance with the frame clock, exactly as if it were heard.
 class AudioSource : public Component {
     SKY_TYPE(AudioSource)
-public:
+  public:
     using Bus = VoiceParams::Bus;
 
     ~AudioSource() override;
@@ -56,12 +56,12 @@ public:
     /// Sends changed fields to the mixer; called by the audio module at the end of the frame.
     void FlushChanges();
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     bool AcquireVoice();
     void ReleaseVoice();
     VoiceParams CurrentParams() const;

@@ -83,7 +83,8 @@ int Resample(const AudioClip& clip, double& position, double step, bool loop, in
                 const float t = static_cast<float>(pos - static_cast<double>(idx));
                 const float* p = s + (idx - 1) * C;
                 left[i] = Hermite(p[0], p[C], p[2 * C], p[3 * C], t);
-                if constexpr (C == 2) right[i] = Hermite(p[1], p[C + 1], p[2 * C + 1], p[3 * C + 1], t);
+                if constexpr (C == 2)
+                    right[i] = Hermite(p[1], p[C + 1], p[2 * C + 1], p[3 * C + 1], t);
                 pos += step;
             }
             if (i == n) break;
@@ -380,7 +381,9 @@ void Mixer::Apply(Command& c) {
             if (v.playing) List(c.slot);
             break;
         }
-        case Command::Type::Stop: End(v); break;
+        case Command::Type::Stop:
+            End(v);
+            break;
         case Command::Type::Pause:
             if (v.playing) v.paused = true;
             break;
@@ -397,7 +400,9 @@ void Mixer::Apply(Command& c) {
                                          static_cast<double>(v.clip->frames()), v.params.loop);
             }
             break;
-        case Command::Type::SetParams: v.params = c.params; break;
+        case Command::Type::SetParams:
+            v.params = c.params;
+            break;
         case Command::Type::Release:
             End(v);
             v.clip.reset();
@@ -427,8 +432,8 @@ void Mixer::Render(Voice& v, float* out, int frames, float targetGain) {
 
     if (v.params.lowPass) {
         if (v.params.cutoffHz != v.designedCutoff || v.params.resonanceQ != v.designedQ) {
-            const Biquad::Coefficients c = Biquad::Design(
-                Biquad::Kind::LowPass, v.params.cutoffHz, v.params.resonanceQ, kSampleRate);
+            const Biquad::Coefficients c = Biquad::Design(Biquad::Kind::LowPass, v.params.cutoffHz,
+                                                          v.params.resonanceQ, kSampleRate);
             for (Biquad& f : v.filters) f.c = c;
             v.designedCutoff = v.params.cutoffHz;
             v.designedQ = v.params.resonanceQ;

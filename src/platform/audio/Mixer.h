@@ -39,7 +39,7 @@ struct VoiceParams {
 /// only: it posts a command to a lock-free queue and returns; Status answers at once from
 /// what the puller last published and what was posted since.
 class Mixer {
-public:
+  public:
     static constexpr int kSampleRate = 48000;
     static constexpr int kChannels = 2;
 
@@ -99,7 +99,7 @@ public:
     /// (running with no device).
     void Advance(int64_t frames);
 
-private:
+  private:
     /// A voice as the puller keeps it.
     struct Voice {
         std::shared_ptr<const AudioClip> clip;
@@ -162,12 +162,12 @@ private:
     const Book* Find(VoiceId id) const;
     float TargetGain(const Voice& voice) const;
 
-    std::vector<Voice> _voices;       // puller
-    std::vector<uint32_t> _active;    // puller: slots that sound
-    std::vector<uint32_t> _touched;   // puller: slots to publish
-    std::vector<float> _scratch;      // puller: one voice's chunk, planar
+    std::vector<Voice> _voices;      // puller
+    std::vector<uint32_t> _active;   // puller: slots that sound
+    std::vector<uint32_t> _touched;  // puller: slots to publish
+    std::vector<float> _scratch;     // puller: one voice's chunk, planar
     std::unique_ptr<Published[]> _published;
-    std::vector<Book> _books;         // main
+    std::vector<Book> _books;          // main
     std::vector<uint32_t> _freeSlots;  // main
     SpscQueue<Command> _commands;
     std::atomic<float> _busVolumes[2];

@@ -11,7 +11,7 @@ namespace sky {
 /// blocks. Items live in preallocated slots and are moved in and out.
 template <class T>
 class SpscQueue {
-public:
+  public:
     /// Holds up to `capacity` items.
     explicit SpscQueue(size_t capacity) : _slots(capacity + 1) {}
 
@@ -35,7 +35,7 @@ public:
         return true;
     }
 
-private:
+  private:
     size_t Next(size_t i) const { return i + 1 == _slots.size() ? 0 : i + 1; }
 
     std::vector<T> _slots;

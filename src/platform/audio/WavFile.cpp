@@ -30,8 +30,10 @@ struct Format {
 float DecodeSample(const uint8_t* p, const Format& format) {
     const bool isFloat = format.tag == kFormatFloat;
     switch (format.bitsPerSample) {
-        case 8: return (static_cast<float>(p[0]) - 128.0f) / 128.0f;
-        case 16: return static_cast<float>(static_cast<int16_t>(ReadU16(p))) / 32768.0f;
+        case 8:
+            return (static_cast<float>(p[0]) - 128.0f) / 128.0f;
+        case 16:
+            return static_cast<float>(static_cast<int16_t>(ReadU16(p))) / 32768.0f;
         case 24: {
             int32_t v = static_cast<int32_t>(p[0] | p[1] << 8 | p[2] << 16);
             if (v & 0x800000) v -= 0x1000000;
@@ -48,13 +50,14 @@ float DecodeSample(const uint8_t* p, const Format& format) {
                                       2147483648.0);
         }
         case 64: {
-            const uint64_t bits = static_cast<uint64_t>(ReadU32(p)) |
-                                  static_cast<uint64_t>(ReadU32(p + 4)) << 32;
+            const uint64_t bits =
+                static_cast<uint64_t>(ReadU32(p)) | static_cast<uint64_t>(ReadU32(p + 4)) << 32;
             double d = 0.0;
             std::memcpy(&d, &bits, sizeof d);
             return std::isfinite(d) ? static_cast<float>(d) : 0.0f;
         }
-        default: return 0.0f;
+        default:
+            return 0.0f;
     }
 }
 
@@ -63,8 +66,8 @@ bool ValidFormat(const Format& f, std::string& error) {
         error = "unsupported sample format " + std::to_string(f.tag);
         return false;
     }
-    const bool pcmBits = f.bitsPerSample == 8 || f.bitsPerSample == 16 ||
-                         f.bitsPerSample == 24 || f.bitsPerSample == 32;
+    const bool pcmBits = f.bitsPerSample == 8 || f.bitsPerSample == 16 || f.bitsPerSample == 24 ||
+                         f.bitsPerSample == 32;
     const bool floatBits = f.bitsPerSample == 32 || f.bitsPerSample == 64;
     if ((f.tag == kFormatPcm && !pcmBits) || (f.tag == kFormatFloat && !floatBits)) {
         error = "unsupported bits per sample " + std::to_string(f.bitsPerSample);
@@ -139,8 +142,8 @@ bool WavFile::Decode(std::span<const uint8_t> bytes, PcmData& out, std::string& 
             for (size_t f = 0; f < frames; ++f) {
                 const uint8_t* frame = data + f * frameBytes;
                 for (int c = 0; c < format.channels; ++c) {
-                    const float s = DecodeSample(frame + static_cast<size_t>(c) * bytesPerSample,
-                                                 format);
+                    const float s =
+                        DecodeSample(frame + static_cast<size_t>(c) * bytesPerSample, format);
                     // Channels beyond stereo fold into left/right alternately.
                     out.samples[f * static_cast<size_t>(outChannels) +
                                 static_cast<size_t>(c % outChannels)] += s;
@@ -175,7 +178,8 @@ std::vector<uint8_t> WavFile::Encode(const PcmData& pcm) {
     AppendU32(out, dataBytes);
     for (float s : pcm.samples) {
         const float clamped = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
-        AppendU16(out, static_cast<uint16_t>(static_cast<int16_t>(std::lround(clamped * 32767.0f))));
+        AppendU16(out,
+                  static_cast<uint16_t>(static_cast<int16_t>(std::lround(clamped * 32767.0f))));
     }
     return out;
 }

@@ -18,7 +18,7 @@ struct PcmData {
 /// stereo (more channels are folded to stereo). Every size in the file is checked against the
 /// bytes actually there.
 class WavFile {
-public:
+  public:
     /// Decodes `bytes`; on failure returns false and says why in `error`.
     static bool Decode(std::span<const uint8_t> bytes, PcmData& out, std::string& error);
     /// Encodes as 16-bit PCM (what every player reads); samples are clamped to -1..1.

@@ -8,7 +8,7 @@ namespace sky {
 /// The analytics client. Nothing ever leaves the machine: events are appended as JSON lines
 /// to analytics.jsonl in the user data folder, for the player or a developer to read.
 class Analytics {
-public:
+  public:
     /// Starts the session: appends one "session_start" line (time, version, platform). Once
     /// per run; later calls do nothing. Needs the engine's ContentModule.
     static void Initialise();

@@ -26,7 +26,7 @@ struct ContentSettings {
 /// content; the static facades (ResourceLoader, DataAssets, SceneManager, Preferences,
 /// Analytics) reach the current engine's.
 class ContentModule final : public EngineModule, private ContentResolver {
-public:
+  public:
     explicit ContentModule(ContentSettings settings = {});
     ~ContentModule() override;
 
@@ -49,7 +49,7 @@ public:
     void EndFrame(Engine& engine) override;
     void Shutdown(Engine& engine) override;
 
-private:
+  private:
     SceneObject* LoadTemplate(std::string_view path) override;
     DataAsset* FindDataAsset(std::string_view name) override;
 

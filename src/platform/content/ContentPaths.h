@@ -10,7 +10,7 @@ namespace sky {
 /// Turns names that content and code use (resource paths, scene names, data-asset names) into
 /// files below the content root, refusing anything that would leave it.
 class ContentPaths {
-public:
+  public:
     /// `root` is the content directory (the one holding Resources/, scenes/, data/).
     explicit ContentPaths(std::filesystem::path root);
 
@@ -26,7 +26,7 @@ public:
     /// The path of `file` relative to the root, for messages ("Resources/a.tpl.json").
     std::string Display(const std::filesystem::path& file) const;
 
-private:
+  private:
     std::filesystem::path _root;
 };
 

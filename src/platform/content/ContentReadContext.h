@@ -16,7 +16,7 @@ class SceneObject;
 
 /// What a content file's references reach beyond the file: templates and data assets.
 class ContentResolver {
-public:
+  public:
     virtual ~ContentResolver() = default;
     /// A cached template root by resource path; nullptr when there is none (already logged).
     virtual SceneObject* LoadTemplate(std::string_view path) = 0;
@@ -26,12 +26,12 @@ public:
 
 /// The objects of one file by path ("Root/Child"), for references inside the file.
 class ObjectPathIndex {
-public:
+  public:
     void Add(const std::string& path, SceneObject* object);
     /// The object at `path`; `ambiguous` is set when several share the path (the first wins).
     SceneObject* Find(std::string_view path, bool& ambiguous) const;
 
-private:
+  private:
     std::unordered_map<std::string, SceneObject*> _objects;
     std::unordered_set<std::string> _ambiguous;
 };
@@ -39,7 +39,7 @@ private:
 /// Reads the field values of one file: resolves references and logs warnings naming the file
 /// and where in it ("CONTENT: scenes/a.scene.json: Player/Body (Rigidbody2D): ...").
 class ContentReadContext final : public ReadContext {
-public:
+  public:
     /// `paths` may be null (data-asset files have no objects to refer to).
     ContentReadContext(std::string displayName, ContentResolver& resolver,
                        const ObjectPathIndex* paths);
@@ -55,7 +55,7 @@ public:
     /// list; unknown keys and wrong kinds are warnings, the rest still loads.
     void ReadFields(Object& target, const TypeInfo& type, const nlohmann::json& fields);
 
-private:
+  private:
     Object* ResolveObjectForm(const nlohmann::json& value);
     Object* FindPath(const std::string& path);
 

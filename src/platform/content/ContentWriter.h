@@ -20,7 +20,7 @@ class TemplateCache;
 /// templates {"template": path}, to data assets their names; others cannot be written and
 /// become null, with a warning. Main thread only.
 class ContentWriter final : private WriteContext {
-public:
+  public:
     /// `templates` (may be null) names template roots that references point at.
     explicit ContentWriter(const TemplateCache* templates);
     ~ContentWriter() override;
@@ -28,7 +28,7 @@ public:
     nlohmann::json TemplateToJson(const SceneObject& root);
     nlohmann::json SceneToJson(const Scene& scene);
 
-private:
+  private:
     void IndexPaths(const SceneObject& object, const std::string& parentPath);
     nlohmann::json ObjectToJson(const SceneObject& object);
     nlohmann::json ComponentToJson(const Component& component);

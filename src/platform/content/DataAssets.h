@@ -15,7 +15,7 @@ class ContentResolver;
 /// Data assets below content/data, each read on first use and kept for the run. A file
 /// `content/data/<name>.asset.json` holds {"type": TypeName, "fields": {...}}. Main thread only.
 class DataAssetStore {
-public:
+  public:
     DataAssetStore(const ContentPaths& paths, ContentResolver& resolver);
     DataAssetStore(const DataAssetStore&) = delete;
     DataAssetStore& operator=(const DataAssetStore&) = delete;
@@ -27,7 +27,7 @@ public:
     /// The extension every data-asset file has.
     static constexpr std::string_view Extension() { return ".asset.json"; }
 
-private:
+  private:
     DataAsset* Read(const std::string& key, const std::filesystem::path& file);
 
     const ContentPaths& _paths;
@@ -37,7 +37,7 @@ private:
 
 /// The running engine's data assets (through its ContentModule).
 class DataAssets {
-public:
+  public:
     /// The asset named `name`, of any type; nullptr when there is none.
     static DataAsset* FindAny(std::string_view name);
     /// The asset named `name` if it is a T; nullptr (with a warning when it is another type).
@@ -56,7 +56,7 @@ public:
         return typed;
     }
 
-private:
+  private:
     static void WarnWrongType(const DataAsset& asset, const std::string& wanted);
 };
 

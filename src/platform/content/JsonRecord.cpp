@@ -8,7 +8,7 @@ namespace sky {
 namespace {
 /// Records hold values only; a reference field has nothing to point at.
 class RecordContext final : public ReadContext, public WriteContext {
-public:
+  public:
     void Warn(std::string_view message) override {
         Log::Warning("CONTENT: JSON record: " + std::string(message));
     }

@@ -11,7 +11,7 @@ namespace sky {
 /// Plain records (structs with a static DescribeFields(FieldList<T>&), no SKY_TYPE) to and
 /// from compact JSON: one key per field, in field order.
 class JsonRecord {
-public:
+  public:
     /// Compact JSON ("{"seed":0,"cameraSpeed":1.0}"), keys in field order.
     template <class T>
     static std::string ToJson(const T& record) {
@@ -30,7 +30,7 @@ public:
         return true;
     }
 
-private:
+  private:
     template <class T>
     static const std::vector<FieldInfo>& FieldsOf() {
         static const std::vector<FieldInfo> fields = [] {

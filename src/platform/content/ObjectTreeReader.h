@@ -18,7 +18,7 @@ class SceneObject;
 /// anywhere in the file. Bad entries are warnings; nothing throws.
 /// The JSON passed to BuildObjects must outlive ReadFields.
 class ObjectTreeReader {
-public:
+  public:
     ObjectTreeReader(std::string displayName, ContentResolver& resolver);
 
     /// Makes one root object (with children and components) from its JSON; nullptr when the
@@ -29,7 +29,7 @@ public:
     /// BuildObjects.
     void ReadFields();
 
-private:
+  private:
     struct PendingFields {
         Component* component;
         const nlohmann::json* fields;

@@ -13,7 +13,7 @@ namespace sky {
 /// quit), atomically. A file that cannot be parsed is moved aside under a timestamped name and
 /// the store starts empty; it is never overwritten. Main thread only.
 class PreferencesStore {
-public:
+  public:
     /// Reads `file` if it exists.
     explicit PreferencesStore(std::filesystem::path file);
 
@@ -39,7 +39,7 @@ public:
     /// Something changed that is not on disk yet.
     bool dirty() const { return _changes != _savedChanges; }
 
-private:
+  private:
     using Value = std::variant<int, float, std::string>;
 
     void Load();
@@ -59,7 +59,7 @@ private:
 /// The running engine's preferences (through its ContentModule). Without one, reads give the
 /// fallback and writes are dropped, with an error.
 class Preferences {
-public:
+  public:
     static int GetInt(std::string_view key, int fallback = 0);
     static float GetFloat(std::string_view key, float fallback = 0.0f);
     static std::string GetString(std::string_view key, std::string_view fallback = {});

@@ -20,14 +20,14 @@ class ContentResolver;
 /// A background template load. Poll isDone() once per frame; the objects are made on the main
 /// thread, during the frame start, once a worker has read and parsed the file.
 class ResourceRequest {
-public:
+  public:
     /// The resource path asked for.
     const std::string& path() const { return _path; }
     bool isDone() const { return _done; }
     /// The template root once done; nullptr while loading, or when there is no template.
     SceneObject* result() const { return _result.Get(); }
 
-private:
+  private:
     friend class TemplateCache;
     std::string _path;
     std::string _key;
@@ -41,7 +41,7 @@ private:
 /// no template is remembered too, and not read again). Templates are detached trees that the
 /// cache owns; clone them with Engine::Instantiate. Main thread only.
 class TemplateCache {
-public:
+  public:
     TemplateCache(const ContentPaths& paths, ContentResolver& resolver);
     ~TemplateCache();
     TemplateCache(const TemplateCache&) = delete;
@@ -61,7 +61,7 @@ public:
     /// Background loads not yet done.
     size_t pendingCount() const { return _pending.size(); }
 
-private:
+  private:
     /// The cache key for `path`, or empty when refused; `file` gets the file to read.
     std::string KeyOf(std::string_view path, std::filesystem::path& file) const;
     SceneObject* Build(const std::string& key, const std::filesystem::path& file,
@@ -77,7 +77,7 @@ private:
 
 /// The running engine's templates (through its ContentModule).
 class ResourceLoader {
-public:
+  public:
     /// The template root at `path` (below content/Resources, no extension), or nullptr with
     /// an error. The result is owned by the loader and lives for the run.
     static SceneObject* Load(std::string_view path);

@@ -23,7 +23,7 @@ enum class LoadSceneMode {
 /// A background scene load. Poll isDone() once per frame; the scene's objects are made on the
 /// main thread, during the frame start, once a worker has read and parsed the file.
 class SceneRequest {
-public:
+  public:
     const std::string& sceneName() const { return _name; }
     LoadSceneMode mode() const { return _mode; }
     bool isDone() const { return _done; }
@@ -31,7 +31,7 @@ public:
     /// the load failed).
     Scene* scene() const;
 
-private:
+  private:
     friend class SceneLoading;
     std::string _name;
     LoadSceneMode _mode = LoadSceneMode::Single;
@@ -45,7 +45,7 @@ private:
 /// Reads scenes from content/scenes/<name>.scene.json into the running engine. A scene that
 /// cannot be read leaves the loaded scenes as they are. Main thread only.
 class SceneLoading {
-public:
+  public:
     SceneLoading(const ContentPaths& paths, ContentResolver& resolver);
     ~SceneLoading();
     SceneLoading(const SceneLoading&) = delete;
@@ -63,7 +63,7 @@ public:
     /// The extension every scene file has.
     static constexpr std::string_view Extension() { return ".scene.json"; }
 
-private:
+  private:
     Scene* Apply(const std::string& name, LoadSceneMode mode, const std::filesystem::path& file,
                  const ParsedJson& parsed);
 
@@ -75,7 +75,7 @@ private:
 /// The running engine's scenes: loading by name (through its ContentModule) and the list of
 /// loaded scenes (the scene of objects kept across loads is not in it).
 class SceneManager {
-public:
+  public:
     /// Loads content/scenes/<name>.scene.json now. Returns the scene, or nullptr with an error
     /// (the loaded scenes then stay as they were).
     static Scene* LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);

@@ -16,7 +16,7 @@ class Engine;
 /// A behaviour or a piece of state on a scene object. The engine calls the hooks below, only
 /// while the object is in a loaded scene; components on template trees stay dormant.
 class Component : public Object {
-public:
+  public:
     ~Component() override;
 
     SceneObject& sceneObject() const { return *_owner; }
@@ -40,7 +40,7 @@ public:
     /// Calls `call` once, after `seconds` of game time, unless the component goes first.
     RoutineHandle CallDelayed(float seconds, std::function<void()> call);
 
-protected:
+  protected:
     Component() = default;
 
     virtual void OnCreate() {}
@@ -57,7 +57,7 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnQuit() {}
 
-private:
+  private:
     friend class Engine;
     friend class SceneObject;
     friend class HookDispatch;
@@ -77,7 +77,7 @@ private:
 /// Calls a component's hooks. The engine's own modules (physics, UI) use it to deliver
 /// contacts and clicks; game code never calls hooks directly.
 class HookDispatch {
-public:
+  public:
     static void TriggerEnter(Component& c, Collider2D& other) { c.OnTriggerEnter(other); }
     static void TriggerStay(Component& c, Collider2D& other) { c.OnTriggerStay(other); }
     static void TriggerExit(Component& c, Collider2D& other) { c.OnTriggerExit(other); }

@@ -30,7 +30,8 @@ void ForEachInTree(SceneObject& object, const std::function<void(SceneObject&)>&
 std::vector<Ref<Component>> ComponentsOf(const SceneObject& object) {
     std::vector<Ref<Component>> list;
     list.reserve(object.ComponentCount());
-    for (size_t i = 0; i < object.ComponentCount(); ++i) list.emplace_back(object.GetComponentAt(i));
+    for (size_t i = 0; i < object.ComponentCount(); ++i)
+        list.emplace_back(object.GetComponentAt(i));
     return list;
 }
 }  // namespace
@@ -121,7 +122,8 @@ SceneObject* Engine::FindObject(std::string_view nameOrPath) const {
 
 SceneObject* Engine::CreateObject(std::string name, SceneObject* parent) {
     auto object = std::make_unique<SceneObject>(std::move(name));
-    Scene& scene = parent != nullptr && parent->scene() != nullptr ? *parent->scene() : ActiveScene();
+    Scene& scene =
+        parent != nullptr && parent->scene() != nullptr ? *parent->scene() : ActiveScene();
     return Adopt(std::move(object), scene, parent);
 }
 
@@ -146,13 +148,16 @@ SceneObject* Engine::InstantiateTree(const SceneObject& original, SceneObject* p
     std::unique_ptr<SceneObject> clone = CloneDetached(original, &map);
     Transform& t = clone->transform();
     if (position != nullptr) {
-        t.SetLocalPosition(parent ? parent->transform().InverseTransformPoint(*position) : *position);
+        t.SetLocalPosition(parent ? parent->transform().InverseTransformPoint(*position)
+                                  : *position);
     }
     if (rotation != nullptr) {
-        t.SetLocalRotation(parent ? (parent->transform().rotation().Inverse() * *rotation).Normalized()
-                                  : *rotation);
+        t.SetLocalRotation(parent
+                               ? (parent->transform().rotation().Inverse() * *rotation).Normalized()
+                               : *rotation);
     }
-    Scene& scene = parent != nullptr && parent->scene() != nullptr ? *parent->scene() : ActiveScene();
+    Scene& scene =
+        parent != nullptr && parent->scene() != nullptr ? *parent->scene() : ActiveScene();
     return Adopt(std::move(clone), scene, parent);
 }
 
@@ -390,7 +395,8 @@ void Engine::Destroy(SceneObject* object) {
 }
 
 void Engine::Destroy(Component* component) {
-    if (component != nullptr && !component->_destroyed) _pendingDestroyComponents.emplace_back(component);
+    if (component != nullptr && !component->_destroyed)
+        _pendingDestroyComponents.emplace_back(component);
 }
 
 void Engine::FreeGraveyard() {
@@ -401,7 +407,8 @@ void Engine::FreeGraveyard() {
 void Engine::CompactLists() {
     if (_deadUpdateSlots > 64 && _deadUpdateSlots * 4 > _updating.size()) {
         std::erase(_updating, nullptr);
-        for (size_t i = 0; i < _updating.size(); ++i) _updating[i]->_updateSlot = static_cast<int>(i);
+        for (size_t i = 0; i < _updating.size(); ++i)
+            _updating[i]->_updateSlot = static_cast<int>(i);
         _deadUpdateSlots = 0;
     }
     if (_deadComponentSlots > 64 && _deadComponentSlots * 4 > _components.size()) {

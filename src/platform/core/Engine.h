@@ -32,7 +32,7 @@ struct TimeState {
 /// The engine: loaded scenes, the lifecycle of their objects and components, routines, the
 /// modules, and the frame loop (Frame). One engine is current at a time.
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -68,8 +68,8 @@ public:
                              const Quaternion& rotation, SceneObject* parent = nullptr);
     /// Clones the tree of `original` and returns the clone's counterpart of it.
     template <class T>
-        requires std::is_base_of_v<Component, T>
-    T* Instantiate(const T& original, SceneObject* parent = nullptr) {
+    requires std::is_base_of_v<Component, T> T* Instantiate(const T& original,
+                                                            SceneObject* parent = nullptr) {
         CloneMap map;
         SceneObject* root = InstantiateTree(original.sceneObject(), parent, map, nullptr);
         return root ? dynamic_cast<T*>(map.Remap(const_cast<T*>(&original))) : nullptr;
@@ -145,7 +145,7 @@ public:
     /// Components on live objects (including inactive ones), for tools and checks.
     size_t ComponentCount() const;
 
-private:
+  private:
     friend class Component;
     friend class SceneObject;
 
@@ -170,8 +170,8 @@ private:
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::unique_ptr<Scene> _keptScene;
     Scene* _activeScene = nullptr;
-    std::vector<Component*> _components;        // creation order, null when gone
-    std::vector<Component*> _updating;          // active, enabled, first frame done
+    std::vector<Component*> _components;  // creation order, null when gone
+    std::vector<Component*> _updating;    // active, enabled, first frame done
     std::vector<Component*> _pendingFirstFrame;
     std::vector<Ref<SceneObject>> _pendingDestroyObjects;
     std::vector<Ref<Component>> _pendingDestroyComponents;

@@ -7,7 +7,7 @@ class Engine;
 /// A subsystem the frame loop calls at fixed points (input, physics, audio, rendering,
 /// storage). Modules are called in the order they were added.
 class EngineModule {
-public:
+  public:
     virtual ~EngineModule() = default;
 
     /// Step 1: take this frame's snapshot (input).

@@ -21,7 +21,7 @@ namespace sky {
 /// the same pair unsubscribes it; callbacks on a destroyed Object are skipped.
 template <class... Args>
 class Event {
-public:
+  public:
     using Callback = std::function<void(Args...)>;
 
     /// Subscribes a free callback; returns a token for Unsubscribe(token).
@@ -86,7 +86,7 @@ public:
     bool HasSubscribers() const { return !_slots.empty(); }
     void Clear() { _slots.clear(); }
 
-private:
+  private:
     using Key = std::array<unsigned char, 2 * sizeof(void*)>;
 
     struct Slot {

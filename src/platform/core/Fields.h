@@ -2,14 +2,13 @@
 
 #include <cstdint>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -23,21 +22,21 @@ class DataAsset;
 /// Maps originals to their clones while a tree is cloned; references to anything outside the
 /// tree keep their target.
 class CloneMap {
-public:
+  public:
     void Add(const Object* original, Object* clone) { _map[original] = clone; }
     Object* Remap(Object* original) const {
         auto it = _map.find(original);
         return it == _map.end() ? original : it->second;
     }
 
-private:
+  private:
     std::unordered_map<const Object*, Object*> _map;
 };
 
 /// What reading a field needs from the loader: reference resolution and a place for warnings
 /// (the loader adds the file and object path).
 class ReadContext {
-public:
+  public:
     virtual ~ReadContext() = default;
     virtual void Warn(std::string_view message) = 0;
     /// Resolves a reference value: an object path in the same file, {"template": path} or,
@@ -47,7 +46,7 @@ public:
 
 /// What writing a field needs: how to name a referenced object.
 class WriteContext {
-public:
+  public:
     virtual ~WriteContext() = default;
     virtual nlohmann::json ReferenceTo(const Object* target) = 0;
 };
@@ -65,7 +64,7 @@ nlohmann::json FloatToJson(float value);
 /// reach the record through this box. Made on the stack by the record serializer.
 template <class T>
 class RecordBox final : public Object {
-public:
+  public:
     explicit RecordBox(T& record) : record(record) {}
     const TypeInfo& Type() const override;
     T& record;
@@ -91,8 +90,7 @@ template <class V, class Enable = void>
 struct FieldTraits;
 
 template <class V>
-    requires(std::is_same_v<V, bool> || std::is_same_v<V, std::string>)
-struct FieldTraits<V> {
+requires(std::is_same_v<V, bool> || std::is_same_v<V, std::string>) struct FieldTraits<V> {
     static std::string Kind() { return std::is_same_v<V, bool> ? "bool" : "string"; }
     static void Copy(V& dst, const V& src, const CloneMap&) { dst = src; }
     static bool Read(const nlohmann::json& j, V& v, ReadContext&) {
@@ -108,8 +106,7 @@ struct FieldTraits<V> {
 };
 
 template <class V>
-    requires(std::is_arithmetic_v<V> && !std::is_same_v<V, bool>)
-struct FieldTraits<V> {
+requires(std::is_arithmetic_v<V> && !std::is_same_v<V, bool>) struct FieldTraits<V> {
     static std::string Kind() { return std::is_integral_v<V> ? "int" : "float"; }
     static void Copy(V& dst, const V& src, const CloneMap&) { dst = src; }
     static bool Read(const nlohmann::json& j, V& v, ReadContext&) {
@@ -277,7 +274,7 @@ void DescribeInto(std::vector<FieldInfo>& fields);
 
 /// A plain record (a struct that is not an Object) with a static DescribeFields(FieldList<R>&).
 template <class R>
-concept FieldRecord = !std::is_base_of_v<Object, R> && requires(FieldList<R>& list) {
+concept FieldRecord = !std::is_base_of_v<Object, R> && requires(FieldList<R> & list) {
     R::DescribeFields(list);
 };
 
@@ -312,7 +309,7 @@ struct FieldTraits<R> {
         return out;
     }
 
-private:
+  private:
     static const std::vector<FieldInfo>& Fields() {
         static const std::vector<FieldInfo> fields = [] {
             std::vector<FieldInfo> list;
@@ -332,7 +329,7 @@ private:
 /// Collects the fields of type T. Used inside T::DescribeFields.
 template <class T>
 class FieldList {
-public:
+  public:
     explicit FieldList(std::vector<FieldInfo>& out) : _out(out) {}
 
     /// An authored field; the JSON key is `name`.
@@ -361,8 +358,8 @@ public:
 
     /// An enumeration stored by name (an integer is accepted too).
     template <class E>
-        requires std::is_enum_v<E>
-    FieldList& Enum(std::string name, E T::*member, std::vector<std::pair<std::string, E>> names) {
+    requires std::is_enum_v<E> FieldList& Enum(std::string name, E T::*member,
+                                               std::vector<std::pair<std::string, E>> names) {
         FieldInfo info;
         info.name = std::move(name);
         info.kind = "enum";
@@ -388,9 +385,8 @@ public:
     /// A list of enumeration values, each stored as Enum stores one. A list with an unknown
     /// value is refused whole (a warning), keeping the field as it was.
     template <class E>
-        requires std::is_enum_v<E>
-    FieldList& EnumList(std::string name, std::vector<E> T::*member,
-                        std::vector<std::pair<std::string, E>> names) {
+    requires std::is_enum_v<E> FieldList& EnumList(std::string name, std::vector<E> T::*member,
+                                                   std::vector<std::pair<std::string, E>> names) {
         FieldInfo info;
         info.name = std::move(name);
         info.kind = "list<enum>";
@@ -425,14 +421,13 @@ public:
 
     /// Adds the fields of a registered base class first.
     template <class Base>
-        requires std::is_base_of_v<Base, T>
-    FieldList& Inherit() {
+    requires std::is_base_of_v<Base, T> FieldList& Inherit() {
         FieldList<Base> base(_out);
         Base::DescribeFields(base);
         return *this;
     }
 
-private:
+  private:
     template <class E>
     static bool EnumFromJson(const nlohmann::json& value,
                              const std::vector<std::pair<std::string, E>>& names, E& out) {
@@ -497,23 +492,23 @@ const TypeInfo& RecordBox<T>::Type() const {
 }  // namespace sky
 
 /// Inside a registered class's body (first thing): declares its type and its field list.
-#define SKY_TYPE(Class)                                                       \
-public:                                                                       \
-    static const ::sky::TypeInfo& StaticType();                               \
-    const ::sky::TypeInfo& Type() const override { return StaticType(); }     \
-    static void DescribeFields(::sky::FieldList<Class>& fields);              \
-                                                                              \
-private:
+#define SKY_TYPE(Class)                                                   \
+  public:                                                                 \
+    static const ::sky::TypeInfo& StaticType();                           \
+    const ::sky::TypeInfo& Type() const override { return StaticType(); } \
+    static void DescribeFields(::sky::FieldList<Class>& fields);          \
+                                                                          \
+  private:
 
 /// In the class's .cpp: registers it. Follow with the body of DescribeFields.
-#define SKY_DEFINE_TYPE(Class)                                                          \
-    const ::sky::TypeInfo& Class::StaticType() {                                        \
-        static const ::sky::TypeInfo type = ::sky::MakeTypeInfo<Class>(                 \
-            #Class, std::is_base_of_v<::sky::Component, Class>                          \
-                        ? ::sky::TypeInfo::Category::Component                          \
-                        : ::sky::TypeInfo::Category::DataAsset);                        \
-        return type;                                                                    \
-    }                                                                                   \
-    [[maybe_unused]] static const bool skyRegistered##Class =                           \
-        ::sky::TypeRegistry::Register(Class::StaticType());                             \
+#define SKY_DEFINE_TYPE(Class)                                                              \
+    const ::sky::TypeInfo& Class::StaticType() {                                            \
+        static const ::sky::TypeInfo type =                                                 \
+            ::sky::MakeTypeInfo<Class>(#Class, std::is_base_of_v<::sky::Component, Class>   \
+                                                   ? ::sky::TypeInfo::Category::Component   \
+                                                   : ::sky::TypeInfo::Category::DataAsset); \
+        return type;                                                                        \
+    }                                                                                       \
+    [[maybe_unused]] static const bool skyRegistered##Class =                               \
+        ::sky::TypeRegistry::Register(Class::StaticType());                                 \
     void Class::DescribeFields([[maybe_unused]] ::sky::FieldList<Class>& fields)

@@ -19,9 +19,12 @@ bool g_quiet = false;
 
 const char* Log::LevelName(Level level) {
     switch (level) {
-        case Level::Info: return "INFO";
-        case Level::Warning: return "WARNING";
-        case Level::Error: return "ERROR";
+        case Level::Info:
+            return "INFO";
+        case Level::Warning:
+            return "WARNING";
+        case Level::Error:
+            return "ERROR";
     }
     return "?";
 }

@@ -8,7 +8,7 @@ namespace sky {
 
 /// The engine log. Lines go to stderr unless a sink is set; callable from any thread.
 class Log {
-public:
+  public:
     enum class Level { Info, Warning, Error };
     using Sink = std::function<void(Level, std::string_view)>;
 

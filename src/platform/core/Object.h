@@ -9,7 +9,7 @@ class TypeInfo;
 /// Base of everything a Ref can point at: scene objects, components and data assets.
 /// Not copyable; identity matters.
 class Object {
-public:
+  public:
     Object() : _life(std::make_shared<char>(0)) {}
     virtual ~Object() = default;
     Object(const Object&) = delete;
@@ -20,10 +20,10 @@ public:
     /// The registered type; every concrete component and asset has one.
     virtual const TypeInfo& Type() const = 0;
 
-protected:
+  protected:
     void MarkDestroyed() { _life.reset(); }
 
-private:
+  private:
     template <class T>
     friend class Ref;
     std::shared_ptr<char> _life;

@@ -7,7 +7,7 @@ namespace sky {
 /// PCG32 (XSH RR, 64-bit state, O'Neill 2014) with the reference seeding. The same seed gives
 /// the same sequence on every platform; conversions to floating point are our own.
 class Pcg32 {
-public:
+  public:
     explicit Pcg32(uint64_t seed = 0x853c49e6748fea9bULL, uint64_t stream = 0xda3e39cb94b95bdbULL) {
         Seed(seed, stream);
     }
@@ -48,7 +48,7 @@ public:
         }
     }
 
-private:
+  private:
     uint64_t _state = 0;
     uint64_t _inc = 1;
 };

@@ -6,7 +6,7 @@ namespace sky {
 
 /// The engine random: one shared sequence, seeded by --rng-seed so runs repeat.
 class Random {
-public:
+  public:
     static void InitState(uint64_t seed);
     /// Uniform in [0, 1], both ends included.
     static float Value();

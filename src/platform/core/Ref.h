@@ -12,15 +12,15 @@ namespace sky {
 /// stored reference; raw pointers only for the duration of a call.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT: implicit null is the point
+    Ref(std::nullptr_t) {}              // NOLINT: implicit null is the point
     Ref(T* target) : _target(target) {  // NOLINT: implicit from a live pointer
         if (target != nullptr) _life = static_cast<const Object*>(target)->_life;
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}  // NOLINT
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : Ref(static_cast<T*>(other.Get())) {}  // NOLINT
 
     /// The target, or nullptr once it has been destroyed.
     T* Get() const { return _life.expired() ? nullptr : _target; }
@@ -35,7 +35,7 @@ public:
     bool operator==(const T* other) const { return Get() == other; }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
 
-private:
+  private:
     T* _target = nullptr;
     std::weak_ptr<char> _life;
 };

@@ -12,7 +12,7 @@ namespace sky {
 ///
 ///     Routine Blink() { for (;;) { Toggle(); co_await Seconds(0.5f); } }
 class Routine {
-public:
+  public:
     struct promise_type {
         enum class Wait { None, Frame, Seconds };
         Wait wait = Wait::None;
@@ -48,7 +48,7 @@ public:
     /// Hands the coroutine over to the scheduler.
     Handle Release() { return std::exchange(_handle, {}); }
 
-private:
+  private:
     Handle _handle;
 };
 

@@ -92,9 +92,8 @@ void RoutineScheduler::Tick(uint64_t frame, double time) {
 void RoutineScheduler::Compact() {
     if (!_needsCompact) return;
     _needsCompact = false;
-    auto keep = std::stable_partition(_entries.begin(), _entries.end(), [](const auto& e) {
-        return !e->stopped || e->running;
-    });
+    auto keep = std::stable_partition(_entries.begin(), _entries.end(),
+                                      [](const auto& e) { return !e->stopped || e->running; });
     for (auto it = keep; it != _entries.end(); ++it) (*it)->handle.destroy();
     _entries.erase(keep, _entries.end());
     for (const auto& e : _entries) {
@@ -103,8 +102,8 @@ void RoutineScheduler::Compact() {
 }
 
 size_t RoutineScheduler::LiveCount() const {
-    return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(),
-                                             [](const auto& e) { return !e->stopped; }));
+    return static_cast<size_t>(
+        std::count_if(_entries.begin(), _entries.end(), [](const auto& e) { return !e->stopped; }));
 }
 
 }  // namespace sky

@@ -12,7 +12,7 @@ class Component;
 
 /// Runs the frame routines of all components: first pass at start, then each due wait.
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler() = default;
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -28,7 +28,7 @@ public:
     void Compact();
     size_t LiveCount() const;
 
-private:
+  private:
     struct Entry {
         Routine::Handle handle;
         Component* owner = nullptr;

@@ -12,7 +12,7 @@ namespace sky {
 
 /// A loaded scene: owns its root objects, in order.
 class Scene {
-public:
+  public:
     explicit Scene(std::string name) : _name(std::move(name)), _id(NextId()) {}
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -25,7 +25,7 @@ public:
     /// A root by name, or a path "Root/Child".
     SceneObject* FindObject(std::string_view nameOrPath) const;
 
-private:
+  private:
     friend class Engine;
     friend class SceneObject;
 

@@ -125,10 +125,11 @@ size_t SceneObject::SiblingIndex() const {
 }
 
 void SceneObject::SetSiblingIndex(size_t index) {
-    auto& list = _parent != nullptr ? _parent->_children
-                                    : (_scene != nullptr ? _scene->_roots : _children);
+    auto& list =
+        _parent != nullptr ? _parent->_children : (_scene != nullptr ? _scene->_roots : _children);
     if (&list == &_children) return;
-    auto it = std::find_if(list.begin(), list.end(), [this](const auto& o) { return o.get() == this; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [this](const auto& o) { return o.get() == this; });
     if (it == list.end()) return;
     std::unique_ptr<SceneObject> self = std::move(*it);
     list.erase(it);

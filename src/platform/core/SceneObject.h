@@ -17,7 +17,7 @@ class Scene;
 /// A node of a scene: name, active flag, layer, transform, ordered children and components.
 /// Owned by its parent or its scene (or, for templates, by whoever made it detached).
 class SceneObject final : public Object {
-public:
+  public:
     explicit SceneObject(std::string name = "Object");
     ~SceneObject() override;
 
@@ -120,7 +120,7 @@ public:
     /// The path of names from the root, "Root/Child/Leaf".
     std::string Path() const;
 
-private:
+  private:
     friend class Engine;
     friend class Scene;
 

@@ -17,10 +17,14 @@ double Time::timeSinceLevelLoad() {
     return t.time - t.sceneLoadTime;
 }
 float Time::timeScale() { return Engine::Current().time().timeScale; }
-void Time::SetTimeScale(float scale) { Engine::Current().time().timeScale = scale < 0.0f ? 0.0f : scale; }
+void Time::SetTimeScale(float scale) {
+    Engine::Current().time().timeScale = scale < 0.0f ? 0.0f : scale;
+}
 uint64_t Time::frameCount() { return Engine::Current().time().frameCount; }
 int Time::targetFrameRate() { return Engine::Current().time().targetFrameRate; }
-void Time::SetTargetFrameRate(int fps) { Engine::Current().time().targetFrameRate = fps <= 0 ? -1 : fps; }
+void Time::SetTargetFrameRate(int fps) {
+    Engine::Current().time().targetFrameRate = fps <= 0 ? -1 : fps;
+}
 
 int64_t Time::LocalTicks() {
     constexpr int64_t kTicksAtUnixEpoch = 621355968000000000LL;

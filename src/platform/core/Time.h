@@ -6,7 +6,7 @@ namespace sky {
 
 /// The clock of the running engine. Frame values are fixed for the whole frame.
 class Time {
-public:
+  public:
     /// Scaled seconds since the last frame.
     static float deltaTime();
     static float unscaledDeltaTime();

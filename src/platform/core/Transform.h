@@ -9,15 +9,24 @@ class SceneObject;
 /// Position, rotation and scale of a scene object relative to its parent. World values go
 /// through the whole parent chain (rotation and non-uniform scale included).
 class Transform {
-public:
+  public:
     explicit Transform(SceneObject& owner) : _owner(owner) {}
 
     const Vector3& localPosition() const { return _localPosition; }
     const Quaternion& localRotation() const { return _localRotation; }
     const Vector3& localScale() const { return _localScale; }
-    void SetLocalPosition(const Vector3& p) { _localPosition = p; Touch(); }
-    void SetLocalRotation(const Quaternion& q) { _localRotation = q; Touch(); }
-    void SetLocalScale(const Vector3& s) { _localScale = s; Touch(); }
+    void SetLocalPosition(const Vector3& p) {
+        _localPosition = p;
+        Touch();
+    }
+    void SetLocalRotation(const Quaternion& q) {
+        _localRotation = q;
+        Touch();
+    }
+    void SetLocalScale(const Vector3& s) {
+        _localScale = s;
+        Touch();
+    }
 
     Vector3 position() const;
     void SetPosition(const Vector3& worldPosition);
@@ -27,13 +36,17 @@ public:
     Vector3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
     Vector3 localEulerAngles() const { return _localRotation.EulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
+    void SetLocalEulerAngles(const Vector3& degrees) {
+        SetLocalRotation(Quaternion::Euler(degrees));
+    }
     /// The product of the scales up the chain (exact without rotated non-uniform parents).
     Vector3 lossyScale() const;
 
     Vector3 TransformPoint(const Vector3& localPoint) const;
     Vector3 InverseTransformPoint(const Vector3& worldPoint) const;
-    Vector3 TransformDirection(const Vector3& localDirection) const { return rotation() * localDirection; }
+    Vector3 TransformDirection(const Vector3& localDirection) const {
+        return rotation() * localDirection;
+    }
 
     void Translate(const Vector3& worldDelta) { SetPosition(position() + worldDelta); }
     void Rotate(const Vector3& eulerDegrees) {
@@ -46,7 +59,7 @@ public:
     /// Counts every write to this transform; lets systems notice code moving an object.
     unsigned version() const { return _version; }
 
-private:
+  private:
     void Touch() { ++_version; }
 
     SceneObject& _owner;

@@ -2,11 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/core/Object.h"
 
@@ -28,7 +27,7 @@ struct FieldInfo {
 
 /// A registered component or data-asset type: its name, a factory and its field list.
 class TypeInfo {
-public:
+  public:
     enum class Category { Component, DataAsset, SceneObject, Record };
     using Factory = std::unique_ptr<Object> (*)();
     using Describer = void (*)(std::vector<FieldInfo>& fields);
@@ -45,7 +44,7 @@ public:
     const std::vector<FieldInfo>& Fields() const;
     const FieldInfo* FindField(std::string_view name) const;
 
-private:
+  private:
     std::string _name;
     Category _category;
     Factory _factory;
@@ -56,7 +55,7 @@ private:
 
 /// Every registered type by name.
 class TypeRegistry {
-public:
+  public:
     static bool Register(const TypeInfo& type);
     static const TypeInfo* Find(std::string_view name);
     static std::vector<const TypeInfo*> All();

@@ -10,7 +10,7 @@ namespace sky {
 /// the frame. Every query reads the same snapshot for the whole frame. With no engine or no
 /// input module nothing is pressed and the pointer is at (0, 0).
 class Input {
-public:
+  public:
     /// Held in this frame (also when pressed and released again within it).
     static bool GetKey(Key key);
     /// Pressed during this frame.

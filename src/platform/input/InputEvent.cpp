@@ -80,16 +80,19 @@ std::optional<InputEvent> InputEvent::FromJson(const nlohmann::json& json, std::
     }
     if (UsesKey(event.type)) {
         const auto it = json.find("key");
-        const std::optional<Key> key =
-            it != json.end() && it->is_string() ? KeyFromName(it->get<std::string>()) : std::nullopt;
+        const std::optional<Key> key = it != json.end() && it->is_string()
+                                           ? KeyFromName(it->get<std::string>())
+                                           : std::nullopt;
         if (!key) {
             error = "unknown key " + (it != json.end() ? it->dump() : std::string("(none)"));
             return std::nullopt;
         }
         event.key = *key;
     }
-    if (UsesButton(event.type) && !ReadInt(json, "button", event.button, error)) return std::nullopt;
-    if (UsesFinger(event.type) && !ReadInt(json, "finger", event.fingerId, error)) return std::nullopt;
+    if (UsesButton(event.type) && !ReadInt(json, "button", event.button, error))
+        return std::nullopt;
+    if (UsesFinger(event.type) && !ReadInt(json, "finger", event.fingerId, error))
+        return std::nullopt;
     if (UsesPosition(event.type)) {
         const auto it = json.find("position");
         if (it == json.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() ||

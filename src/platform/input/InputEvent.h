@@ -1,8 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "platform/core/Math.h"
 #include "platform/input/Key.h"
@@ -16,14 +15,14 @@ struct InputEvent {
     enum class Type {
         KeyDown,
         KeyUp,
-        ButtonDown,    ///< mouse button `button` (0 primary, 1 secondary, 2 middle) pressed
+        ButtonDown,  ///< mouse button `button` (0 primary, 1 secondary, 2 middle) pressed
         ButtonUp,
-        PointerMove,   ///< the mouse pointer is now at `position`
-        TouchDown,     ///< finger `fingerId` touched at `position`
+        PointerMove,  ///< the mouse pointer is now at `position`
+        TouchDown,    ///< finger `fingerId` touched at `position`
         TouchMove,
         TouchUp,
-        TouchCancel,   ///< the system took finger `fingerId` away (no release)
-        ReleaseAll,    ///< focus was lost: every key, button and finger lets go
+        TouchCancel,  ///< the system took finger `fingerId` away (no release)
+        ReleaseAll,   ///< focus was lost: every key, button and finger lets go
     };
 
     Type type = Type::KeyDown;
@@ -37,8 +36,12 @@ struct InputEvent {
     static InputEvent ButtonDown(int b = 0) { return {Type::ButtonDown, Key::Space, b}; }
     static InputEvent ButtonUp(int b = 0) { return {Type::ButtonUp, Key::Space, b}; }
     static InputEvent PointerMove(Vector2 p) { return {Type::PointerMove, Key::Space, 0, 0, p}; }
-    static InputEvent TouchDown(int id, Vector2 p) { return {Type::TouchDown, Key::Space, 0, id, p}; }
-    static InputEvent TouchMove(int id, Vector2 p) { return {Type::TouchMove, Key::Space, 0, id, p}; }
+    static InputEvent TouchDown(int id, Vector2 p) {
+        return {Type::TouchDown, Key::Space, 0, id, p};
+    }
+    static InputEvent TouchMove(int id, Vector2 p) {
+        return {Type::TouchMove, Key::Space, 0, id, p};
+    }
     static InputEvent TouchUp(int id, Vector2 p) { return {Type::TouchUp, Key::Space, 0, id, p}; }
     static InputEvent TouchCancel(int id) { return {Type::TouchCancel, Key::Space, 0, id}; }
     static InputEvent ReleaseAll() { return {Type::ReleaseAll}; }

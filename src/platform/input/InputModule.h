@@ -14,7 +14,7 @@ namespace sky {
 /// Takes the frame's input snapshot from its source at the start of every frame (step 1);
 /// Input reads it. Without a source nothing is ever pressed.
 class InputModule : public EngineModule {
-public:
+  public:
     InputModule() = default;
     explicit InputModule(std::unique_ptr<InputSource> source) { SetSource(std::move(source)); }
 
@@ -44,7 +44,7 @@ public:
     void BeginFrame(Engine& engine) override;
     void Shutdown(Engine& engine) override;
 
-private:
+  private:
     void ReplaceSource(std::unique_ptr<InputSource> source);
 
     std::unique_ptr<InputSource> _source;

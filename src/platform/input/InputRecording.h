@@ -15,7 +15,7 @@ namespace sky {
 /// {"frame":12,"dt":0.0166667,"events":[{"type":"KeyDown","key":"Space"}]}. Frames count from
 /// the first frame the recording module polled; "events" is left out when there are none.
 class InputRecording {
-public:
+  public:
     /// The first line of every recording.
     static constexpr const char* kHeader = R"({"recording":"skystack-input","version":1})";
 
@@ -28,7 +28,7 @@ public:
 /// Writes frames to a recording as they happen; each line is flushed, so a run that dies
 /// keeps its input up to the last frame.
 class InputRecorder {
-public:
+  public:
     /// Starts a new recording at `path` (replacing the file). False, after an error, when the
     /// file cannot be written.
     bool Open(const std::filesystem::path& path);
@@ -37,7 +37,7 @@ public:
     void WriteFrame(uint64_t frame, float deltaSeconds, const std::vector<InputEvent>& events);
     void Close() { _out.close(); }
 
-private:
+  private:
     std::ofstream _out;
     std::filesystem::path _path;
 };

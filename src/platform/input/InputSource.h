@@ -10,7 +10,7 @@ namespace sky {
 
 /// Where the input of a frame comes from: the window's events, a script, a replay.
 class InputSource {
-public:
+  public:
     virtual ~InputSource() = default;
     /// Appends the events for source frame `frame` (0 is the first frame the source feeds),
     /// in the order they happened. Called once per frame by InputModule::BeginFrame.

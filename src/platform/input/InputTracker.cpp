@@ -26,16 +26,36 @@ void InputTracker::Apply(const InputEvent& event) {
     using Type = InputEvent::Type;
     _dirty = true;
     switch (event.type) {
-        case Type::KeyDown: PressKey(event.key); break;
-        case Type::KeyUp: ReleaseKey(event.key); break;
-        case Type::ButtonDown: PressButton(event.button); break;
-        case Type::ButtonUp: ReleaseButton(event.button); break;
-        case Type::PointerMove: _frame.pointer = event.position; break;
-        case Type::TouchDown: TouchDown(event.fingerId, event.position); break;
-        case Type::TouchMove: TouchMove(event.fingerId, event.position); break;
-        case Type::TouchUp: TouchEnd(event.fingerId, event.position, false); break;
-        case Type::TouchCancel: TouchEnd(event.fingerId, {}, true); break;
-        case Type::ReleaseAll: ReleaseAll(); break;
+        case Type::KeyDown:
+            PressKey(event.key);
+            break;
+        case Type::KeyUp:
+            ReleaseKey(event.key);
+            break;
+        case Type::ButtonDown:
+            PressButton(event.button);
+            break;
+        case Type::ButtonUp:
+            ReleaseButton(event.button);
+            break;
+        case Type::PointerMove:
+            _frame.pointer = event.position;
+            break;
+        case Type::TouchDown:
+            TouchDown(event.fingerId, event.position);
+            break;
+        case Type::TouchMove:
+            TouchMove(event.fingerId, event.position);
+            break;
+        case Type::TouchUp:
+            TouchEnd(event.fingerId, event.position, false);
+            break;
+        case Type::TouchCancel:
+            TouchEnd(event.fingerId, {}, true);
+            break;
+        case Type::ReleaseAll:
+            ReleaseAll();
+            break;
     }
 }
 

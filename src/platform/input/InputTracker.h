@@ -12,7 +12,7 @@ namespace sky {
 /// The first finger that touches while the primary button is free also drives the primary
 /// pointer: its touch presses button 0, its moves move the pointer, its release lets go.
 class InputTracker {
-public:
+  public:
     /// Starts a frame: clears the per-frame flags and retires fingers that ended last frame.
     void BeginFrame();
     /// Applies one event of the current frame.
@@ -20,7 +20,7 @@ public:
     /// The current frame as applied so far.
     const InputFrame& frame();
 
-private:
+  private:
     struct Finger {
         int id = 0;
         Vector2 position{};

@@ -17,7 +17,7 @@ namespace sky {
 /// give both the down and the up in that frame. Events scheduled for a frame already polled
 /// apply in the next frame polled.
 class ScriptedInput : public InputSource {
-public:
+  public:
     /// Schedules `event` for `frame`. Returns *this for chaining.
     ScriptedInput& At(uint64_t frame, InputEvent event);
     /// Adds `event` to the next frame to be polled (for a player that decides as it goes).
@@ -44,7 +44,7 @@ public:
     /// The last frame that has events scheduled; none when nothing is left.
     std::optional<uint64_t> LastScheduledFrame() const;
 
-private:
+  private:
     std::map<uint64_t, std::vector<InputEvent>> _events;
     std::map<uint64_t, float> _deltas;
     uint64_t _nextFrame = 0;

@@ -23,46 +23,71 @@ std::optional<Key> KeyFromSdl(SDL_Keycode code) {
         return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDLK_F1));
     }
     switch (code) {
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_RETURN: return Key::Return;
-        case SDLK_KP_ENTER: return Key::Return;
-        case SDLK_ESCAPE: return Key::Escape;
-        case SDLK_AC_BACK: return Key::Escape;  // the phone's back button
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_DELETE: return Key::Delete;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_LSHIFT: return Key::LeftShift;
-        case SDLK_RSHIFT: return Key::RightShift;
-        case SDLK_LCTRL: return Key::LeftControl;
-        case SDLK_RCTRL: return Key::RightControl;
-        case SDLK_LALT: return Key::LeftAlt;
-        case SDLK_RALT: return Key::RightAlt;
-        default: return std::nullopt;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_RETURN:
+            return Key::Return;
+        case SDLK_KP_ENTER:
+            return Key::Return;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_AC_BACK:
+            return Key::Escape;  // the phone's back button
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_DELETE:
+            return Key::Delete;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LSHIFT:
+            return Key::LeftShift;
+        case SDLK_RSHIFT:
+            return Key::RightShift;
+        case SDLK_LCTRL:
+            return Key::LeftControl;
+        case SDLK_RCTRL:
+            return Key::RightControl;
+        case SDLK_LALT:
+            return Key::LeftAlt;
+        case SDLK_RALT:
+            return Key::RightAlt;
+        default:
+            return std::nullopt;
     }
 }
 
 /// Window points (y down from the top) to screen pixels (y up from the bottom).
 Vector2 PointToScreen(Sint32 x, Sint32 y) {
     const float scale = Screen::pixelsPerPoint();
-    return {static_cast<float>(x) * scale, static_cast<float>(Screen::height()) - static_cast<float>(y) * scale};
+    return {static_cast<float>(x) * scale,
+            static_cast<float>(Screen::height()) - static_cast<float>(y) * scale};
 }
 
 /// SDL's 0..1 finger coordinates (y down) to screen pixels.
 Vector2 NormalizedToScreen(float x, float y) {
-    return {x * static_cast<float>(Screen::width()), (1.0f - y) * static_cast<float>(Screen::height())};
+    return {x * static_cast<float>(Screen::width()),
+            (1.0f - y) * static_cast<float>(Screen::height())};
 }
 
 /// SDL button numbers to ours: left 0, right 1, middle 2.
 std::optional<int> ButtonFromSdl(Uint8 button) {
     switch (button) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return std::nullopt;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return std::nullopt;
     }
 }
 }  // namespace
@@ -106,14 +131,16 @@ void SdlInputSource::OnSdlEvent(const SDL_Event& event) {
         }
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return;  // fingers drive the pointer
-            _pending.push_back(InputEvent::PointerMove(PointToScreen(event.motion.x, event.motion.y)));
+            _pending.push_back(
+                InputEvent::PointerMove(PointToScreen(event.motion.x, event.motion.y)));
             return;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (event.button.which == SDL_TOUCH_MOUSEID) return;
             const std::optional<int> button = ButtonFromSdl(event.button.button);
             if (!button) return;
-            _pending.push_back(InputEvent::PointerMove(PointToScreen(event.button.x, event.button.y)));
+            _pending.push_back(
+                InputEvent::PointerMove(PointToScreen(event.button.x, event.button.y)));
             _pending.push_back(event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::ButtonDown(*button)
                                                                  : InputEvent::ButtonUp(*button));
             return;
@@ -137,8 +164,11 @@ void SdlInputSource::OnSdlEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) LetGo();
             return;
-        case SDL_APP_WILLENTERBACKGROUND: LetGo(); return;
-        default: return;
+        case SDL_APP_WILLENTERBACKGROUND:
+            LetGo();
+            return;
+        default:
+            return;
     }
 }
 

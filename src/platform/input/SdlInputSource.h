@@ -21,7 +21,7 @@ struct AppContext;
 /// fingers small ids, ignores the mouse events SDL makes up for touches (fingers drive the
 /// pointer themselves) and lets everything go when the window loses focus.
 class SdlInputSource : public InputSource, public SdlEventSink {
-public:
+  public:
     /// Listens to `application`'s events until destroyed; the application must outlive it.
     explicit SdlInputSource(Application& application);
     ~SdlInputSource() override;
@@ -34,7 +34,7 @@ public:
     void OnSdlEvent(const SDL_Event& event) override;
     void Poll(uint64_t frame, std::vector<InputEvent>& events) override;
 
-private:
+  private:
     int FingerIdFor(int64_t touchId, int64_t fingerId);
     void LetGo();
 

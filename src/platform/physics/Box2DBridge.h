@@ -49,7 +49,7 @@ bool ShapesOverlap(const b2Shape& a, const b2Transform& xfA, const b2Shape& b,
 
 /// Collects every fixture whose bounds overlap an AABB.
 class FixtureCollector final : public b2QueryCallback {
-public:
+  public:
     bool ReportFixture(b2Fixture* fixture) override {
         fixtures.push_back(fixture);
         return true;

@@ -8,11 +8,11 @@ namespace sky {
 /// and turned with it.
 class BoxCollider2D final : public Collider2D {
     SKY_TYPE(BoxCollider2D)
-public:
+  public:
     /// Width and height in local units.
     Vector2 size{1.0f, 1.0f};
 
-protected:
+  protected:
     LocalBox Outline() const override { return {offset, size}; }
 };
 

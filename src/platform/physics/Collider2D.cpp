@@ -27,9 +27,7 @@ SKY_DEFINE_TYPE(Collider2D) {
     fields.Field("friction", &Collider2D::friction);
 }
 
-Collider2D::~Collider2D() {
-    assert(!_registered && "a collider outlived its lifecycle hooks");
-}
+Collider2D::~Collider2D() { assert(!_registered && "a collider outlived its lifecycle hooks"); }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
     // The tree decides; the fixture follows at the next sync.

@@ -18,7 +18,7 @@ class Rigidbody2D;
 /// miss it. Its layer is its object's layer. Fields are read again before every step.
 class Collider2D : public Component {
     SKY_TYPE(Collider2D)
-public:
+  public:
     ~Collider2D() override;
 
     /// Centre of the shape in the object's local units (scaled with the object).
@@ -34,7 +34,7 @@ public:
     /// its parents; nullptr when it is static on its own or not enabled.
     Rigidbody2D* attachedRigidbody() const;
 
-protected:
+  protected:
     /// The outline in the object's local units before scale.
     struct LocalBox {
         Vector2 center;
@@ -49,7 +49,7 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     friend class Rigidbody2D;
     friend class TriggerTracker;
@@ -60,8 +60,8 @@ private:
     /// What the fixture was built from; a difference means a rebuild.
     struct BuiltShape {
         LocalBox outline;
-        Vector2 center;    // in body space
-        Vector2 halfSize;  // scaled
+        Vector2 center;      // in body space
+        Vector2 halfSize;    // scaled
         float angle = 0.0f;  // radians, in body space
         int layer = 0;
         bool isTrigger = false;
@@ -90,8 +90,8 @@ private:
     unsigned long long _stamp = 0;
     Vector2 _ownPosition{};  // own static body pose as last synced
     float _ownAngle = 0.0f;
-    uint32_t _serial = 0;    // registration order; orders casts and contacts
-    size_t _slot = 0;        // index in the world's collider list
+    uint32_t _serial = 0;  // registration order; orders casts and contacts
+    size_t _slot = 0;      // index in the world's collider list
     bool _registered = false;
 };
 

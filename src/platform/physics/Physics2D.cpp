@@ -23,9 +23,8 @@ PhysicsWorld* SyncedWorld() {
 constexpr float kMinQueryHalfSize = 0.5f * b2_linearSlop;
 }  // namespace
 
-std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vector2 origin, float radius,
-                                                   Vector2 direction, float distance,
-                                                   int layerMask) {
+std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vector2 origin, float radius, Vector2 direction,
+                                                   float distance, int layerMask) {
     if (!IsFinite(origin) || !IsFinite(direction) || !std::isfinite(radius) ||
         std::isnan(distance)) {
         Log::Error("PHYSICS: CircleCastAll needs a finite origin, radius and direction");
@@ -55,8 +54,7 @@ Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
     return PhysicsQueries::OverlapPoint(world->box2d(), point, layerMask);
 }
 
-Collider2D* Physics2D::OverlapBox(Vector2 center, Vector2 size, float angleDegrees,
-                                  int layerMask) {
+Collider2D* Physics2D::OverlapBox(Vector2 center, Vector2 size, float angleDegrees, int layerMask) {
     if (!IsFinite(center) || !IsFinite(size) || !std::isfinite(angleDegrees)) {
         Log::Error("PHYSICS: OverlapBox needs a finite centre, size and angle");
         return nullptr;
@@ -80,8 +78,8 @@ void Physics2D::SetLayerCollision(int a, int b, bool collide) {
 
 bool Physics2D::GetLayerCollision(int a, int b) {
     const PhysicsWorld* world = PhysicsWorld::Current();
-    if (world == nullptr) return a >= 0 && a < PhysicsWorld::kLayerCount && b >= 0 &&
-                                 b < PhysicsWorld::kLayerCount;
+    if (world == nullptr)
+        return a >= 0 && a < PhysicsWorld::kLayerCount && b >= 0 && b < PhysicsWorld::kLayerCount;
     return world->GetLayerCollision(a, b);
 }
 

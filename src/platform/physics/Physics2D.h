@@ -30,7 +30,7 @@ struct RaycastHit2D {
 /// transforms written this frame, hit triggers, and miss disabled colliders and bodies that
 /// are not simulated. Layer masks have bit `1 << layer` per layer.
 class Physics2D {
-public:
+  public:
     /// The "ignore casts" layer: left out of kDefaultRaycastLayers.
     static constexpr int kIgnoreRaycastLayer = 2;
     /// Every layer but kIgnoreRaycastLayer.

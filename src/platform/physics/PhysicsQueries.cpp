@@ -22,7 +22,8 @@ bool PhysicsQueries::InMask(const Collider2D& collider, int layerMask) {
     return (static_cast<uint32_t>(layerMask) >> collider._built.layer) & 1u;
 }
 
-std::vector<b2Fixture*> PhysicsQueries::Candidates(b2World& world, const b2AABB& bounds, int layerMask) {
+std::vector<b2Fixture*> PhysicsQueries::Candidates(b2World& world, const b2AABB& bounds,
+                                                   int layerMask) {
     FixtureCollector collector;
     world.QueryAABB(&collector, bounds);
     std::vector<b2Fixture*>& found = collector.fixtures;
@@ -123,7 +124,7 @@ std::vector<RaycastHit2D> PhysicsQueries::CircleCastAll(b2World& world, Vector2 
 
 /// Keeps the nearest fixture on the ray that the mask lets through.
 class ClosestRayHit final : public b2RayCastCallback {
-public:
+  public:
     explicit ClosestRayHit(int layerMask) : _layerMask(layerMask) {}
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
                         float fraction) override {
@@ -144,7 +145,7 @@ public:
     b2Vec2 bestPoint{0.0f, 0.0f};
     b2Vec2 bestNormal{0.0f, 0.0f};
 
-private:
+  private:
     int _layerMask;
 };
 
@@ -188,7 +189,8 @@ Collider2D* PhysicsQueries::OverlapBox(b2World& world, Vector2 center, Vector2 h
     b2AABB bounds;
     box.ComputeAABB(&bounds, identity, 0);
     for (b2Fixture* fixture : Candidates(world, bounds, layerMask)) {
-        if (ShapesOverlap(box, identity, *fixture->GetShape(), fixture->GetBody()->GetTransform())) {
+        if (ShapesOverlap(box, identity, *fixture->GetShape(),
+                          fixture->GetBody()->GetTransform())) {
             return ColliderOf(fixture);
         }
     }

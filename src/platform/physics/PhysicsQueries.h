@@ -14,7 +14,7 @@ namespace sky {
 /// Box2D 2.4 has no world shape cast, so casts query the swept bounds in the broad-phase and
 /// run b2ShapeCast per candidate. Inputs are finite and validated by Physics2D.
 class PhysicsQueries {
-public:
+  public:
     /// `direction` is unit length or zero; `distance` is >= 0, possibly infinite.
     static std::vector<RaycastHit2D> CircleCastAll(b2World& world, Vector2 origin, float radius,
                                                    Vector2 direction, float distance,
@@ -24,12 +24,11 @@ public:
     static Collider2D* OverlapBox(b2World& world, Vector2 center, Vector2 halfSize,
                                   float angleRadians, int layerMask);
 
-private:
+  private:
     friend class ClosestRayHit;
     static bool InMask(const Collider2D& collider, int layerMask);
     /// Fixtures in the mask whose bounds overlap `bounds`, in the colliders' creation order.
-    static std::vector<b2Fixture*> Candidates(b2World& world, const b2AABB& bounds,
-                                              int layerMask);
+    static std::vector<b2Fixture*> Candidates(b2World& world, const b2AABB& bounds, int layerMask);
 };
 
 }  // namespace sky

@@ -16,14 +16,14 @@ namespace sky {
 /// Box2D asks it before two fixtures make a contact: triggers never do (the trigger pass finds
 /// their overlaps), and the layer matrix decides the rest.
 class LayerContactFilter final : public b2ContactFilter {
-public:
+  public:
     explicit LayerContactFilter(const PhysicsWorld& world) : _world(world) {}
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
         if (a->IsSensor() || b->IsSensor()) return false;
         return _world.GetLayerCollision(ColliderOf(a)->_built.layer, ColliderOf(b)->_built.layer);
     }
 
-private:
+  private:
     const PhysicsWorld& _world;
 };
 
@@ -129,7 +129,8 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
     // Existing contacts between those layers are checked again at the next step.
     for (Collider2D* collider : _colliders) {
         const int layer = collider->_built.layer;
-        if (collider->_fixture != nullptr && (layer == a || layer == b)) collider->_fixture->Refilter();
+        if (collider->_fixture != nullptr && (layer == a || layer == b))
+            collider->_fixture->Refilter();
     }
 }
 
@@ -193,7 +194,8 @@ void PhysicsWorld::WriteBackPoses() {
         const b2Vec2 position = b->GetPosition();
         const float angle = b->GetAngle();
         const bool turned = angle != body->_syncedAngle;
-        if (!turned && position.x == body->_syncedPosition.x && position.y == body->_syncedPosition.y) {
+        if (!turned && position.x == body->_syncedPosition.x &&
+            position.y == body->_syncedPosition.y) {
             continue;
         }
         WritePose(body->transform(), position, angle, turned);

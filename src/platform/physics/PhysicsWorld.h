@@ -23,7 +23,7 @@ class LayerContactFilter;
 /// their transforms, then dispatches trigger contacts. The application adds it at start-up;
 /// an engine without one (a test, a tool) gets one when the first physics component goes live.
 class PhysicsWorld final : public EngineModule {
-public:
+  public:
     static constexpr int kVelocityIterations = 8;
     static constexpr int kPositionIterations = 3;
     static constexpr int kLayerCount = 32;
@@ -55,7 +55,7 @@ public:
     /// The Box2D world, for the physics components and queries only.
     b2World& box2d() { return *_world; }
 
-private:
+  private:
     friend class Rigidbody2D;
     friend class Collider2D;
 

@@ -38,9 +38,7 @@ SKY_DEFINE_TYPE(Rigidbody2D) {
                 {{"Discrete", C::Discrete}, {"Continuous", C::Continuous}});
 }
 
-Rigidbody2D::~Rigidbody2D() {
-    assert(_body == nullptr && "a body outlived its lifecycle hooks");
-}
+Rigidbody2D::~Rigidbody2D() { assert(_body == nullptr && "a body outlived its lifecycle hooks"); }
 
 void Rigidbody2D::OnEnable() {
     _world = &PhysicsWorld::Of(Engine::Current());
@@ -68,7 +66,8 @@ void Rigidbody2D::CreateBody() {
     }
     Pose2D pose = WorldPose(transform());
     if (!IsFinite(pose.position) || !std::isfinite(pose.angle)) {
-        Log::Error("PHYSICS: " + sceneObject().Path() + " has no finite position; its body starts at 0");
+        Log::Error("PHYSICS: " + sceneObject().Path() +
+                   " has no finite position; its body starts at 0");
         pose = {};
     }
     b2BodyDef def;

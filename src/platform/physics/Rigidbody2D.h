@@ -19,7 +19,7 @@ class PhysicsWorld;
 /// moving kinematic poses back to the transform after each step.
 class Rigidbody2D final : public Component {
     SKY_TYPE(Rigidbody2D)
-public:
+  public:
     /// How the body moves: under forces, only by code and its velocity, or not at all.
     enum class BodyType { Dynamic, Kinematic, Static };
     /// Continuous detection also sweeps against other dynamic bodies (Box2D bullets).
@@ -71,12 +71,12 @@ public:
     /// Turns about the centre of mass (N·m, or N·m·s as an impulse). Only dynamic bodies respond.
     void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     friend class Collider2D;
 

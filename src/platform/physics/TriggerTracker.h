@@ -18,7 +18,7 @@ class SceneObject;
 /// both static, and their layers collide. Box2D's own sensor contacts are not used: it makes
 /// none between kinematic and static bodies, which moving hazards need.
 class TriggerTracker {
-public:
+  public:
     /// After a step: finds this step's pairs, then delivers exits, then enters and stays (each
     /// pair once), in a stable order. Hooks may change the world freely.
     void Update(PhysicsWorld& world, const std::vector<Collider2D*>& colliders);
@@ -28,7 +28,7 @@ public:
     /// Delivers the exits queued by EndContactsOf.
     void DeliverEndedContacts();
 
-private:
+  private:
     enum class Kind { Enter, Stay, Exit };
     struct Pair {
         Ref<Collider2D> a;  // the lower serial first

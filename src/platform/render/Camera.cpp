@@ -33,8 +33,9 @@ float Camera::aspect() const {
 }
 
 float Camera::pixelsPerUnit() const {
-    return orthographicSize > 0.0f ? static_cast<float>(Screen::height()) / (2.0f * orthographicSize)
-                                   : 0.0f;
+    return orthographicSize > 0.0f
+               ? static_cast<float>(Screen::height()) / (2.0f * orthographicSize)
+               : 0.0f;
 }
 
 Vector3 Camera::ScreenToViewportPoint(const Vector3& screenPx) const {

@@ -18,7 +18,7 @@ namespace sky {
 /// z minus camera z for an unrotated camera). All conversions work headless (they use Screen).
 class Camera : public Component {
     SKY_TYPE(Camera)
-public:
+  public:
     /// What the camera does to the picture before it draws.
     enum class ClearMode { SolidColor, Nothing };
 
@@ -59,7 +59,7 @@ public:
     /// camera is enabled or disabled.
     static std::vector<Camera*> AllCameras();
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -21,7 +21,9 @@ void CameraPass::SetFloat(std::string_view name, float value) {
     Param(name, ShaderParam::Kind::Float).floatValue = value;
 }
 
-void CameraPass::SetInt(std::string_view name, int value) { Param(name, ShaderParam::Kind::Int).intValue = value; }
+void CameraPass::SetInt(std::string_view name, int value) {
+    Param(name, ShaderParam::Kind::Int).intValue = value;
+}
 
 void CameraPass::SetColor(std::string_view name, const Color& value) {
     Param(name, ShaderParam::Kind::Color).colorValue = value;

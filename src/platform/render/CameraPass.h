@@ -20,7 +20,7 @@ namespace sky {
 /// (float, int, or vec4 for colours). Parameters keep their values until set again.
 class CameraPass : public Component {
     SKY_TYPE(CameraPass)
-public:
+  public:
     /// Shader name below content/shaders, without ".frag".
     std::string shader;
 
@@ -34,7 +34,7 @@ public:
     /// subclasses set their parameters here. Returning false skips the pass this frame.
     virtual bool BeforePass() { return true; }
 
-private:
+  private:
     ShaderParam& Param(std::string_view name, ShaderParam::Kind kind);
 
     std::vector<ShaderParam> _params;

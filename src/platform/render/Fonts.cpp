@@ -28,7 +28,8 @@ bool Fonts::EnsureInitialised() {
     if (_failed) return false;
     if (TTF_Init() != 0) {
         _failed = true;
-        Log::Warning(std::string("RENDER: text is disabled, SDL2_ttf did not start: ") + TTF_GetError());
+        Log::Warning(std::string("RENDER: text is disabled, SDL2_ttf did not start: ") +
+                     TTF_GetError());
         return false;
     }
     _initialised = true;
@@ -68,7 +69,8 @@ GlyphBitmap Fonts::Render(TTF_Font* font, uint32_t codepoint) {
         TTF_GlyphMetrics32(font, codepoint, &minX, &maxX, &minY, &maxY, &advance) != 0) {
         return glyph;
     }
-    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255});
+    SDL_Surface* rendered =
+        TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255});
     if (rendered == nullptr) return glyph;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(rendered);

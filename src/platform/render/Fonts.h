@@ -13,15 +13,15 @@ namespace sky {
 struct GlyphBitmap {
     int width = 0;
     int height = 0;
-    int offsetX = 0;  // from the pen position, pixels, right
-    int offsetY = 0;  // from the line's top, pixels, down
+    int offsetX = 0;             // from the pen position, pixels, right
+    int offsetY = 0;             // from the line's top, pixels, down
     std::vector<uint8_t> alpha;  // width * height, top row first
 };
 
 /// DejaVu Sans (regular and bold) through SDL2_ttf, opened once per pixel size and kept for
 /// the run. Works without a window or GL, so text can be measured headless. Main thread only.
 class Fonts {
-public:
+  public:
     /// The one library of the process.
     static Fonts& Shared();
 
@@ -42,7 +42,7 @@ public:
     static constexpr const char* kRegularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* kBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-private:
+  private:
     Fonts() = default;
     bool EnsureInitialised();
 

@@ -17,7 +17,9 @@ struct Rect {
     constexpr Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     constexpr float xMax() const { return x + width; }
     constexpr float yMax() const { return y + height; }
-    constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x < xMax() && p.y >= y && p.y < yMax(); }
+    constexpr bool Contains(Vector2 p) const {
+        return p.x >= x && p.x < xMax() && p.y >= y && p.y < yMax();
+    }
     constexpr bool operator==(const Rect&) const = default;
     /// The overlap of two rectangles; zero-sized when they do not meet.
     static Rect Intersect(const Rect& a, const Rect& b);
@@ -35,11 +37,13 @@ struct Affine2 {
     float tx = 0.0f;
     float ty = 0.0f;
 
-    constexpr Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    constexpr Vector2 Apply(Vector2 p) const {
+        return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty};
+    }
     /// This map after `inner`: (this * inner)(p) = this(inner(p)).
     constexpr Affine2 operator*(const Affine2& inner) const {
-        return {a * inner.a + c * inner.b, b * inner.a + d * inner.b,
-                a * inner.c + c * inner.d, b * inner.c + d * inner.d,
+        return {a * inner.a + c * inner.b,        b * inner.a + d * inner.b,
+                a * inner.c + c * inner.d,        b * inner.c + d * inner.d,
                 a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
     }
     /// How much a unit along local x / y grows.
@@ -59,9 +63,9 @@ struct Vertex {
     uint32_t rgba = 0xFFFFFFFFu;  // r in the lowest byte
     float shapeX = 0.0f;          // pixels from the shape's centre, in its own frame
     float shapeY = 0.0f;
-    float halfWidth = kUnbounded; // the box's half extents in pixels
+    float halfWidth = kUnbounded;  // the box's half extents in pixels
     float halfHeight = kUnbounded;
-    float radius = 0.0f;          // corner radius in pixels
+    float radius = 0.0f;  // corner radius in pixels
 
     /// Half extents that put every pixel well inside: solid with no edge (polygons).
     static constexpr float kUnbounded = 8192.0f;

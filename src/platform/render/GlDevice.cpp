@@ -132,7 +132,10 @@ std::string GlDevice::DriverName() {
 
 bool GlDevice::Initialise(std::string& error) {
     const std::initializer_list<std::pair<GLuint, const char*>> attributes = {
-        {kPosition, "aPosition"}, {kTexCoord, "aTexCoord"}, {kColor, "aColor"}, {kShape, "aShape"},
+        {kPosition, "aPosition"},
+        {kTexCoord, "aTexCoord"},
+        {kColor, "aColor"},
+        {kShape, "aShape"},
         {kRadius, "aRadius"}};
     _solid.id = Link(kSpriteVertex, kSolidFragment, attributes, error);
     if (_solid.id == 0) return false;
@@ -183,7 +186,8 @@ TextureId GlDevice::CreateTexture(int width, int height, const uint8_t* rgba, bo
     return texture;
 }
 
-void GlDevice::UpdateTexture(TextureId texture, int x, int y, int width, int height, const uint8_t* rgba) {
+void GlDevice::UpdateTexture(TextureId texture, int x, int y, int width, int height,
+                             const uint8_t* rgba) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
@@ -274,8 +278,8 @@ void GlDevice::DrawTriangles(std::span<const Vertex> vertices, std::span<const u
     }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
                  GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()),
+                 indices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, nullptr);
 }
 
@@ -305,20 +309,26 @@ void GlDevice::RunFullScreenPass(ShaderId shader, std::span<const ShaderParam> p
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
     }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _passSource);
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, _width, _height);
     glUseProgram(program.id);
     glUniform1i(Uniform(program, "_MainTex"), 0);
-    glUniform2f(Uniform(program, "_ScreenSize"), static_cast<float>(_width), static_cast<float>(_height));
+    glUniform2f(Uniform(program, "_ScreenSize"), static_cast<float>(_width),
+                static_cast<float>(_height));
     for (const ShaderParam& param : params) {
         const int location = Uniform(program, param.name);
         if (location < 0) continue;
         switch (param.kind) {
-            case ShaderParam::Kind::Float: glUniform1f(location, param.floatValue); break;
-            case ShaderParam::Kind::Int: glUniform1i(location, param.intValue); break;
+            case ShaderParam::Kind::Float:
+                glUniform1f(location, param.floatValue);
+                break;
+            case ShaderParam::Kind::Int:
+                glUniform1i(location, param.intValue);
+                break;
             case ShaderParam::Kind::Color:
                 glUniform4f(location, param.colorValue.r, param.colorValue.g, param.colorValue.b,
                             param.colorValue.a);

@@ -13,7 +13,7 @@ namespace sky {
 /// draws its shader over the whole framebuffer. EndFrame calls `present`. Needs a current
 /// GL ES 2 context for its whole life (made by the application).
 class GlDevice : public RenderDevice {
-public:
+  public:
     /// `present` shows the default framebuffer (swaps the window's buffers).
     explicit GlDevice(std::function<void()> present);
     ~GlDevice() override;
@@ -26,7 +26,8 @@ public:
     static std::string DriverName();
 
     TextureId CreateTexture(int width, int height, const uint8_t* rgba, bool smooth) override;
-    void UpdateTexture(TextureId texture, int x, int y, int width, int height, const uint8_t* rgba) override;
+    void UpdateTexture(TextureId texture, int x, int y, int width, int height,
+                       const uint8_t* rgba) override;
     void DestroyTexture(TextureId texture) override;
     ShaderId CreateFullScreenShader(std::string_view fragmentSource, std::string& error) override;
     void DestroyShader(ShaderId shader) override;
@@ -40,7 +41,7 @@ public:
     void SetKeepFrames(bool keep) override { _keepFrames = keep; }
     bool ReadLastFrame(std::vector<uint8_t>& rgba, int& width, int& height) override;
 
-private:
+  private:
     struct Program {
         unsigned id = 0;
         std::unordered_map<std::string, int> uniforms;
@@ -57,8 +58,8 @@ private:
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
     unsigned _quadBuffer = 0;
-    unsigned _passSource = 0;      // the picture a pass reads, made on the first pass
-    std::vector<uint8_t> _frame;   // the last frame, bottom row first, when kept
+    unsigned _passSource = 0;     // the picture a pass reads, made on the first pass
+    std::vector<uint8_t> _frame;  // the last frame, bottom row first, when kept
     int _width = 0;
     int _height = 0;
     bool _spriteStateBound = false;  // blending and vertex layout set

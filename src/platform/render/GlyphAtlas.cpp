@@ -10,14 +10,16 @@ namespace {
 constexpr int kPadding = 1;
 
 uint64_t KeyOf(bool bold, int pixelSize, uint32_t codepoint) {
-    return (static_cast<uint64_t>(bold) << 62) | (static_cast<uint64_t>(pixelSize) << 32) | codepoint;
+    return (static_cast<uint64_t>(bold) << 62) | (static_cast<uint64_t>(pixelSize) << 32) |
+           codepoint;
 }
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(RenderDevice& device)
     : _device(device), _pixels(static_cast<size_t>(kSize) * kSize * 4, 0) {
     // Glyph texels are white; only alpha varies.
-    for (size_t i = 0; i < _pixels.size(); i += 4) _pixels[i] = _pixels[i + 1] = _pixels[i + 2] = 255;
+    for (size_t i = 0; i < _pixels.size(); i += 4)
+        _pixels[i] = _pixels[i + 1] = _pixels[i + 2] = 255;
     Clear();
     _texture = _device.CreateTexture(kSize, kSize, _pixels.data(), true);
     _dirtyTop = kSize;
@@ -53,7 +55,8 @@ bool GlyphAtlas::Place(int width, int height, int& x, int& y) {
     return true;
 }
 
-const GlyphAtlas::Entry* GlyphAtlas::Find(_TTF_Font* font, bool bold, int pixelSize, uint32_t codepoint) {
+const GlyphAtlas::Entry* GlyphAtlas::Find(_TTF_Font* font, bool bold, int pixelSize,
+                                          uint32_t codepoint) {
     const uint64_t key = KeyOf(bold, pixelSize, codepoint);
     if (auto it = _entries.find(key); it != _entries.end()) return &it->second;
 

@@ -15,7 +15,7 @@ namespace sky {
 /// shares one texture. Glyphs are added on first use; when the texture is full the owner
 /// flushes its batch and calls Clear.
 class GlyphAtlas {
-public:
+  public:
     struct Entry {
         float u0 = 0.0f, v0 = 0.0f, u1 = 0.0f, v1 = 0.0f;  // v0 at the glyph's top
         int width = 0;
@@ -42,7 +42,7 @@ public:
 
     TextureId texture() const { return _texture; }
 
-private:
+  private:
     bool Place(int width, int height, int& x, int& y);
 
     RenderDevice& _device;
@@ -52,7 +52,7 @@ private:
     int _shelfX = 0;
     int _shelfY = 0;
     int _shelfHeight = 0;
-    int _dirtyTop = kSize;     // rows [_dirtyTop, _dirtyBottom) await upload
+    int _dirtyTop = kSize;  // rows [_dirtyTop, _dirtyBottom) await upload
     int _dirtyBottom = 0;
 };
 

@@ -136,7 +136,8 @@ void Painter::AddShapeBox(const Rect& rect, float radiusUnits, bool ellipse, con
     const float shortest = std::min(halfWPx, halfHPx);
     const float squeezeX = ellipse ? shortest / halfWPx : 1.0f;
     const float squeezeY = ellipse ? shortest / halfHPx : 1.0f;
-    const float radiusPx = ellipse ? shortest : std::clamp(radiusUnits * std::min(sx, sy), 0.0f, shortest);
+    const float radiusPx =
+        ellipse ? shortest : std::clamp(radiusUnits * std::min(sx, sy), 0.0f, shortest);
     // Room outside the shape for its anti-aliased fringe, which ends half a pixel out.
     const float marginPx = 0.5f / std::min(squeezeX, squeezeY);
     UseTexture(0);
@@ -145,7 +146,8 @@ void Painter::AddShapeBox(const Rect& rect, float radiusUnits, bool ellipse, con
     const float xs[4] = {-1.0f, 1.0f, 1.0f, -1.0f};
     const float ys[4] = {-1.0f, -1.0f, 1.0f, 1.0f};
     for (int i = 0; i < 4; ++i) {
-        const Vector2 local{center.x + xs[i] * (halfW + marginPx / sx), center.y + ys[i] * (halfH + marginPx / sy)};
+        const Vector2 local{center.x + xs[i] * (halfW + marginPx / sx),
+                            center.y + ys[i] * (halfH + marginPx / sy)};
         const Vector2 p = _transform.Apply(local);
         Vertex& v = corners[i];
         v.x = p.x;
@@ -160,16 +162,21 @@ void Painter::AddShapeBox(const Rect& rect, float radiusUnits, bool ellipse, con
     AddConvex(corners, 4);
 }
 
-void Painter::FillRect(const Rect& rect, const Color& color) { AddShapeBox(rect, 0.0f, false, color); }
+void Painter::FillRect(const Rect& rect, const Color& color) {
+    AddShapeBox(rect, 0.0f, false, color);
+}
 
 void Painter::FillRoundedRect(const Rect& rect, float radius, const Color& color) {
     AddShapeBox(rect, radius, false, color);
 }
 
-void Painter::FillEllipse(const Rect& rect, const Color& color) { AddShapeBox(rect, 0.0f, true, color); }
+void Painter::FillEllipse(const Rect& rect, const Color& color) {
+    AddShapeBox(rect, 0.0f, true, color);
+}
 
 void Painter::FillTriangle(const Rect& rect, const Color& color) {
-    const Vector2 points[3] = {{rect.x, rect.y}, {rect.xMax(), rect.y}, {rect.center().x, rect.yMax()}};
+    const Vector2 points[3] = {
+        {rect.x, rect.y}, {rect.xMax(), rect.y}, {rect.center().x, rect.yMax()}};
     FillPolygon(points, color);
 }
 
@@ -191,7 +198,8 @@ void Painter::FillPolygon(std::span<const Vector2> points, const Color& color) {
     }
 }
 
-void Painter::DrawImage(const Rect& rect, std::string_view texture, const Color& tint, const Rect& source) {
+void Painter::DrawImage(const Rect& rect, std::string_view texture, const Color& tint,
+                        const Rect& source) {
     if (IsFullyTransparent(tint)) return;
     const TextureCache::Texture* found = texture.empty() ? nullptr : _textures.Get(texture);
     if (found == nullptr) {
@@ -199,8 +207,8 @@ void Painter::DrawImage(const Rect& rect, std::string_view texture, const Color&
         return;
     }
     UseTexture(found->id);
-    const Vector2 corners[4] = {{rect.x, rect.y}, {rect.xMax(), rect.y}, {rect.xMax(), rect.yMax()},
-                                {rect.x, rect.yMax()}};
+    const Vector2 corners[4] = {
+        {rect.x, rect.y}, {rect.xMax(), rect.y}, {rect.xMax(), rect.yMax()}, {rect.x, rect.yMax()}};
     const float u0 = source.x, u1 = source.xMax(), vTop = source.y, vBottom = source.yMax();
     const Vector2 uvs[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
     AddQuad(corners, uvs, PackColor(tint));
@@ -214,7 +222,8 @@ void Painter::DrawText(std::string_view utf8, const Rect& box, const TextStyle& 
     const float unitsPerPixel = style.size / static_cast<float>(pixelSize);
     TextBlock block;
     const Vector2 boxPx{box.width / unitsPerPixel, box.height / unitsPerPixel};
-    if (!TextLayout::Layout(utf8, style.bold, pixelSize, boxPx, style.align, style.wrap, block)) return;
+    if (!TextLayout::Layout(utf8, style.bold, pixelSize, boxPx, style.align, style.wrap, block))
+        return;
 
     // Axis-aligned text at its raster size lands on whole pixels, so it stays sharp.
     Vector2 origin{box.x, box.y};
@@ -229,7 +238,8 @@ void Painter::DrawText(std::string_view utf8, const Rect& box, const TextStyle& 
     UseTexture(_atlas.texture());
     const uint32_t rgba = PackColor(style.color);
     for (const TextBlock::Glyph& glyph : block.glyphs) {
-        const GlyphAtlas::Entry* entry = _atlas.Find(block.font, style.bold, pixelSize, glyph.codepoint);
+        const GlyphAtlas::Entry* entry =
+            _atlas.Find(block.font, style.bold, pixelSize, glyph.codepoint);
         if (entry == nullptr) {  // the atlas is full: draw what uses it, then start it afresh
             Flush();
             _atlas.Clear();
@@ -244,8 +254,11 @@ void Painter::DrawText(std::string_view utf8, const Rect& box, const TextStyle& 
         const auto at = [&](float x, float y) {
             return Vector2{origin.x + x * unitsPerPixel, origin.y + y * unitsPerPixel};
         };
-        const Vector2 corners[4] = {at(left, bottom), at(right, bottom), at(right, top), at(left, top)};
-        const Vector2 uvs[4] = {{entry->u0, entry->v1}, {entry->u1, entry->v1}, {entry->u1, entry->v0},
+        const Vector2 corners[4] = {at(left, bottom), at(right, bottom), at(right, top),
+                                    at(left, top)};
+        const Vector2 uvs[4] = {{entry->u0, entry->v1},
+                                {entry->u1, entry->v1},
+                                {entry->u1, entry->v0},
                                 {entry->u0, entry->v0}};
         AddQuad(corners, uvs, rgba);
     }

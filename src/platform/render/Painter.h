@@ -21,10 +21,11 @@ class TextureCache;
 /// and every unit is a screen pixel, origin bottom-left, y up.
 ///
 /// Consecutive solid shapes go into one draw call, as do consecutive texts (they share the
-/// glyph atlas) and images of one texture; boxes and ellipses get anti-aliased edges. Colours are not premultiplied; alpha blends over what is below.
-/// Draw order is call order. A painter is only valid inside the call it was passed to.
+/// glyph atlas) and images of one texture; boxes and ellipses get anti-aliased edges. Colours are
+/// not premultiplied; alpha blends over what is below. Draw order is call order. A painter is only
+/// valid inside the call it was passed to.
 class Painter {
-public:
+  public:
     /// The device, atlas and cache must outlive the painter.
     Painter(RenderDevice& device, GlyphAtlas& atlas, TextureCache& textures);
 
@@ -63,7 +64,7 @@ public:
     /// Draw calls sent since the painter was made.
     int drawCalls() const { return _drawCalls; }
 
-private:
+  private:
     void UseTexture(TextureId texture);
     void Reserve(size_t vertexCount);
     /// Adds a convex polygon of up to 8 corners, clipped when a clip is set.

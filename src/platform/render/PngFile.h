@@ -7,6 +7,7 @@
 namespace sky {
 
 /// Writes RGBA rows (top row first) as a PNG file. False, with a logged error, on failure.
-bool WritePng(const std::filesystem::path& file, const std::vector<uint8_t>& rgba, int width, int height);
+bool WritePng(const std::filesystem::path& file, const std::vector<uint8_t>& rgba, int width,
+              int height);
 
 }  // namespace sky

@@ -30,7 +30,7 @@ struct ShaderParam {
 /// the only real one; tests may record calls instead. Every call is main-thread only and
 /// comes between BeginFrame and EndFrame except texture and shader management.
 class RenderDevice {
-public:
+  public:
     virtual ~RenderDevice() = default;
 
     /// A texture of `width` x `height` RGBA pixels, top row first (v = 0 at the top).
@@ -43,7 +43,8 @@ public:
 
     /// Compiles a full-screen fragment shader (GLSL ES 1.00). Returns 0 and fills `error`
     /// when it does not compile or link.
-    virtual ShaderId CreateFullScreenShader(std::string_view fragmentSource, std::string& error) = 0;
+    virtual ShaderId CreateFullScreenShader(std::string_view fragmentSource,
+                                            std::string& error) = 0;
     virtual void DestroyShader(ShaderId shader) = 0;
 
     /// Starts a frame of `width` x `height` pixels (the picture is kept between frames).

@@ -53,7 +53,9 @@ ShaderId RenderModule::ShaderFor(const std::string& name) {
     source << in.rdbuf();
     std::string error;
     shader = _device->CreateFullScreenShader(source.str(), error);
-    if (shader == 0) Log::Warning("RENDER: shader " + file.string() + " does not compile, pass skipped: " + error);
+    if (shader == 0)
+        Log::Warning("RENDER: shader " + file.string() +
+                     " does not compile, pass skipped: " + error);
     return shader;
 }
 
@@ -114,7 +116,8 @@ bool RenderModule::SaveScreenshot(const std::filesystem::path& file) {
     std::vector<uint8_t> rgba;
     int width = 0, height = 0;
     if (!ReadLastFrame(rgba, width, height)) {
-        Log::Error("RENDER: no frame was rendered, so no screenshot was written to " + file.string());
+        Log::Error("RENDER: no frame was rendered, so no screenshot was written to " +
+                   file.string());
         return false;
     }
     if (!WritePng(file, rgba, width, height)) return false;

@@ -21,7 +21,7 @@ class TextureCache;
 /// draw order and its full-screen passes, then the screen overlays, then shows the picture.
 /// Without a device (headless) it draws nothing; cameras and Screen still work.
 class RenderModule : public EngineModule {
-public:
+  public:
     /// Counts from the last rendered frame.
     struct FrameStats {
         int cameras = 0;
@@ -49,7 +49,7 @@ public:
     /// The last frame kept as RGBA rows, top row first; false when none was kept.
     bool ReadLastFrame(std::vector<uint8_t>& rgba, int& width, int& height);
 
-private:
+  private:
     ShaderId ShaderFor(const std::string& name);
     void DrawCamera(class Camera& camera, Painter& painter, double time);
 

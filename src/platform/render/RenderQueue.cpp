@@ -27,7 +27,8 @@ void RenderQueue::Build(const Camera& camera, std::vector<const Renderer*>& out)
     }
     const auto drawsFirst = [](const Entry& a, const Entry& b) {
         // Far (larger z) before near; then creation order.
-        return std::tie(a.layer, a.order, b.z, a.sequence) < std::tie(b.layer, b.order, a.z, b.sequence);
+        return std::tie(a.layer, a.order, b.z, a.sequence) <
+               std::tie(b.layer, b.order, a.z, b.sequence);
     };
     for (size_t i = 0; i < _bucketsUsed; ++i) {
         std::sort(_buckets[i].begin(), _buckets[i].end(), drawsFirst);
@@ -40,16 +41,17 @@ int RenderQueue::BucketOf(const SortingGroup* group) {
     if (auto it = _groupBuckets.find(group); it != _groupBuckets.end()) return it->second;
 
     const SceneObject& object = group->sceneObject();
-    const SortingGroup* outer = object.parent() ? SortingGroup::Enclosing(*object.parent()) : nullptr;
+    const SortingGroup* outer =
+        object.parent() ? SortingGroup::Enclosing(*object.parent()) : nullptr;
     const int parentBucket = BucketOf(outer);
 
     const int bucket = static_cast<int>(_bucketsUsed++);
     if (_buckets.size() < _bucketsUsed) _buckets.emplace_back();
     _buckets[static_cast<size_t>(bucket)].clear();
     _groupBuckets.emplace(group, bucket);
-    _buckets[static_cast<size_t>(parentBucket)].push_back(
-        {group->sortingLayer, group->sortingOrder, object.transform().position().z,
-         group->sequence(), nullptr, bucket});
+    _buckets[static_cast<size_t>(parentBucket)].push_back({group->sortingLayer, group->sortingOrder,
+                                                           object.transform().position().z,
+                                                           group->sequence(), nullptr, bucket});
     return bucket;
 }
 

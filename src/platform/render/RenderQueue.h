@@ -14,11 +14,11 @@ class SortingGroup;
 /// Puts the renderers a camera draws into draw order (see Renderer for the rule). Keeps its
 /// scratch buffers between frames; one queue per render module.
 class RenderQueue {
-public:
+  public:
     /// Fills `out` with the enabled renderers on layers `camera` draws, first drawn first.
     void Build(const Camera& camera, std::vector<const Renderer*>& out);
 
-private:
+  private:
     struct Entry {
         int layer = 0;
         int order = 0;

@@ -16,7 +16,7 @@ class Painter;
 /// together at the group's place.
 class Renderer : public Component {
     SKY_TYPE(Renderer)
-public:
+  public:
     int sortingLayer = 0;
     int sortingOrder = 0;
 
@@ -31,7 +31,7 @@ public:
     /// enabled or disabled.
     static const std::vector<Renderer*>& Enabled();
 
-protected:
+  protected:
     Renderer();
     /// Subclasses that override these call the base first.
     void OnEnable() override;
@@ -39,7 +39,7 @@ protected:
     /// This object's local units to world units (position, rotation, lossy scale; z dropped).
     Affine2 LocalToWorld() const;
 
-private:
+  private:
     uint64_t _sequence = 0;
     int _enabledSlot = -1;
 };

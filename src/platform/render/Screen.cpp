@@ -28,9 +28,13 @@ void Screen::SetSize(int widthPx, int heightPx) {
     State().height = std::max(1, heightPx);
 }
 
-void Screen::SetDpi(float dotsPerInch) { State().dpi = dotsPerInch > 0.0f ? dotsPerInch : kDefaultDpi; }
+void Screen::SetDpi(float dotsPerInch) {
+    State().dpi = dotsPerInch > 0.0f ? dotsPerInch : kDefaultDpi;
+}
 
-void Screen::SetPixelsPerPoint(float scale) { State().pixelsPerPoint = scale > 0.0f ? scale : 1.0f; }
+void Screen::SetPixelsPerPoint(float scale) {
+    State().pixelsPerPoint = scale > 0.0f ? scale : 1.0f;
+}
 
 void Screen::Reset() { State() = ScreenState{}; }
 

@@ -6,7 +6,7 @@ namespace sky {
 /// is larger than its size in points on high-DPI screens). Headless runs report 540 x 960
 /// unless a test or the application sets another size.
 class Screen {
-public:
+  public:
     /// Width of the drawable area in pixels.
     static int width();
     /// Height of the drawable area in pixels.

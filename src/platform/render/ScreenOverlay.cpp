@@ -22,9 +22,10 @@ void ScreenOverlay::Remove(ScreenOverlay& overlay) { std::erase(Added(), &overla
 
 std::vector<ScreenOverlay*> ScreenOverlay::InDrawOrder() {
     std::vector<ScreenOverlay*> sorted = Added();
-    std::stable_sort(sorted.begin(), sorted.end(), [](const ScreenOverlay* a, const ScreenOverlay* b) {
-        return a->overlayOrder() < b->overlayOrder();
-    });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const ScreenOverlay* a, const ScreenOverlay* b) {
+                         return a->overlayOrder() < b->overlayOrder();
+                     });
     return sorted;
 }
 

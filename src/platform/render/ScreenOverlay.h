@@ -10,7 +10,7 @@ class Painter;
 /// full-screen passes: the UI. Implementers add themselves while they should be drawn
 /// (typically OnEnable / OnDisable of a component) and are removed on destruction.
 class ScreenOverlay {
-public:
+  public:
     virtual ~ScreenOverlay();
 
     /// Draws with `painter` in screen pixels (origin bottom-left, y up; transform identity).

@@ -11,7 +11,7 @@ namespace sky {
 /// sort by their own values. Groups nest.
 class SortingGroup : public Component {
     SKY_TYPE(SortingGroup)
-public:
+  public:
     int sortingLayer = 0;
     int sortingOrder = 0;
 
@@ -25,11 +25,11 @@ public:
     /// The nearest active and enabled group on `object` or a parent of it; nullptr if none.
     static SortingGroup* Enclosing(const SceneObject& object);
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     uint64_t _sequence = 0;
 };
 

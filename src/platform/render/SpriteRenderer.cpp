@@ -27,11 +27,21 @@ void SpriteRenderer::Paint(Painter& painter) const {
         return;
     }
     switch (shape) {
-        case Shape::Rectangle: painter.FillRect(box, color); break;
-        case Shape::RoundedRectangle: painter.FillRoundedRect(box, cornerRadius, color); break;
-        case Shape::Circle: painter.FillEllipse(box, color); break;
-        case Shape::Triangle: painter.FillTriangle(box, color); break;
-        case Shape::Polygon: painter.FillPolygon(points, color); break;
+        case Shape::Rectangle:
+            painter.FillRect(box, color);
+            break;
+        case Shape::RoundedRectangle:
+            painter.FillRoundedRect(box, cornerRadius, color);
+            break;
+        case Shape::Circle:
+            painter.FillEllipse(box, color);
+            break;
+        case Shape::Triangle:
+            painter.FillTriangle(box, color);
+            break;
+        case Shape::Polygon:
+            painter.FillPolygon(points, color);
+            break;
     }
 }
 

@@ -11,7 +11,7 @@ namespace sky {
 /// Draws a solid shape (or a texture) centred on its object, in the object's local units.
 class SpriteRenderer : public Renderer {
     SKY_TYPE(SpriteRenderer)
-public:
+  public:
     enum class Shape { Rectangle, RoundedRectangle, Circle, Triangle, Polygon };
 
     Shape shape = Shape::Rectangle;

@@ -18,7 +18,8 @@ struct Line {
     float width = 0.0f;
 };
 
-float Width(Fonts& fonts, TTF_Font* font, const std::vector<uint32_t>& cps, size_t begin, size_t end) {
+float Width(Fonts& fonts, TTF_Font* font, const std::vector<uint32_t>& cps, size_t begin,
+            size_t end) {
     float width = 0.0f;
     for (size_t i = begin; i < end; ++i) {
         if (i > begin) width += static_cast<float>(fonts.Kerning(font, cps[i - 1], cps[i]));
@@ -45,7 +46,8 @@ void BreakLines(Fonts& fonts, TTF_Font* font, const std::vector<uint32_t>& cps, 
                     if (i > lineStart && Width(fonts, font, cps, lineStart, i) > maxWidth) break;
                     lastFit = i;
                 }
-                if (lastFit > lineStart) lineEnd = lastFit;
+                if (lastFit > lineStart)
+                    lineEnd = lastFit;
                 else {  // a single word wider than the box stays whole
                     lineEnd = lineStart;
                     while (lineEnd < paragraphEnd && cps[lineEnd] != ' ') ++lineEnd;
@@ -67,11 +69,22 @@ void TextLayout::DecodeUtf8(std::string_view utf8, std::vector<uint32_t>& out) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
         int extra = 0;
         uint32_t cp = 0;
-        if (lead < 0x80) { cp = lead; }
-        else if ((lead & 0xE0) == 0xC0) { cp = lead & 0x1F; extra = 1; }
-        else if ((lead & 0xF0) == 0xE0) { cp = lead & 0x0F; extra = 2; }
-        else if ((lead & 0xF8) == 0xF0) { cp = lead & 0x07; extra = 3; }
-        else { out.push_back(kReplacement); ++i; continue; }
+        if (lead < 0x80) {
+            cp = lead;
+        } else if ((lead & 0xE0) == 0xC0) {
+            cp = lead & 0x1F;
+            extra = 1;
+        } else if ((lead & 0xF0) == 0xE0) {
+            cp = lead & 0x0F;
+            extra = 2;
+        } else if ((lead & 0xF8) == 0xF0) {
+            cp = lead & 0x07;
+            extra = 3;
+        } else {
+            out.push_back(kReplacement);
+            ++i;
+            continue;
+        }
         if (i + static_cast<size_t>(extra) >= utf8.size()) {  // cut short at the end
             out.push_back(kReplacement);
             break;
@@ -79,7 +92,10 @@ void TextLayout::DecodeUtf8(std::string_view utf8, std::vector<uint32_t>& out) {
         bool valid = true;
         for (int k = 1; k <= extra; ++k) {
             const auto next = static_cast<unsigned char>(utf8[i + static_cast<size_t>(k)]);
-            if ((next & 0xC0) != 0x80) { valid = false; break; }
+            if ((next & 0xC0) != 0x80) {
+                valid = false;
+                break;
+            }
             cp = (cp << 6) | (next & 0x3F);
         }
         if (!valid || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
@@ -119,14 +135,15 @@ bool TextLayout::Layout(std::string_view utf8, bool bold, int pixelSize, Vector2
     for (const Line& line : lines) out.width = std::max(out.width, line.width);
 
     const int vertical = TextStyle::Vertical(align);
-    const float blockTop = vertical > 0 ? boxPx.y
+    const float blockTop = vertical > 0    ? boxPx.y
                            : vertical == 0 ? (boxPx.y + out.height) * 0.5f
                                            : out.height;
     const int horizontal = TextStyle::Horizontal(align);
     for (size_t l = 0; l < lines.size(); ++l) {
         const Line& line = lines[l];
-        float pen = horizontal < 0 ? 0.0f : horizontal == 0 ? (boxPx.x - line.width) * 0.5f
-                                                          : boxPx.x - line.width;
+        float pen = horizontal < 0    ? 0.0f
+                    : horizontal == 0 ? (boxPx.x - line.width) * 0.5f
+                                      : boxPx.x - line.width;
         pen = std::round(pen);
         const float lineTop = std::round(blockTop - lineSkip * static_cast<float>(l));
         for (size_t i = line.begin; i < line.end; ++i) {

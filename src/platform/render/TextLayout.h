@@ -28,7 +28,7 @@ struct TextBlock {
 
 /// Line breaking and alignment. Needs only the fonts, so it works headless.
 class TextLayout {
-public:
+  public:
     /// Sets `utf8` at `pixelSize` into a box of `boxPx` pixels (a zero box anchors the text
     /// at its corner or centre as `align` says). False when no font can be opened.
     static bool Layout(std::string_view utf8, bool bold, int pixelSize, Vector2 boxPx,

@@ -12,7 +12,7 @@ namespace sky {
 /// Sprite textures by name: PNG files below `<content>/textures/`, name without extension
 /// ("blocks/stone" is textures/blocks/stone.png). Loaded on first use and kept.
 class TextureCache {
-public:
+  public:
     struct Texture {
         TextureId id = 0;
         int width = 0;
@@ -29,7 +29,7 @@ public:
     /// (warned once per name).
     const Texture* Get(std::string_view name);
 
-private:
+  private:
     RenderDevice& _device;
     std::filesystem::path _dir;
     std::unordered_map<std::string, Texture> _textures;  // id 0: failed, not retried

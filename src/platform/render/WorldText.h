@@ -11,7 +11,7 @@ namespace sky {
 /// A text in the scene, drawn with the sprites in their sort order (DejaVu Sans).
 class WorldText : public Renderer {
     SKY_TYPE(WorldText)
-public:
+  public:
     /// UTF-8; '\n' breaks lines.
     std::string text;
     /// Line height in local units.

@@ -44,6 +44,8 @@ float Canvas::ScaleFactor(Vector2 screenSize) const {
     return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
 
-Vector2 Canvas::CanvasSize(Vector2 screenSize) const { return screenSize / ScaleFactor(screenSize); }
+Vector2 Canvas::CanvasSize(Vector2 screenSize) const {
+    return screenSize / ScaleFactor(screenSize);
+}
 
 }  // namespace sky

@@ -14,7 +14,7 @@ namespace sky {
 /// is on top and takes the pointer first. A Canvas below another canvas's tree is ignored.
 class Canvas : public Component {
     SKY_TYPE(Canvas)
-public:
+  public:
     /// The screen the UI was designed for, in reference units.
     Vector2 referenceResolution{1080.0f, 1920.0f};
     float matchWidthOrHeight = 0.0f;
@@ -29,7 +29,7 @@ public:
     /// Canvases that are active and enabled, in the order they were enabled.
     static const std::vector<Canvas*>& Enabled();
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -20,9 +20,12 @@ SKY_DEFINE_TYPE(GridLayoutGroup) {
 int GridLayoutGroup::ColumnCount(int childCount, float innerWidth) const {
     const int count = std::max(1, constraintCount);
     switch (constraint) {
-        case Constraint::FixedColumnCount: return count;
-        case Constraint::FixedRowCount: return std::max(1, (childCount + count - 1) / count);
-        case Constraint::Flexible: break;
+        case Constraint::FixedColumnCount:
+            return count;
+        case Constraint::FixedRowCount:
+            return std::max(1, (childCount + count - 1) / count);
+        case Constraint::Flexible:
+            break;
     }
     const float step = cellSize.x + spacing.x;
     if (!(step > 0.0f)) return std::max(1, childCount);

@@ -8,7 +8,7 @@ namespace sky {
 /// child order; the block of cells is aligned by childAlignment.
 class GridLayoutGroup : public LayoutGroup {
     SKY_TYPE(GridLayoutGroup)
-public:
+  public:
     /// Flexible fits as many columns as the width allows.
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
@@ -23,7 +23,7 @@ public:
     /// How many columns `childCount` children take inside a width of `innerWidth`.
     int ColumnCount(int childCount, float innerWidth) const;
 
-protected:
+  protected:
     void Place(const Rect& inner, std::vector<Rect>& children) const override;
 };
 

@@ -23,9 +23,13 @@ SKY_DEFINE_TYPE(LayoutGroup) {
                {"LowerRight", A::LowerRight}});
 }
 
-float LayoutGroup::AlignX() const { return static_cast<float>(static_cast<int>(childAlignment) % 3) * 0.5f; }
+float LayoutGroup::AlignX() const {
+    return static_cast<float>(static_cast<int>(childAlignment) % 3) * 0.5f;
+}
 
-float LayoutGroup::AlignY() const { return static_cast<float>(static_cast<int>(childAlignment) / 3) * 0.5f; }
+float LayoutGroup::AlignY() const {
+    return static_cast<float>(static_cast<int>(childAlignment) / 3) * 0.5f;
+}
 
 void LayoutGroup::Arrange(const Rect& rect) {
     const SceneObject& object = sceneObject();
@@ -41,7 +45,8 @@ void LayoutGroup::Arrange(const Rect& rect) {
     }
     if (placed.empty()) return;
     const Rect inner{rect.x + paddingLeft, rect.y + paddingBottom,
-                     rect.width - paddingLeft - paddingRight, rect.height - paddingTop - paddingBottom};
+                     rect.width - paddingLeft - paddingRight,
+                     rect.height - paddingTop - paddingBottom};
     Place(inner, rects);
     for (size_t i = 0; i < placed.size(); ++i) placed[i]->PlaceAt(rects[i], rect);
 }

@@ -15,12 +15,18 @@ class RectTransform;
 /// and size are driven (see RectTransform::PlaceAt) and authored values are overwritten.
 class LayoutGroup : public Component {
     SKY_TYPE(LayoutGroup)
-public:
+  public:
     /// Where the block of children sits when it does not fill the space.
     enum class Alignment {
-        UpperLeft, UpperCenter, UpperRight,
-        MiddleLeft, MiddleCenter, MiddleRight,
-        LowerLeft, LowerCenter, LowerRight,
+        UpperLeft,
+        UpperCenter,
+        UpperRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        LowerLeft,
+        LowerCenter,
+        LowerRight,
     };
 
     /// Space kept free inside the element's edges, in reference units.
@@ -33,7 +39,7 @@ public:
     /// Places the children inside `rect`, this element's rectangle in its parent's units.
     void Arrange(const Rect& rect);
 
-protected:
+  protected:
     /// Moves each rectangle of `children` (which holds the children's current sizes, in child
     /// order) to its place inside `inner`; may change the sizes too.
     virtual void Place(const Rect& inner, std::vector<Rect>& children) const = 0;

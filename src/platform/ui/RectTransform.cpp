@@ -11,8 +11,10 @@ SKY_DEFINE_TYPE(RectTransform) {
 }
 
 Rect RectTransform::RectIn(const Rect& parent) const {
-    const Vector2 min{parent.x + parent.width * anchorMin.x, parent.y + parent.height * anchorMin.y};
-    const Vector2 max{parent.x + parent.width * anchorMax.x, parent.y + parent.height * anchorMax.y};
+    const Vector2 min{parent.x + parent.width * anchorMin.x,
+                      parent.y + parent.height * anchorMin.y};
+    const Vector2 max{parent.x + parent.width * anchorMax.x,
+                      parent.y + parent.height * anchorMax.y};
     const Vector2 span = max - min;
     const Vector2 size = span + sizeDelta;
     const Vector2 pivotPoint{min.x + span.x * pivot.x + anchoredPosition.x,

@@ -16,7 +16,7 @@ namespace sky {
 /// not used. Without a RectTransform an object under a canvas fills its parent.
 class RectTransform : public Component {
     SKY_TYPE(RectTransform)
-public:
+  public:
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
@@ -32,7 +32,7 @@ public:
     /// after canvas scaling and local scales); empty before the first layout.
     const Rect& screenRect() const { return _screenRect; }
 
-private:
+  private:
     friend class UILayout;
     Rect _screenRect{};
 };

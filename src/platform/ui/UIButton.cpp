@@ -19,10 +19,12 @@ void UIButton::Click() {
     const SceneObject& object = sceneObject();
     std::vector<Ref<Component>> receivers;
     receivers.reserve(object.ComponentCount());
-    for (size_t i = 0; i < object.ComponentCount(); ++i) receivers.emplace_back(object.GetComponentAt(i));
+    for (size_t i = 0; i < object.ComponentCount(); ++i)
+        receivers.emplace_back(object.GetComponentAt(i));
     for (const Ref<Component>& ref : receivers) {
         Component* receiver = ref.Get();
-        if (receiver != nullptr && receiver->IsActiveAndEnabled()) HookDispatch::PointerClick(*receiver);
+        if (receiver != nullptr && receiver->IsActiveAndEnabled())
+            HookDispatch::PointerClick(*receiver);
     }
 }
 

@@ -13,7 +13,7 @@ namespace sky {
 /// target graphic.
 class UIButton : public Component {
     SKY_TYPE(UIButton)
-public:
+  public:
     bool interactable = true;
     /// The graphic to tint; the first graphic on the object when not set.
     Ref<UIGraphic> targetGraphic;

@@ -12,7 +12,7 @@ struct UIElement;
 /// element takes pointer hits.
 class UIGraphic : public Component {
     SKY_TYPE(UIGraphic)
-public:
+  public:
     Color color{};
     /// Takes pointer hits (and so hides what is below it from the pointer).
     bool raycastTarget = true;
@@ -29,7 +29,7 @@ public:
     /// Draws the graphic for its laid-out `element` (screen pixels). Called by the UI module.
     virtual void Draw(Painter& painter, const UIElement& element) const = 0;
 
-private:
+  private:
     Color _tint{};
 };
 

@@ -39,12 +39,17 @@ void UIImage::Draw(Painter& painter, const UIElement& element) const {
         painter.DrawImage(rect, texture, tinted);
     } else {
         switch (shape) {
-            case Shape::Rectangle: painter.FillRect(rect, tinted); break;
+            case Shape::Rectangle:
+                painter.FillRect(rect, tinted);
+                break;
             case Shape::RoundedRectangle:
                 painter.FillRoundedRect(
-                    rect, cornerRadius * std::min(element.pixelsPerUnit.x, element.pixelsPerUnit.y), tinted);
+                    rect, cornerRadius * std::min(element.pixelsPerUnit.x, element.pixelsPerUnit.y),
+                    tinted);
                 break;
-            case Shape::Circle: painter.FillEllipse(rect, tinted); break;
+            case Shape::Circle:
+                painter.FillEllipse(rect, tinted);
+                break;
         }
     }
     if (clipped) painter.PopClip();

@@ -11,7 +11,7 @@ namespace sky {
 /// horizontally: 0.25 shows the quarter at the fill origin.
 class UIImage : public UIGraphic {
     SKY_TYPE(UIImage)
-public:
+  public:
     enum class Shape { Rectangle, RoundedRectangle, Circle };
     enum class FillOrigin { Left, Right };
 

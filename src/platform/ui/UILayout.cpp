@@ -59,8 +59,8 @@ void UILayout::Visit(SceneObject& object, const Rect& parentRect, const ToScreen
                      const Canvas& canvas) {
     auto* rectTransform = object.GetComponent<RectTransform>();
     const bool isCanvasRoot = &object == &canvas.sceneObject();
-    Rect rect = rectTransform != nullptr && !isCanvasRoot ? rectTransform->RectIn(parentRect)
-                                                          : parentRect;
+    Rect rect =
+        rectTransform != nullptr && !isCanvasRoot ? rectTransform->RectIn(parentRect) : parentRect;
     if (!isCanvasRoot) {
         // The object's own local position moves the element on top of its anchoring, so
         // position animations work on the UI too.
@@ -85,7 +85,8 @@ void UILayout::Visit(SceneObject& object, const Rect& parentRect, const ToScreen
     _elements.push_back(element);
     if (rectTransform != nullptr) rectTransform->_screenRect = element.screenRect;
 
-    if (auto* group = object.GetComponent<LayoutGroup>(); group != nullptr && group->IsActiveAndEnabled()) {
+    if (auto* group = object.GetComponent<LayoutGroup>();
+        group != nullptr && group->IsActiveAndEnabled()) {
         group->Arrange(rect);
     }
     for (size_t i = 0; i < object.ChildCount(); ++i) {

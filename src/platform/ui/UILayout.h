@@ -26,7 +26,7 @@ struct UIElement {
 /// order, then each tree depth first, parents before children, in child order). The list
 /// holds plain pointers: use it before anything can be destroyed.
 class UILayout {
-public:
+  public:
     /// Lays out everything for a screen of `screenSize` pixels.
     void Build(Vector2 screenSize);
     const std::vector<UIElement>& elements() const { return _elements; }
@@ -34,7 +34,7 @@ public:
     /// with raycastTarget, or an enabled button); nullptr when there is none.
     const UIElement* HitTest(Vector2 screenPoint) const;
 
-private:
+  private:
     /// Maps a point p of an element's space to screen pixels: p * scale + offset.
     struct ToScreen {
         Vector2 scale{1.0f, 1.0f};

@@ -11,15 +11,19 @@
 namespace sky {
 
 namespace {
-Vector2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+Vector2 ScreenSize() {
+    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
 }  // namespace
 
 void UIModule::BeginFrame(Engine& engine) {
     InputModule* input = engine.GetModule<InputModule>();
-    if (input != nullptr && input->lastFrameTaken() != engine.time().frameCount && !_warnedInputOrder) {
+    if (input != nullptr && input->lastFrameTaken() != engine.time().frameCount &&
+        !_warnedInputOrder) {
         _warnedInputOrder = true;
-        Log::Warning("UI: the input module runs after the UI module, so clicks lag a frame; add "
-                     "the InputModule to the engine first");
+        Log::Warning(
+            "UI: the input module runs after the UI module, so clicks lag a frame; add "
+            "the InputModule to the engine first");
     }
     _layout.Build(ScreenSize());
     _pointer.Update(_layout, Input::frame());
@@ -40,7 +44,8 @@ void UIModule::DrawOverlay(Painter& painter) {
         const SceneObject& object = *element.object;
         for (size_t i = 0; i < object.ComponentCount(); ++i) {
             const auto* graphic = dynamic_cast<const UIGraphic*>(object.GetComponentAt(i));
-            if (graphic != nullptr && graphic->IsActiveAndEnabled()) graphic->Draw(painter, element);
+            if (graphic != nullptr && graphic->IsActiveAndEnabled())
+                graphic->Draw(painter, element);
         }
     }
 }

@@ -12,7 +12,7 @@ namespace sky {
 /// reads); when the frame is drawn it lays them out again and draws them above the world, as
 /// a screen overlay of the render module.
 class UIModule : public EngineModule, public ScreenOverlay {
-public:
+  public:
     UIModule() { ScreenOverlay::Add(*this); }
 
     void BeginFrame(Engine& engine) override;
@@ -25,7 +25,7 @@ public:
     /// The pointer state (which button is held down).
     const UIPointer& pointer() const { return _pointer; }
 
-private:
+  private:
     UILayout _layout;
     UIPointer _pointer;
     bool _warnedInputOrder = false;

@@ -9,7 +9,8 @@ namespace sky {
 void UIPointer::Update(const UILayout& layout, const InputFrame& input) {
     // Looked up once, before a click's hooks can change the tree the layout points into.
     const UIElement* hit = layout.HitTest(input.pointer);
-    const Ref<UIButton> target = hit != nullptr ? hit->object->GetComponentInParent<UIButton>() : nullptr;
+    const Ref<UIButton> target =
+        hit != nullptr ? hit->object->GetComponentInParent<UIButton>() : nullptr;
     const bool down = input.buttonsDown[0];
     const bool up = input.buttonsUp[0];
     // With both in one frame the order follows from what was held before: a press still

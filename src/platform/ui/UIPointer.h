@@ -12,13 +12,13 @@ class UILayout;
 /// button under the pointer (the nearest UIButton on the hit element or above it), a release
 /// over that same button clicks it. Other buttons and the world below never see the press.
 class UIPointer {
-public:
+  public:
     /// Applies this frame's primary button against `layout` (laid out for this frame).
     void Update(const UILayout& layout, const InputFrame& input);
     /// The button pressed and not yet released, if it is still under the pointer.
     UIButton* pressedButtonUnderPointer() const;
 
-private:
+  private:
     void Press(const Ref<UIButton>& target);
     void Release(const Ref<UIButton>& target);
 

@@ -10,7 +10,7 @@ namespace sky {
 /// A text on the UI, set inside the element's rectangle.
 class UIText : public UIGraphic {
     SKY_TYPE(UIText)
-public:
+  public:
     using Alignment = TextStyle::Align;
 
     /// UTF-8.

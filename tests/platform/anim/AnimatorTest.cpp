@@ -29,7 +29,7 @@ AnimationClip ScaleClip(float from, float to, float length, bool loop, std::stri
 }
 
 class AnimatorTest : public ::testing::Test {
-protected:
+  protected:
     AnimatorTest() : world(0.1f) {}
 
     /// An inactive object with an animator of states Idle (looping) and Jump (once).
@@ -50,8 +50,10 @@ protected:
 
 TEST(AnimationClipTest, SamplesInterpolateAndHoldAtTheEnds) {
     const auto floats = Keys<float>({{0.0f, 0.0f}, {1.0f, 10.0f}, {3.0f, 30.0f}});
-    const std::pair<float, float> cases[] = {{-1, 0}, {0, 0}, {0.5f, 5}, {1, 10}, {2, 20}, {3, 30}, {9, 30}};
-    for (const auto& [time, expected] : cases) EXPECT_FLOAT_EQ(SampleKeys(floats, time), expected) << time;
+    const std::pair<float, float> cases[] = {{-1, 0}, {0, 0},  {0.5f, 5}, {1, 10},
+                                             {2, 20}, {3, 30}, {9, 30}};
+    for (const auto& [time, expected] : cases)
+        EXPECT_FLOAT_EQ(SampleKeys(floats, time), expected) << time;
     const auto flags = Keys<bool>({{0.0f, false}, {0.5f, true}, {1.0f, false}});
     EXPECT_FALSE(SampleKeys(flags, 0.49f));
     EXPECT_TRUE(SampleKeys(flags, 0.5f));

@@ -7,7 +7,7 @@ namespace sky {
 namespace {
 
 class ParticleSystemTest : public ::testing::Test {
-protected:
+  protected:
     ParticleSystemTest() : world(0.1f) {}
 
     /// An emitter with playOnAwake off: 10 per second, particles living 1 s, no randomness.

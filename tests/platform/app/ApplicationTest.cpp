@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <stb_image.h>
 
 #include <filesystem>
@@ -19,18 +18,19 @@ namespace {
 
 /// Notes the calls it gets into a shared list, tagged with its name.
 class NotingModule : public EngineModule {
-public:
-    NotingModule(std::string name, std::vector<std::string>& notes) : _name(std::move(name)), _notes(notes) {}
+  public:
+    NotingModule(std::string name, std::vector<std::string>& notes)
+        : _name(std::move(name)), _notes(notes) {}
     void BeginFrame(Engine&) override { _notes.push_back(_name + ":frame"); }
     void Shutdown(Engine&) override { _notes.push_back(_name + ":shutdown"); }
 
-private:
+  private:
     std::string _name;
     std::vector<std::string>& _notes;
 };
 
 class ApplicationTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { Screen::Reset(); }
     test::LogCapture log;
 };
@@ -60,9 +60,9 @@ TEST_F(ApplicationTest, HeadlessRunsTheFrameLimitThroughTheModulesInOrder) {
     EXPECT_EQ(status, 0);
     EXPECT_EQ(width, 300);
     EXPECT_EQ(frames, 0u);
-    EXPECT_EQ(notes, (std::vector<std::string>{"input:frame", "audio:frame", "input:frame", "audio:frame",
-                                               "input:frame", "audio:frame", "input:shutdown",
-                                               "audio:shutdown"}));
+    EXPECT_EQ(notes, (std::vector<std::string>{"input:frame", "audio:frame", "input:frame",
+                                               "audio:frame", "input:frame", "audio:frame",
+                                               "input:shutdown", "audio:shutdown"}));
 }
 
 TEST_F(ApplicationTest, AScreenshotOfAHeadlessRunFailsCleanly) {
@@ -84,7 +84,8 @@ TEST_F(ApplicationTest, OffscreenRunWritesTheLastFrameAsPng) {
     options.height = 200;
     {
         std::string why;
-        if (!test::OffscreenGraphics().Open(options.width, options.height, why)) GTEST_SKIP() << why;
+        if (!test::OffscreenGraphics().Open(options.width, options.height, why))
+            GTEST_SKIP() << why;
     }
     options.screenshot = std::filesystem::temp_directory_path() / "skystack-offscreen-shot.png";
     std::filesystem::remove(options.screenshot);

@@ -1,11 +1,10 @@
-#include "platform/audio/AudioClips.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 
+#include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/WavFile.h"
 #include "platform/core/TypeInfo.h"
@@ -18,7 +17,8 @@ namespace {
 float PeakOf(const AudioClip& clip) {
     float peak = 0.0f;
     const float* s = clip.samples();
-    for (int64_t i = 0; i < clip.frames() * clip.channels(); ++i) peak = std::max(peak, std::fabs(s[i]));
+    for (int64_t i = 0; i < clip.frames() * clip.channels(); ++i)
+        peak = std::max(peak, std::fabs(s[i]));
     return peak;
 }
 
@@ -27,16 +27,19 @@ void ExpectSeamless(const AudioClip& clip, const std::string& name) {
     const float* s = clip.samples();
     const int c = clip.channels();
     std::vector<float> steps;
-    for (int64_t i = 1; i < clip.frames(); ++i) steps.push_back(std::fabs(s[i * c] - s[(i - 1) * c]));
+    for (int64_t i = 1; i < clip.frames(); ++i)
+        steps.push_back(std::fabs(s[i * c] - s[(i - 1) * c]));
     std::sort(steps.begin(), steps.end());
     const float ordinary = steps[steps.size() * 999 / 1000];
     EXPECT_LE(std::fabs(s[0] - s[(clip.frames() - 1) * c]), ordinary) << name;
 }
 
 class AudioClipsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { AudioClips::SetRoot(world.dataDir() / "sounds"); }
-    void TearDown() override { AudioClips::SetRoot(std::filesystem::path(SKYSTACK_CONTENT_DIR) / "sounds"); }
+    void TearDown() override {
+        AudioClips::SetRoot(std::filesystem::path(SKYSTACK_CONTENT_DIR) / "sounds");
+    }
     void Write(const std::string& file, const std::string& text) {
         test::WriteTestFile(world.dataDir() / "sounds" / file, text);
     }
@@ -111,7 +114,7 @@ TEST_F(AudioClipsTest, RecipeWarningsNameTheSound) {
 
 /// Reads a field the way scene files do.
 class NoReferences : public ReadContext {
-public:
+  public:
     void Warn(std::string_view message) override { warnings.emplace_back(message); }
     Object* ResolveReference(const nlohmann::json&, bool) override { return nullptr; }
     std::vector<std::string> warnings;
@@ -138,7 +141,8 @@ TEST(ShippedSoundsTest, EverySoundLoadsCleanlyAndIsHeard) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         const std::string file = entry.path().filename().string();
         const std::string suffix = ".sound.json";
-        if (file.size() <= suffix.size() || file.substr(file.size() - suffix.size()) != suffix) continue;
+        if (file.size() <= suffix.size() || file.substr(file.size() - suffix.size()) != suffix)
+            continue;
         std::string name = std::filesystem::relative(entry.path(), root).generic_string();
         name.resize(name.size() - suffix.size());
         std::ifstream in(entry.path());

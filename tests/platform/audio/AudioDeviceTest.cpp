@@ -1,5 +1,3 @@
-#include "platform/audio/AudioModule.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/audio/AudioModule.h"
 #include "platform/audio/AudioSource.h"
 #include "support/AudioTestClips.h"
 #include "support/TestWorld.h"
@@ -20,7 +19,7 @@ namespace {
 
 /// Points SDL's audio at a file for the test's lifetime.
 class DiskAudio {
-public:
+  public:
     explicit DiskAudio(const std::filesystem::path& file) {
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);

@@ -1,10 +1,9 @@
-#include "platform/audio/AudioSource.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioLowPassFilter.h"
 #include "platform/audio/AudioModule.h"
+#include "platform/audio/AudioSource.h"
 #include "support/AudioTestClips.h"
 #include "support/TestContent.h"
 #include "support/TestWorld.h"
@@ -17,7 +16,7 @@ using test::Pull;
 using test::SineClip;
 
 class AudioSourceTest : public ::testing::Test {
-protected:
+  protected:
     AudioSource* AddSource(const std::string& name, std::shared_ptr<const AudioClip> clip,
                            bool playOnAwake = false) {
         SceneObject* object = world.Create(name);

@@ -1,5 +1,3 @@
-#include "platform/audio/Mixer.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -7,6 +5,7 @@
 #include <numbers>
 #include <thread>
 
+#include "platform/audio/Mixer.h"
 #include "support/AudioTestClips.h"
 
 namespace sky {
@@ -329,10 +328,18 @@ TEST(MixerTest, APullingThreadAndThePostingThreadDoNotRace) {
         VoiceParams params;
         params.pitch = 0.5f + static_cast<float>(round % 7) * 0.25f;
         switch (round % 4) {
-            case 0: mixer.Play(voice, clip, params); break;
-            case 1: mixer.SetParams(voice, params); break;
-            case 2: mixer.Pause(voice); break;
-            case 3: mixer.Resume(voice); break;
+            case 0:
+                mixer.Play(voice, clip, params);
+                break;
+            case 1:
+                mixer.SetParams(voice, params);
+                break;
+            case 2:
+                mixer.Pause(voice);
+                break;
+            case 3:
+                mixer.Resume(voice);
+                break;
         }
         const Mixer::VoiceStatus s = mixer.Status(voice);
         ASSERT_GE(s.position, 0.0);

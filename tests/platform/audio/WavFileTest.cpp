@@ -1,8 +1,8 @@
-#include "platform/audio/WavFile.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
+
+#include "platform/audio/WavFile.h"
 
 namespace sky {
 namespace {
@@ -56,14 +56,17 @@ TEST(WavFileTest, DecodesEverySampleFormat) {
         {"16-bit", 1, 16, {0x00, 0x80, 0x00, 0x40}},
         {"24-bit", 1, 24, {0x00, 0x00, 0x80, 0x00, 0x00, 0x40}},
         {"32-bit", 1, 32, {0, 0, 0, 0x80, 0, 0, 0, 0x40}},
-        {"float", 3, 32,
+        {"float",
+         3,
+         32,
          {0, 0, 0x80, 0xBF, static_cast<uint8_t>(halfBits), static_cast<uint8_t>(halfBits >> 8),
           static_cast<uint8_t>(halfBits >> 16), static_cast<uint8_t>(halfBits >> 24)}},
     };
     for (const Case& c : cases) {
         PcmData pcm;
         std::string error;
-        ASSERT_TRUE(WavFile::Decode(Wav(c.format, 1, c.bits, c.data), pcm, error)) << c.what << error;
+        ASSERT_TRUE(WavFile::Decode(Wav(c.format, 1, c.bits, c.data), pcm, error))
+            << c.what << error;
         EXPECT_EQ(pcm.sampleRate, 22050) << c.what;
         ASSERT_EQ(pcm.samples.size(), 2u) << c.what;
         EXPECT_NEAR(pcm.samples[0], -1.0f, 1e-6f) << c.what;

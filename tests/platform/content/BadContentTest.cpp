@@ -13,7 +13,7 @@ using test::KindsProbe;
 
 /// Content written by each test into a scratch content folder.
 class BadContentTest : public ::testing::Test {
-protected:
+  protected:
     test::TestWorld world;
     std::filesystem::path root = world.dataDir() / "content";
     void Write(const std::string& relative, std::string_view text) {

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 /// Works on a copy of the fixtures, so that saved files can be loaded again.
 class ContentWriterTest : public ::testing::Test {
-protected:
+  protected:
     static fs::path CopyOfFixtures(const fs::path& into) {
         fs::copy(test::FixtureContentRoot(), into, fs::copy_options::recursive);
         return into;

@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class PreferencesTest : public ::testing::Test {
-protected:
+  protected:
     fs::path File() const { return world.dataDir() / "preferences.json"; }
     std::vector<fs::path> AsideFiles() const {
         std::vector<fs::path> found;

@@ -15,12 +15,12 @@ using test::KindsProbe;
 /// Notes, when created, whether every root of its scene was already there.
 class SceneProbe : public Component {
     SKY_TYPE(SceneProbe)
-public:
+  public:
     static inline int created = 0;
     static inline int sawOtherRoot = 0;
     std::string other;
 
-protected:
+  protected:
     void OnCreate() override {
         ++created;
         if (Engine::Current().FindObject(other) != nullptr) ++sawOtherRoot;
@@ -29,7 +29,7 @@ protected:
 SKY_DEFINE_TYPE(SceneProbe) { fields.Field("other", &SceneProbe::other); }
 
 class SceneManagerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { SceneProbe::created = SceneProbe::sawOtherRoot = 0; }
     std::shared_ptr<SceneRequest> WaitFor(std::shared_ptr<SceneRequest> request) {
         for (int i = 0; i < 600 && !request->isDone(); ++i) {

@@ -19,7 +19,7 @@ class OtherAsset : public DataAsset {
 SKY_DEFINE_TYPE(OtherAsset) {}
 
 class TemplateLoadTest : public ::testing::Test {
-protected:
+  protected:
     test::TestWorld world;
     ContentModule& content = test::AddTestContent(world);
 };

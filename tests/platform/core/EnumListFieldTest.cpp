@@ -14,7 +14,7 @@ enum class Colour { Red, Green, Blue };
 
 struct Palette : DataAsset {
     SKY_TYPE(Palette)
-public:
+  public:
     std::vector<Colour> colours{Colour::Red};
 };
 SKY_DEFINE_TYPE(Palette) {
@@ -23,7 +23,7 @@ SKY_DEFINE_TYPE(Palette) {
 }
 
 class Context : public ReadContext, public WriteContext {
-public:
+  public:
     int warnings = 0;
     void Warn(std::string_view) override { ++warnings; }
     Object* ResolveReference(const nlohmann::json&, bool) override { return nullptr; }

@@ -13,12 +13,12 @@ std::vector<std::string> g_calls;
 /// Records every hook it receives as "name:Hook".
 class Probe : public Component {
     SKY_TYPE(Probe)
-public:
+  public:
     std::string tag = "probe";
     Ref<SceneObject> spawnTemplate;  // cloned in OnFrame once when set
     bool spawnOnce = false;
 
-protected:
+  protected:
     void OnCreate() override { Note("OnCreate"); }
     void OnEnable() override { Note("OnEnable"); }
     void OnDisable() override { Note("OnDisable"); }
@@ -33,7 +33,7 @@ protected:
     void OnLateFrame() override { Note("OnLateFrame"); }
     void OnDestroy() override { Note("OnDestroy"); }
 
-private:
+  private:
     void Note(const char* hook) { g_calls.push_back(tag + ":" + hook); }
 };
 
@@ -57,7 +57,7 @@ Probe* AddProbe(SceneObject* o, const std::string& tag) {
 }
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { g_calls.clear(); }
     test::TestWorld world;
 };

@@ -14,7 +14,9 @@ struct Entry {
     Ref<SceneObject> target;
 
     static void DescribeFields(FieldList<Entry>& fields) {
-        fields.Field("count", &Entry::count).Field("label", &Entry::label).Field("target", &Entry::target);
+        fields.Field("count", &Entry::count)
+            .Field("label", &Entry::label)
+            .Field("target", &Entry::target);
     }
 };
 
@@ -29,7 +31,7 @@ struct Group {
 
 class RecordHolder : public Component {
     SKY_TYPE(RecordHolder)
-public:
+  public:
     Entry single;
     std::vector<Group> groups;
 };
@@ -40,7 +42,7 @@ SKY_DEFINE_TYPE(RecordHolder) {
 
 /// Collects warnings; resolves "self" to a given object.
 class Context final : public ReadContext, public WriteContext {
-public:
+  public:
     void Warn(std::string_view message) override { warnings.emplace_back(message); }
     Object* ResolveReference(const nlohmann::json& value, bool) override {
         return value == "self" ? self : nullptr;
@@ -107,7 +109,8 @@ TEST(RecordFieldTest, CloningRemapsReferencesInsideRecords) {
     SceneObject* outside = world.Create("Outside");
     auto tmpl = std::make_unique<SceneObject>("Tmpl");
     SceneObject* inner = tmpl->AttachDetachedChild(std::make_unique<SceneObject>("Inner"));
-    auto* holder = static_cast<RecordHolder*>(tmpl->AttachComponent(std::make_unique<RecordHolder>()));
+    auto* holder =
+        static_cast<RecordHolder*>(tmpl->AttachComponent(std::make_unique<RecordHolder>()));
     holder->single.target = inner;
     holder->groups = {{"g", {{1, "in", inner}, {2, "out", outside}}}};
 

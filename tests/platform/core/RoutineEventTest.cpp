@@ -12,7 +12,7 @@ namespace {
 
 class Runner : public Component {
     SKY_TYPE(Runner)
-public:
+  public:
     std::vector<std::string> trace;
     RoutineHandle handle;
 
@@ -118,7 +118,10 @@ TEST(EventTest, RaiseUsesTheListAsItStoodAndMemberPairsUnsubscribe) {
     EXPECT_EQ(log, (std::vector<int>{103}));
 
     // Subscribed during a raise: not called in that raise.
-    changed.Subscribe([&](int v) { changed.Subscribe([&log](int w) { log.push_back(w + 1000); }); (void)v; });
+    changed.Subscribe([&](int v) {
+        changed.Subscribe([&log](int w) { log.push_back(w + 1000); });
+        (void)v;
+    });
     log.clear();
     changed.Raise(4);
     EXPECT_EQ(log, (std::vector<int>{104}));

@@ -48,7 +48,9 @@ TEST(TransformTest, ReparentingKeepsWorldPose) {
 }
 
 TEST(TransformTest, EulerRoundTrip) {
-    const struct { Vector3 in; } cases[] = {{{0, 0, 0}}, {{0, 0, 270}}, {{30, 60, 10}}, {{0, 0, 359}}};
+    const struct {
+        Vector3 in;
+    } cases[] = {{{0, 0, 0}}, {{0, 0, 270}}, {{30, 60, 10}}, {{0, 0, 359}}};
     for (const auto& c : cases) {
         const Vector3 out = Quaternion::Euler(c.in).EulerAngles();
         ExpectNear(out, c.in, 1e-2f);

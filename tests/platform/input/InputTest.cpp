@@ -19,7 +19,9 @@ struct KeyState {
     bool operator==(const KeyState&) const = default;
 };
 
-KeyState KeyNow(Key key) { return {Input::GetKey(key), Input::GetKeyDown(key), Input::GetKeyUp(key)}; }
+KeyState KeyNow(Key key) {
+    return {Input::GetKey(key), Input::GetKeyDown(key), Input::GetKeyUp(key)};
+}
 KeyState ButtonNow(int button) {
     return {Input::GetMouseButton(button), Input::GetMouseButtonDown(button),
             Input::GetMouseButtonUp(button)};
@@ -32,7 +34,7 @@ std::vector<TouchPhase> Phases() {
 }
 
 class InputTest : public ::testing::Test {
-protected:
+  protected:
     test::TestWorld world;
 };
 
@@ -47,7 +49,7 @@ TEST_F(InputTest, NothingIsPressedWithoutAnInputModule) {
 TEST_F(InputTest, KeyHeldOverFramesIsDownThenHeldThenUp) {
     world.input().PressKey(1, Key::R, 2);
     const std::vector<KeyState> expected = {
-        {false, false, false}, {true, true, false}, {true, false, false},
+        {false, false, false}, {true, true, false},   {true, false, false},
         {false, false, true},  {false, false, false},
     };
     for (size_t frame = 0; frame < expected.size(); ++frame) {
@@ -92,8 +94,11 @@ TEST_F(InputTest, TouchGoesThroughEveryPhaseAndLeavesAfterItEnds) {
     input.At(1, InputEvent::TouchMove(3, {6.0f, 5.0f}));
     input.At(2, InputEvent::TouchMove(3, {6.0f, 5.0f}));  // same place: stationary
     input.At(3, InputEvent::TouchUp(3, {7.0f, 8.0f}));
-    const std::vector<std::vector<TouchPhase>> expected = {
-        {TouchPhase::Began}, {TouchPhase::Moved}, {TouchPhase::Stationary}, {TouchPhase::Ended}, {}};
+    const std::vector<std::vector<TouchPhase>> expected = {{TouchPhase::Began},
+                                                           {TouchPhase::Moved},
+                                                           {TouchPhase::Stationary},
+                                                           {TouchPhase::Ended},
+                                                           {}};
     for (size_t frame = 0; frame < expected.size(); ++frame) {
         world.Step();
         EXPECT_EQ(Phases(), expected[frame]) << "frame " << frame;
@@ -137,8 +142,8 @@ TEST_F(InputTest, FirstFingerDrivesThePrimaryPointerAndOthersDoNot) {
         int touches;
     };
     const std::vector<Expect> expected = {
-        {{true, true, false}, {10.0f, 10.0f}, 1},  {{true, false, false}, {10.0f, 10.0f}, 2},
-        {{true, false, false}, {20.0f, 30.0f}, 2}, {{false, false, true}, {25.0f, 35.0f}, 2},
+        {{true, true, false}, {10.0f, 10.0f}, 1},   {{true, false, false}, {10.0f, 10.0f}, 2},
+        {{true, false, false}, {20.0f, 30.0f}, 2},  {{false, false, true}, {25.0f, 35.0f}, 2},
         {{false, false, false}, {25.0f, 35.0f}, 1},
     };
     for (size_t frame = 0; frame < expected.size(); ++frame) {
@@ -183,11 +188,12 @@ TEST_F(InputTest, FocusLossAndANewSourceReleaseEverythingHeld) {
 
 /// Runs its own worlds one after the other; files live in a directory of the fixture.
 class InputRecordingTest : public ::testing::Test {
-protected:
+  protected:
     InputRecordingTest() {
-        _dir = std::filesystem::temp_directory_path() /
-               ("skystack-input-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        _dir =
+            std::filesystem::temp_directory_path() /
+            ("skystack-input-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
         std::filesystem::create_directories(_dir);
     }
     ~InputRecordingTest() override { std::filesystem::remove_all(_dir); }
@@ -197,7 +203,7 @@ protected:
         for (const std::string& line : lines) out << line << '\n';
     }
 
-private:
+  private:
     std::filesystem::path _dir;
 };
 
@@ -245,11 +251,12 @@ TEST_F(InputRecordingTest, ReplayInANewRunGivesTheSameFramesAsTheRecordedRun) {
 }
 
 TEST_F(InputRecordingTest, MalformedLinesAreSkippedWithAWarningThatNamesThem) {
-    WriteLines(File("bad.input"),
-               {InputRecording::kHeader, R"({"frame":0,"events":[{"type":"KeyDown","key":"Space"}]})",
-                R"({"frame":1,"events":[{"type":"KeyDown","key":"Banana"}]})", "not json",
-                R"({"frame":-2})", R"({"frame":2,"events":[{"type":"TouchDown","finger":1}]})",
-                R"({"frame":3,"events":[{"type":"KeyUp","key":"Space"}]})"});
+    WriteLines(
+        File("bad.input"),
+        {InputRecording::kHeader, R"({"frame":0,"events":[{"type":"KeyDown","key":"Space"}]})",
+         R"({"frame":1,"events":[{"type":"KeyDown","key":"Banana"}]})", "not json",
+         R"({"frame":-2})", R"({"frame":2,"events":[{"type":"TouchDown","finger":1}]})",
+         R"({"frame":3,"events":[{"type":"KeyUp","key":"Space"}]})"});
     test::TestWorld world;
     std::unique_ptr<ScriptedInput> replay = InputRecording::Load(File("bad.input"));
     ASSERT_NE(replay, nullptr);

@@ -1,5 +1,4 @@
 #include <cmath>
-
 #include <ostream>
 
 #include "PhysicsFixture.h"
@@ -114,11 +113,11 @@ TEST_P(ForceModeTest, ChangesVelocityByForceOverTheStepOrByImpulse) {
     EXPECT_NEAR(body->velocity().x, GetParam().expectedSpeed, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ForceModeTest,
-                         ::testing::Values(ForceCase{"Force", Rigidbody2D::ForceMode2D::Force, 0.2f},
-                                           ForceCase{"Impulse", Rigidbody2D::ForceMode2D::Impulse,
-                                                     10.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ForceModeTest,
+    ::testing::Values(ForceCase{"Force", Rigidbody2D::ForceMode2D::Force, 0.2f},
+                      ForceCase{"Impulse", Rigidbody2D::ForceMode2D::Impulse, 10.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BodyTest, ForceRightAfterBecomingDynamicIsKept) {
     SceneObject* box = Box("Box", {0.0f, 0.0f}, {1.0f, 1.0f}, kKinematic);

@@ -1,8 +1,6 @@
 #include <nlohmann/json.hpp>
-
-#include <string>
-
 #include <ostream>
+#include <string>
 
 #include "PhysicsFixture.h"
 #include "platform/core/TypeInfo.h"
@@ -43,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScaleCase{"OwnScale", {1, 1, 1}, {2, 3, 1}, {1, 1}, {0, 0}, {0, 1.49f}, {0, 1.51f}},
         ScaleCase{"ParentScale", {2, 2, 1}, {1, 1, 1}, {1, 0.5f}, {0, 0}, {0.99f, 0}, {1.01f, 0}},
         ScaleCase{"ScaledOffset", {1, 1, 1}, {2, 2, 1}, {1, 1}, {1, 0}, {2.99f, 0}, {3.01f, 0}},
-        ScaleCase{"NegativeScale", {1, 1, 1}, {-2, 1, 1}, {1, 1}, {1, 0}, {-2.99f, 0}, {-3.01f, 0}}),
+        ScaleCase{
+            "NegativeScale", {1, 1, 1}, {-2, 1, 1}, {1, 1}, {1, 0}, {-2.99f, 0}, {-3.01f, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ColliderTest, ChangedSizeAndScaleRebuildTheShapeBeforeTheNextQuery) {
@@ -130,7 +129,7 @@ TEST_F(ColliderTest, ZeroSizedBoxIsReportedAndStillWorks) {
 
 /// Reads fields as the content loader does; references never resolve here.
 class FieldReader final : public ReadContext {
-public:
+  public:
     void Warn(std::string_view message) override { warnings.emplace_back(message); }
     Object* ResolveReference(const nlohmann::json&, bool) override { return nullptr; }
     void Read(Object& target, const char* field, const nlohmann::json& value) {
@@ -147,7 +146,8 @@ TEST_F(ColliderTest, AuthoredFieldsLoadByNameAndSurviveCloning) {
     auto tmpl = std::make_unique<SceneObject>("Block");
     tmpl->transform().SetLocalPosition({0.0f, 3.0f, 0.0f});
     auto* body = static_cast<Rigidbody2D*>(tmpl->AttachComponent(std::make_unique<Rigidbody2D>()));
-    auto* box = static_cast<BoxCollider2D*>(tmpl->AttachComponent(std::make_unique<BoxCollider2D>()));
+    auto* box =
+        static_cast<BoxCollider2D*>(tmpl->AttachComponent(std::make_unique<BoxCollider2D>()));
     FieldReader reader;
     reader.Read(*body, "bodyType", "Kinematic");
     reader.Read(*body, "gravityScale", 0.5);

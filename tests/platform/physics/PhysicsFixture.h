@@ -16,7 +16,7 @@ namespace sky::test {
 
 /// A headless world with a physics module; one frame is one physics step.
 class PhysicsTest : public ::testing::Test {
-protected:
+  protected:
     PhysicsTest() : world(0.02f) {
         physics = world.engine().AddModule(std::make_unique<PhysicsWorld>());
     }
@@ -30,9 +30,7 @@ protected:
         object->AddComponent<BoxCollider2D>()->size = size;
         return object;
     }
-    SceneObject* Ground() {
-        return Box("Ground", {0.0f, -0.5f}, {40.0f, 1.0f}, std::nullopt);
-    }
+    SceneObject* Ground() { return Box("Ground", {0.0f, -0.5f}, {40.0f, 1.0f}, std::nullopt); }
     static Rigidbody2D* BodyOf(SceneObject* object) { return object->GetComponent<Rigidbody2D>(); }
     static BoxCollider2D* ColliderOf(SceneObject* object) {
         return object->GetComponent<BoxCollider2D>();

@@ -1,8 +1,7 @@
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
-
-#include <ostream>
 
 #include "PhysicsFixture.h"
 
@@ -10,13 +9,13 @@ namespace sky::test {
 namespace {
 
 class QueryTest : public PhysicsTest {
-protected:
+  protected:
     /// Three frozen blocks 1 x 0.5 stacked from y = 0.25.
     std::vector<SceneObject*> Stack() {
         std::vector<SceneObject*> blocks;
         for (int i = 0; i < 3; ++i) {
-            blocks.push_back(Box("Block" + std::to_string(i), {0.0f, 0.25f + 0.5f * i},
-                                 {1.0f, 0.5f}, kStatic));
+            blocks.push_back(
+                Box("Block" + std::to_string(i), {0.0f, 0.25f + 0.5f * i}, {1.0f, 0.5f}, kStatic));
         }
         return blocks;
     }
@@ -111,8 +110,7 @@ TEST_F(QueryTest, CastSeesTransformsWrittenThisFrame) {
 
 TEST_F(QueryTest, SidewaysCastHitsTheFacingSide) {
     Box("Block", {0.0f, 0.0f}, {2.0f, 2.0f}, std::nullopt);
-    const auto hits =
-        Physics2D::CircleCastAll({-5.0f, 0.0f}, 0.5f, Vector2{1.0f, 0.0f}, 100.0f);
+    const auto hits = Physics2D::CircleCastAll({-5.0f, 0.0f}, 0.5f, Vector2{1.0f, 0.0f}, 100.0f);
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_NEAR(hits[0].distance, 3.5f, 1e-3f);
     EXPECT_NEAR(hits[0].normal.x, -1.0f, 1e-4f);

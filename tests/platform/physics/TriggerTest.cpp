@@ -1,7 +1,6 @@
+#include <ostream>
 #include <string>
 #include <vector>
-
-#include <ostream>
 
 #include "PhysicsFixture.h"
 
@@ -11,7 +10,7 @@ namespace {
 /// Counts the trigger hooks its object receives, and what they named.
 class TriggerProbe : public Component {
     SKY_TYPE(TriggerProbe)
-public:
+  public:
     int enters = 0;
     int stays = 0;
     int exits = 0;
@@ -19,7 +18,7 @@ public:
     /// Destroys the other object at once when it enters.
     bool destroyOtherOnEnter = false;
 
-protected:
+  protected:
     void OnTriggerEnter(Collider2D& other) override {
         ++enters;
         Note("Enter", other);
@@ -34,7 +33,7 @@ protected:
         Note("Exit", other);
     }
 
-private:
+  private:
     void Note(const char* what, Collider2D& other) {
         log.push_back(std::string(what) + ":" + other.sceneObject().name());
     }
@@ -43,7 +42,7 @@ private:
 SKY_DEFINE_TYPE(TriggerProbe) {}
 
 class TriggerTest : public PhysicsTest {
-protected:
+  protected:
     TriggerProbe* Probe(SceneObject* object) { return object->AddComponent<TriggerProbe>(); }
 };
 

@@ -16,7 +16,7 @@ void ExpectNear(const Vector3& actual, const Vector3& expected) {
 }
 
 class CameraTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Screen::SetSize(500, 1000); }  // 1:2 portrait
     void TearDown() override { Screen::Reset(); }
 
@@ -41,7 +41,8 @@ TEST_F(CameraTest, HeadlessScreenDefaultsToPortrait540By960) {
 
 TEST_F(CameraTest, WidthRuleOnAOneToTwoScreenShowsTenPointEightUnitsAcross) {
     // The game's rule: size = height / width * 5.4.
-    const float size = static_cast<float>(Screen::height()) / static_cast<float>(Screen::width()) * 5.4f;
+    const float size =
+        static_cast<float>(Screen::height()) / static_cast<float>(Screen::width()) * 5.4f;
     Camera* camera = MakeCamera({0.0f, 0.0f, -10.0f}, size);
     EXPECT_FLOAT_EQ(camera->orthographicSize, 10.8f);
     EXPECT_FLOAT_EQ(camera->aspect(), 0.5f);
@@ -73,7 +74,8 @@ TEST_F(CameraTest, RotatedCameraRoundTripsAndMatchesItsDrawingMatrix) {
     Camera* camera = MakeCamera({-3.0f, 7.0f, -10.0f}, 4.0f);
     camera->transform().SetEulerAngles({0.0f, 0.0f, 30.0f});
     const Affine2 matrix = camera->WorldToScreenMatrix();
-    for (const Vector3 world : {Vector3{0.0f, 0.0f, 0.0f}, Vector3{-5.0f, 9.5f, 0.0f}, Vector3{1.0f, 2.0f, 0.0f}}) {
+    for (const Vector3 world :
+         {Vector3{0.0f, 0.0f, 0.0f}, Vector3{-5.0f, 9.5f, 0.0f}, Vector3{1.0f, 2.0f, 0.0f}}) {
         const Vector3 screen = camera->WorldToScreenPoint(world);
         ExpectNear(camera->ScreenToWorldPoint(screen), world);
         const Vector2 drawn = matrix.Apply(world.XY());

@@ -44,7 +44,7 @@ void main() {
 
 /// A white square and a black text in the top-left corner, drawn after every pass.
 class CornerOverlay : public ScreenOverlay {
-public:
+  public:
     void DrawOverlay(Painter& painter) override {
         painter.FillRect({10.0f, 370.0f, 20.0f, 20.0f}, kWhite);
         TextStyle style;
@@ -56,7 +56,7 @@ public:
 };
 
 class OffscreenRenderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string why;
         if (!graphics.Open(kWidth, kHeight, why)) GTEST_SKIP() << "no GL ES 2 context: " << why;
@@ -65,7 +65,8 @@ protected:
         std::filesystem::create_directories(content / "textures");
         std::ofstream(content / "shaders" / "swap.frag") << kSwapShader;
         // 2 x 2: red, green on top; white, black below.
-        const std::vector<uint8_t> quad = {255, 0, 0, 255, 0, 255, 0, 255, 255, 255, 255, 255, 0, 0, 0, 255};
+        const std::vector<uint8_t> quad = {255, 0,   0,   255, 0, 255, 0, 255,
+                                           255, 255, 255, 255, 0, 0,   0, 255};
         ASSERT_TRUE(WritePng(content / "textures" / "quad.png", quad, 2, 2));
         module = graphics.Install(world.engine(), content);
         ASSERT_NE(module, nullptr);
@@ -78,8 +79,8 @@ protected:
         camera->isMain = true;
     }
 
-    SpriteRenderer* Sprite(SpriteRenderer::Shape shape, Vector2 position, Vector2 size, const Color& color,
-                           int order = 0) {
+    SpriteRenderer* Sprite(SpriteRenderer::Shape shape, Vector2 position, Vector2 size,
+                           const Color& color, int order = 0) {
         SceneObject* object = world.Create("Sprite");
         object->transform().SetPosition(position);
         auto* sprite = object->AddComponent<SpriteRenderer>();
@@ -97,8 +98,8 @@ protected:
 
     void ExpectPixel(int x, int y, const Color& color, int tolerance = 6) {
         EXPECT_EQ(graphics.CountNear(x, y, 1, 1, color, tolerance), 1)
-            << "pixel " << x << ", " << y << " is " << graphics.At(x, y).r << " " << graphics.At(x, y).g
-            << " " << graphics.At(x, y).b;
+            << "pixel " << x << ", " << y << " is " << graphics.At(x, y).r << " "
+            << graphics.At(x, y).g << " " << graphics.At(x, y).b;
     }
 
     test::OffscreenGraphics graphics;  // outlives the world and its GL objects
@@ -113,26 +114,29 @@ TEST_F(OffscreenRenderTest, ShapesLandWhereTheCameraPutsThemInSortOrder) {
     Sprite(SpriteRenderer::Shape::Rectangle, {0.0f, -5.0f}, {2.0f, 2.0f}, kYellow, 1);
     Sprite(SpriteRenderer::Shape::Rectangle, {0.0f, -5.0f}, {3.0f, 3.0f}, kRed, 0);
     Sprite(SpriteRenderer::Shape::Triangle, {-2.0f, 0.0f}, {2.0f, 2.0f}, kGreen);
-    Sprite(SpriteRenderer::Shape::Rectangle, {2.0f, 0.0f}, {2.0f, 2.0f}, Color{1.0f, 1.0f, 1.0f, 0.5f});
+    Sprite(SpriteRenderer::Shape::Rectangle, {2.0f, 0.0f}, {2.0f, 2.0f},
+           Color{1.0f, 1.0f, 1.0f, 0.5f});
     Render();
 
     ExpectPixel(60, 300, kRed);
-    ExpectPixel(41, 281, kRed);            // just inside the rectangle's corner
-    ExpectPixel(38, 300, kBackground);     // just outside its left edge
+    ExpectPixel(41, 281, kRed);         // just inside the rectangle's corner
+    ExpectPixel(38, 300, kBackground);  // just outside its left edge
     ExpectPixel(140, 300, kGreen);
-    ExpectPixel(157, 317, kBackground);    // inside the circle's box, outside the circle
-    ExpectPixel(100, 100, kYellow);        // the higher order is on top
-    ExpectPixel(72, 100, kRed);            // the larger red square shows around it
-    ExpectPixel(60, 185, kGreen);          // triangle: near the base
-    ExpectPixel(44, 217, kBackground);     // beside the apex
+    ExpectPixel(157, 317, kBackground);  // inside the circle's box, outside the circle
+    ExpectPixel(100, 100, kYellow);      // the higher order is on top
+    ExpectPixel(72, 100, kRed);          // the larger red square shows around it
+    ExpectPixel(60, 185, kGreen);        // triangle: near the base
+    ExpectPixel(44, 217, kBackground);   // beside the apex
     ExpectPixel(140, 200, Color{0.5f, 0.5f, 1.0f, 1.0f}, 3);  // half-transparent white over blue
     ExpectPixel(5, 5, kBackground);
 }
 
 TEST_F(OffscreenRenderTest, TexturedSpriteShowsTheImageTheRightWayUp) {
-    SpriteRenderer* sprite = Sprite(SpriteRenderer::Shape::Rectangle, {0.0f, 0.0f}, {4.0f, 4.0f}, kWhite);
+    SpriteRenderer* sprite =
+        Sprite(SpriteRenderer::Shape::Rectangle, {0.0f, 0.0f}, {4.0f, 4.0f}, kWhite);
     sprite->texture = "quad";
-    Sprite(SpriteRenderer::Shape::Rectangle, {3.0f, -6.0f}, {1.0f, 1.0f}, kYellow)->texture = "missing";
+    Sprite(SpriteRenderer::Shape::Rectangle, {3.0f, -6.0f}, {1.0f, 1.0f}, kYellow)->texture =
+        "missing";
     Render();
     ExpectPixel(80, 220, kRed, 40);  // top-left quarter
     ExpectPixel(120, 220, kGreen, 40);
@@ -201,8 +205,9 @@ TEST_F(OffscreenRenderTest, FullScreenPassTakesItsParametersEveryFrameAndOverlay
 
 TEST_F(OffscreenRenderTest, ConsecutiveShapesShareADrawCallAndTextsTheirOwn) {
     for (int i = 0; i < 50; ++i) {
-        Sprite(SpriteRenderer::Shape::RoundedRectangle, {static_cast<float>(i % 5) - 2.0f, static_cast<float>(i / 5) - 5.0f},
-               {0.5f, 0.5f}, kRed, i % 3);
+        Sprite(SpriteRenderer::Shape::RoundedRectangle,
+               {static_cast<float>(i % 5) - 2.0f, static_cast<float>(i / 5) - 5.0f}, {0.5f, 0.5f},
+               kRed, i % 3);
     }
     auto* text = world.Create("Label")->AddComponent<WorldText>();
     text->text = "Score 42";

@@ -13,9 +13,9 @@ namespace sky {
 namespace {
 
 class RenderQueueTest : public ::testing::Test {
-protected:
-    SpriteRenderer* Sprite(const std::string& name, int layer, int order, SceneObject* parent = nullptr,
-                           float z = 0.0f) {
+  protected:
+    SpriteRenderer* Sprite(const std::string& name, int layer, int order,
+                           SceneObject* parent = nullptr, float z = 0.0f) {
         SceneObject* object = world.Create(name, parent);
         object->transform().SetLocalPosition({0.0f, 0.0f, z});
         auto* sprite = object->AddComponent<SpriteRenderer>();
@@ -23,7 +23,8 @@ protected:
         sprite->sortingOrder = order;
         return sprite;
     }
-    SceneObject* Group(const std::string& name, int layer, int order, SceneObject* parent = nullptr) {
+    SceneObject* Group(const std::string& name, int layer, int order,
+                       SceneObject* parent = nullptr) {
         SceneObject* object = world.Create(name, parent);
         auto* group = object->AddComponent<SortingGroup>();
         group->sortingLayer = layer;
@@ -51,8 +52,8 @@ TEST_F(RenderQueueTest, LayerThenOrderThenFarToNearThenCreation) {
     Sprite("first-made", 0, 0);
     Sprite("second-made", 0, 0);
     Sprite("bottom-layer", -1, 100);
-    EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"bottom-layer", "first-made", "second-made", "far",
-                                                     "near", "high-order", "top-layer"}));
+    EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"bottom-layer", "first-made", "second-made",
+                                                     "far", "near", "high-order", "top-layer"}));
 }
 
 TEST_F(RenderQueueTest, AGroupSortsItsChildrenTogetherAtTheGroupsPlace) {
@@ -72,7 +73,8 @@ TEST_F(RenderQueueTest, NestedGroupsAndARendererOnTheGroupObject) {
     Sprite("inner-b", 0, 0, inner);
     Sprite("outer-last", 0, 7, outer);
     Sprite("outside", 0, 999);
-    EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"outside", "inner-b", "inner-a", "Outer", "outer-last"}));
+    EXPECT_EQ(DrawOrder(),
+              (std::vector<std::string>{"outside", "inner-b", "inner-a", "Outer", "outer-last"}));
 }
 
 TEST_F(RenderQueueTest, DisabledGroupsDoNotGroupAndHiddenRenderersAreNotDrawn) {

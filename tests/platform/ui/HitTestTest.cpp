@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "UITestSupport.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputModule.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
-#include "UITestSupport.h"
 
 namespace sky {
 namespace {
@@ -18,11 +18,11 @@ std::vector<std::string> g_clicks;
 /// Records the clicks its object receives as "object:tag".
 class ClickProbe : public Component {
     SKY_TYPE(ClickProbe)
-public:
+  public:
     std::string tag = "probe";
     bool destroyObjectOnClick = false;
 
-protected:
+  protected:
     void OnPointerClick() override {
         g_clicks.push_back(sceneObject().name() + ":" + tag);
         if (destroyObjectOnClick) Engine::Current().DestroyImmediate(&sceneObject());
@@ -32,7 +32,7 @@ protected:
 SKY_DEFINE_TYPE(ClickProbe) { fields.Field("tag", &ClickProbe::tag); }
 
 class HitTestTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { g_clicks.clear(); }
 
     /// A 200 x 200 image at `position` (reference units from the canvas centre).
@@ -126,7 +126,9 @@ TEST_F(HitTestTest, ClickNeedsPressAndReleaseOverTheSameButton) {
     for (const Case& c : cases) {
         g_clicks.clear();
         input().At(next(), InputEvent::PointerMove(c.press)).At(next(), InputEvent::ButtonDown(0));
-        input().At(next() + 1, InputEvent::PointerMove(c.release)).At(next() + 1, InputEvent::ButtonUp(0));
+        input()
+            .At(next() + 1, InputEvent::PointerMove(c.release))
+            .At(next() + 1, InputEvent::ButtonUp(0));
         ui.world.Step(2);
         EXPECT_EQ(g_clicks.size(), c.clicks) << c.name;
     }

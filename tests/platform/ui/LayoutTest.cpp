@@ -3,11 +3,11 @@
 #include <cmath>
 #include <limits>
 
+#include "UITestSupport.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/VerticalLayoutGroup.h"
-#include "UITestSupport.h"
 
 namespace sky {
 namespace {
@@ -30,7 +30,13 @@ TEST(RectTransformTest, AnchorsAndPivotPlaceTheRectInsideAnOffsetParent) {
         {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {40, 20}, {280, 140, 40, 20}},
         {"top-right corner", {1, 1}, {1, 1}, {1, 1}, {-10, -5}, {40, 20}, {450, 225, 40, 20}},
         {"pivot bottom-left", {0, 0}, {0, 0}, {0, 0}, {10, 5}, {40, 20}, {110, 55, 40, 20}},
-        {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {110, 55, 380, 190}},
+        {"stretched with margins",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {0, 0},
+         {-20, -10},
+         {110, 55, 380, 190}},
         {"bottom bar", {0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {-40, 30}, {120, 58, 360, 30}},
     };
     for (const Case& c : cases) {
@@ -62,7 +68,7 @@ TEST(CanvasTest, ScaleMatchesWidthHeightOrABlend) {
 }
 
 class UILayoutTest : public ::testing::Test {
-protected:
+  protected:
     test::UIWorld ui;
     const UILayout& Layout() { return ui.ui->layout(); }
     Rect ScreenRectOf(SceneObject* o) { return o->GetComponent<RectTransform>()->screenRect(); }
@@ -166,7 +172,8 @@ TEST_F(UILayoutTest, GridFillsRowsFromTheTopLeftInChildOrder) {
     for (int i = 0; i < 5; ++i) {
         const float x = 290 + 120.0f * (i % 4);
         const float y = 1260 - 100 - 110.0f * (i / 4);
-        ExpectRect(ScreenRectOf(cells[i]), {x * 0.5f, y * 0.5f, 50, 50}, "cell " + std::to_string(i));
+        ExpectRect(ScreenRectOf(cells[i]), {x * 0.5f, y * 0.5f, 50, 50},
+                   "cell " + std::to_string(i));
     }
     group->constraint = GridLayoutGroup::Constraint::FixedRowCount;
     group->constraintCount = 2;

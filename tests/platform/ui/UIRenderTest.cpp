@@ -24,7 +24,7 @@ const Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
 const Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 
 class UIRenderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string why;
         if (!graphics.Open(kWidth, kHeight, why)) GTEST_SKIP() << "no GL ES 2 context: " << why;
@@ -79,12 +79,12 @@ TEST_F(UIRenderTest, ButtonWithItsLabelFillsAndHiddenElementsDrawWhereLaidOut) {
     hidden->sceneObject().SetActive(false);
     Render();
 
-    ExpectPixel(55, 255, kRed);          // the button's corner, away from the label
-    ExpectPixel(45, 280, kBackground);   // left of it
+    ExpectPixel(55, 255, kRed);         // the button's corner, away from the label
+    ExpectPixel(45, 280, kBackground);  // left of it
     EXPECT_GT(graphics.CountNear(60, 260, 80, 40, kBlack, 60), 40);  // the label's ink
-    ExpectPixel(60, 100, kGreen);        // the filled half of the bar
-    ExpectPixel(140, 100, kBackground);  // the empty half
-    ExpectPixel(100, 50, kGreen);        // the circle's centre
+    ExpectPixel(60, 100, kGreen);                                    // the filled half of the bar
+    ExpectPixel(140, 100, kBackground);                              // the empty half
+    ExpectPixel(100, 50, kGreen);                                    // the circle's centre
     ExpectPixel(82, 32, kBackground);    // inside its box, outside the circle
     ExpectPixel(100, 200, kBackground);  // the hidden element
 

@@ -12,7 +12,7 @@ namespace sky::test {
 
 /// A test world with scripted input, a UI module and a 540 x 960 screen.
 class UIWorld {
-public:
+  public:
     UIWorld() {
         Screen::SetSize(540, 960);
         world.input();  // the input module goes first

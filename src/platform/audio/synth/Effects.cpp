@@ -11,17 +11,18 @@ namespace sky::synth {
 namespace {
 
 class Distortion {
-public:
-    explicit Distortion(const Effect& e) : _drive(std::max(e.drive, 0.01f)), _norm(std::tanh(_drive)) {}
+  public:
+    explicit Distortion(const Effect& e)
+        : _drive(std::max(e.drive, 0.01f)), _norm(std::tanh(_drive)) {}
     float Process(float x) { return std::tanh(x * _drive) / _norm; }
 
-private:
+  private:
     float _drive;
     float _norm;
 };
 
 class Bitcrush {
-public:
+  public:
     explicit Bitcrush(const Effect& e)
         : _levels(std::exp2(static_cast<float>(std::clamp(e.bits, 1, 16)) - 1.0f)),
           _hold(std::max(1.0f, kRenderRate / std::max(e.rate, 1.0f))) {}
@@ -34,7 +35,7 @@ public:
         return _held;
     }
 
-private:
+  private:
     float _levels;
     float _hold;
     float _count = 1e9f;
@@ -42,7 +43,7 @@ private:
 };
 
 class Echo {
-public:
+  public:
     explicit Echo(const Effect& e)
         : _line(std::max<size_t>(1, static_cast<size_t>(e.delay * kRenderRate)), 0.0f),
           _feedback(e.feedback) {}
@@ -53,7 +54,7 @@ public:
         return delayed;
     }
 
-private:
+  private:
     std::vector<float> _line;
     float _feedback;
     size_t _at = 0;
@@ -61,9 +62,10 @@ private:
 
 /// Schroeder-Moorer reverb (eight damped combs into four allpasses), tuned for 48 kHz.
 class Reverb {
-public:
+  public:
     Reverb(const Effect& e, int channel) {
-        static constexpr std::array<int, 8> kCombs = {1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
+        static constexpr std::array<int, 8> kCombs = {1116, 1188, 1277, 1356,
+                                                      1422, 1491, 1557, 1617};
         static constexpr std::array<int, 4> kAllpasses = {556, 441, 341, 225};
         const float scale = kRenderRate / 44100.0f;
         const int spread = channel == 0 ? 0 : 23;
@@ -96,7 +98,7 @@ public:
         return wet * 3.0f;
     }
 
-private:
+  private:
     struct Comb {
         std::vector<float> line;
         size_t at = 0;
@@ -113,20 +115,21 @@ private:
 };
 
 class Filter {
-public:
+  public:
     Filter(const Effect& e, size_t frames) : _spec(e.filter) {
         if (_spec.cutoff.time < 0.0f) _spec.cutoff.time = static_cast<float>(frames) / kRenderRate;
     }
     float Process(float x) {
         if (_i % 16 == 0) {
-            _biquad.c = Biquad::Design(_spec.kind, _spec.cutoff.At(static_cast<float>(_i) / kRenderRate),
-                                       _spec.q, kRenderRate);
+            _biquad.c =
+                Biquad::Design(_spec.kind, _spec.cutoff.At(static_cast<float>(_i) / kRenderRate),
+                               _spec.q, kRenderRate);
         }
         ++_i;
         return _biquad.Process(x);
     }
 
-private:
+  private:
     LayerFilter _spec;
     Biquad _biquad;
     size_t _i = 0;
@@ -136,11 +139,13 @@ private:
 /// signal, the others replace it in proportion). A looped buffer first feeds the processor
 /// its own last `primeSeconds`, so what rings on past the end is heard at the start.
 template <class P>
-void Run(P processor, const Effect& e, std::vector<float>& samples, bool looped,
-         float primeSeconds, bool additive) {
+void Run(P processor, const Effect& e, std::vector<float>& samples, bool looped, float primeSeconds,
+         bool additive) {
     if (looped && primeSeconds > 0.0f) {
-        const size_t prime = std::min(samples.size(), static_cast<size_t>(primeSeconds * kRenderRate));
-        for (size_t i = samples.size() - prime; i < samples.size(); ++i) processor.Process(samples[i]);
+        const size_t prime =
+            std::min(samples.size(), static_cast<size_t>(primeSeconds * kRenderRate));
+        for (size_t i = samples.size() - prime; i < samples.size(); ++i)
+            processor.Process(samples[i]);
     }
     for (float& s : samples) {
         const float wet = processor.Process(s);
@@ -155,10 +160,18 @@ void ApplyEffects(const std::vector<Effect>& effects, std::vector<float>& sample
     for (const Effect& e : effects) {
         const float tail = Synthesizer::TailSeconds({e});
         switch (e.type) {
-            case Effect::Type::Distortion: Run(Distortion(e), e, samples, false, 0.0f, false); break;
-            case Effect::Type::Bitcrush: Run(Bitcrush(e), e, samples, false, 0.0f, false); break;
-            case Effect::Type::Echo: Run(Echo(e), e, samples, looped, tail, true); break;
-            case Effect::Type::Reverb: Run(Reverb(e, channel), e, samples, looped, tail, true); break;
+            case Effect::Type::Distortion:
+                Run(Distortion(e), e, samples, false, 0.0f, false);
+                break;
+            case Effect::Type::Bitcrush:
+                Run(Bitcrush(e), e, samples, false, 0.0f, false);
+                break;
+            case Effect::Type::Echo:
+                Run(Echo(e), e, samples, looped, tail, true);
+                break;
+            case Effect::Type::Reverb:
+                Run(Reverb(e, channel), e, samples, looped, tail, true);
+                break;
             case Effect::Type::Filter:
                 // A filter settles within milliseconds, and a primed sweep would start at its end.
                 Run(Filter(e, samples.size()), e, samples, false, 0.0f, false);

@@ -81,14 +81,14 @@ struct Effect {
 
     Type type = Type::Distortion;
     float mix = 1.0f;
-    float drive = 2.0f;       // distortion
-    int bits = 8;             // bitcrush
-    float rate = 11025.0f;    // bitcrush: held samples per second
-    float delay = 0.25f;      // echo
-    float feedback = 0.35f;   // echo
-    float size = 0.5f;        // reverb: 0..1
-    float damping = 0.4f;     // reverb: 0..1
-    LayerFilter filter;       // filter
+    float drive = 2.0f;      // distortion
+    int bits = 8;            // bitcrush
+    float rate = 11025.0f;   // bitcrush: held samples per second
+    float delay = 0.25f;     // echo
+    float feedback = 0.35f;  // echo
+    float size = 0.5f;       // reverb: 0..1
+    float damping = 0.4f;    // reverb: 0..1
+    LayerFilter filter;      // filter
 };
 
 /// A standalone sound: layers mixed over `duration`, then the effects.

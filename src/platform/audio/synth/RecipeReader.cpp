@@ -30,7 +30,7 @@ std::string Range(float min, float max) {
 /// Reads the keys of one JSON object with defaults and ranges, and warns (once done) about
 /// keys nobody asked for: almost always a typing mistake in the recipe.
 class ObjectFields {
-public:
+  public:
     ObjectFields(const json& j, std::string where, Diagnostics& d)
         : _j(j), _where(std::move(where)), _d(d) {
         _used.insert("comment");
@@ -113,7 +113,7 @@ public:
         return v->get<std::string>();
     }
 
-private:
+  private:
     float Clamp(const char* key, float value, float min, float max) {
         if (!std::isfinite(value)) {
             _d.Warn(Join(_where, key), "is not a finite number; using " + std::to_string(min));
@@ -121,8 +121,8 @@ private:
         }
         const float clamped = std::clamp(value, min, max);
         if (clamped != value) {
-            _d.Warn(Join(_where, key), "is outside " + Range(min, max) + "; using " +
-                                           std::to_string(clamped));
+            _d.Warn(Join(_where, key),
+                    "is outside " + Range(min, max) + "; using " + std::to_string(clamped));
         }
         return clamped;
     }
@@ -148,10 +148,14 @@ void ReadGlideTail(ObjectFields& f, const char* endKey, Glide& glide) {
 }
 
 bool ReadFilterKind(const std::string& name, Biquad::Kind& kind) {
-    if (name == "lowpass") kind = Biquad::Kind::LowPass;
-    else if (name == "highpass") kind = Biquad::Kind::HighPass;
-    else if (name == "bandpass") kind = Biquad::Kind::BandPass;
-    else return false;
+    if (name == "lowpass")
+        kind = Biquad::Kind::LowPass;
+    else if (name == "highpass")
+        kind = Biquad::Kind::HighPass;
+    else if (name == "bandpass")
+        kind = Biquad::Kind::BandPass;
+    else
+        return false;
     return true;
 }
 
@@ -241,12 +245,18 @@ void RecipeReader::ReadLayer(const json& j, const std::string& where, Layer& out
     }
     ObjectFields f(j, where, _diag);
     const std::string wave = f.Text("wave", "sine");
-    if (wave == "sine") out.wave = Layer::Wave::Sine;
-    else if (wave == "triangle") out.wave = Layer::Wave::Triangle;
-    else if (wave == "square") out.wave = Layer::Wave::Square;
-    else if (wave == "saw") out.wave = Layer::Wave::Saw;
-    else if (wave == "noise") out.wave = Layer::Wave::Noise;
-    else _diag.Warn(Join(where, "wave"), "unknown wave \"" + wave + "\"; using sine");
+    if (wave == "sine")
+        out.wave = Layer::Wave::Sine;
+    else if (wave == "triangle")
+        out.wave = Layer::Wave::Triangle;
+    else if (wave == "square")
+        out.wave = Layer::Wave::Square;
+    else if (wave == "saw")
+        out.wave = Layer::Wave::Saw;
+    else if (wave == "noise")
+        out.wave = Layer::Wave::Noise;
+    else
+        _diag.Warn(Join(where, "wave"), "unknown wave \"" + wave + "\"; using sine");
 
     out.frequency.from = f.Hertz("frequency", 440.0f);
     out.frequency.time = 0.0f;
@@ -402,9 +412,9 @@ bool RecipeReader::ReadSequence(const json& recipe, SequenceRecipe& out) {
         for (int p : together) steps = std::max(steps, out.patterns[static_cast<size_t>(p)].steps);
         totalSteps += steps;
         if (totalSteps * 60.0f / out.tempo / out.stepsPerBeat > kMaxSoundSeconds) {
-            return _diag.Fail("arrangement", "longer than " +
-                                                 std::to_string(static_cast<int>(kMaxSoundSeconds)) +
-                                                 " seconds");
+            return _diag.Fail(
+                "arrangement",
+                "longer than " + std::to_string(static_cast<int>(kMaxSoundSeconds)) + " seconds");
         }
         if (!together.empty()) out.arrangement.push_back(std::move(together));
     }
@@ -524,9 +534,12 @@ std::vector<Note> RecipeReader::ReadLine(std::string_view line, const std::strin
         Note note;
         note.step = step;
         std::string token = raw;
-        if (token == "x") note.velocity = 0.8f;
-        else if (token == "X") note.velocity = 1.0f;
-        else if (token == "o") note.velocity = 0.5f;
+        if (token == "x")
+            note.velocity = 0.8f;
+        else if (token == "X")
+            note.velocity = 1.0f;
+        else if (token == "o")
+            note.velocity = 0.5f;
         else {
             if (token.back() == '!') {
                 note.velocity = 1.0f;

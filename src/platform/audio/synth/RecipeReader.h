@@ -1,11 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/audio/synth/Recipe.h"
 
@@ -29,7 +28,7 @@ using RecipeLookup =
 
 /// Reads recipe JSON into checked, clamped recipe structs (see content/sounds/README.md).
 class RecipeReader {
-public:
+  public:
     RecipeReader(RecipeLookup lookup, Diagnostics& diagnostics)
         : _lookup(std::move(lookup)), _diag(diagnostics) {}
 
@@ -41,7 +40,7 @@ public:
     /// Hertz of a note name ("A4", "C#3", "Eb2"); false when it is not one.
     static bool NoteFrequency(std::string_view name, float& hertz);
 
-private:
+  private:
     bool ReadSoundAt(const nlohmann::json& recipe, const std::string& where, SynthRecipe& out);
     void ReadLayer(const nlohmann::json& j, const std::string& where, Layer& out);
     void ReadEffects(const nlohmann::json* list, const std::string& where,

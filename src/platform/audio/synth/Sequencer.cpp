@@ -18,7 +18,7 @@ constexpr int kTakes = 3;
 
 /// The rendered notes of one instrument, by length, pitch and take.
 class NoteCache {
-public:
+  public:
     NoteCache(const Instrument& instrument, uint32_t seed) : _instrument(instrument), _seed(seed) {}
 
     const std::vector<float>& Get(int steps, float gate, float hz, int take) {
@@ -28,13 +28,13 @@ public:
             const float ratio = hz / _instrument.root;
             it = _notes
                      .emplace(key, Synthesizer::RenderNote(_instrument.sound, gate, ratio,
-                                                            _seed + static_cast<uint32_t>(take)))
+                                                           _seed + static_cast<uint32_t>(take)))
                      .first;
         }
         return it->second;
     }
 
-private:
+  private:
     const Instrument& _instrument;
     uint32_t _seed;
     std::map<std::tuple<int, int, int>, std::vector<float>> _notes;
@@ -122,8 +122,8 @@ size_t SequenceFrames(const SequenceRecipe& recipe) {
     size_t end = LoopFrames(recipe);
     for (size_t i = 0; i < recipe.instruments.size(); ++i) {
         const Instrument& instrument = recipe.instruments[i];
-        const size_t ringing = static_cast<size_t>(
-            Synthesizer::TailSeconds(instrument.effects) * kRenderRate);
+        const size_t ringing =
+            static_cast<size_t>(Synthesizer::TailSeconds(instrument.effects) * kRenderRate);
         for (const NoteEvent& e : EventsOf(recipe, i)) {
             end = std::max(end, e.at + Synthesizer::NoteFrames(instrument.sound, e.gate) + ringing);
         }

@@ -45,11 +45,10 @@ bool ApplyVariant(const nlohmann::json& recipe, int variant, nlohmann::json& out
     out.erase("variants");
     if (variant == 0) return true;
     const auto list = recipe.find("variants");
-    if (list == recipe.end() || !list->is_array() ||
-        static_cast<size_t>(variant) > list->size()) {
+    if (list == recipe.end() || !list->is_array() || static_cast<size_t>(variant) > list->size()) {
         const size_t count = list != recipe.end() && list->is_array() ? list->size() : 0;
-        error = "has no variant " + std::to_string(variant) + " (it has " +
-                std::to_string(count) + ")";
+        error =
+            "has no variant " + std::to_string(variant) + " (it has " + std::to_string(count) + ")";
         return false;
     }
     const nlohmann::json& patch = (*list)[static_cast<size_t>(variant) - 1];
@@ -60,7 +59,8 @@ bool ApplyVariant(const nlohmann::json& recipe, int variant, nlohmann::json& out
     out.merge_patch(patch);
     if (!patch.contains("seed")) {
         const auto seed = recipe.find("seed");
-        const int64_t base = seed != recipe.end() && seed->is_number_integer() ? seed->get<int64_t>() : 1;
+        const int64_t base =
+            seed != recipe.end() && seed->is_number_integer() ? seed->get<int64_t>() : 1;
         out["seed"] = base + variant;
     }
     return true;

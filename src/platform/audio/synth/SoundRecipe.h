@@ -2,11 +2,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
-#include <vector>
-#include <string_view>
-
 #include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/audio/synth/RecipeReader.h"
 

@@ -20,7 +20,7 @@ constexpr size_t kControl = 16;
 
 /// sin(2 pi x) for x in [0, 1), from a table: the synthesiser calls it per sample per voice.
 class SineTable {
-public:
+  public:
     SineTable() {
         for (size_t i = 0; i < _table.size(); ++i) {
             _table[i] = static_cast<float>(
@@ -35,7 +35,7 @@ public:
                t * (_table[static_cast<size_t>(i) + 1] - _table[static_cast<size_t>(i)]);
     }
 
-private:
+  private:
     static constexpr int kSize = 4096;
     std::array<float, kSize + 1> _table{};
 };
@@ -63,15 +63,19 @@ float PolyBlep(float t, float dt) {
 
 float Oscillator(Layer::Wave wave, float phase, float dt, float duty) {
     switch (wave) {
-        case Layer::Wave::Sine: return Sine()(phase);
-        case Layer::Wave::Triangle: return 1.0f - 4.0f * std::fabs(phase - 0.5f);
-        case Layer::Wave::Saw: return 2.0f * phase - 1.0f - PolyBlep(phase, dt);
+        case Layer::Wave::Sine:
+            return Sine()(phase);
+        case Layer::Wave::Triangle:
+            return 1.0f - 4.0f * std::fabs(phase - 0.5f);
+        case Layer::Wave::Saw:
+            return 2.0f * phase - 1.0f - PolyBlep(phase, dt);
         case Layer::Wave::Square: {
             // Centred, so narrow pulses carry no DC.
             const float naive = (phase < duty ? 1.0f : -1.0f) - (2.0f * duty - 1.0f);
             return naive + PolyBlep(phase, dt) - PolyBlep(Wrap(phase + 1.0f - duty), dt);
         }
-        case Layer::Wave::Noise: return 0.0f;  // drawn by the caller
+        case Layer::Wave::Noise:
+            return 0.0f;  // drawn by the caller
     }
     return 0.0f;
 }
@@ -80,8 +84,7 @@ float Oscillator(Layer::Wave wave, float phase, float dt, float duty) {
 void AddLayer(const Layer& layer, float seconds, float gate, float ratio, uint32_t seed,
               std::vector<float>& out, size_t offset) {
     if (seconds <= 0.0f || offset >= out.size()) return;
-    const size_t frames =
-        std::min(static_cast<size_t>(seconds * kRenderRate), out.size() - offset);
+    const size_t frames = std::min(static_cast<size_t>(seconds * kRenderRate), out.size() - offset);
     Glide frequency = layer.frequency;
     if (frequency.time < 0.0f) frequency.time = seconds;
     Glide fmIndex = layer.fmIndex;
@@ -94,7 +97,8 @@ void AddLayer(const Layer& layer, float seconds, float gate, float ratio, uint32
     std::vector<float> phases(static_cast<size_t>(copies));
     std::vector<float> detunes(static_cast<size_t>(copies), 1.0f);
     for (int k = 0; k < copies; ++k) {
-        phases[static_cast<size_t>(k)] = copies > 1 ? static_cast<float>(random.NextDouble()) : 0.0f;
+        phases[static_cast<size_t>(k)] =
+            copies > 1 ? static_cast<float>(random.NextDouble()) : 0.0f;
         if (copies > 1) {
             const float cents = layer.unisonSpread * (static_cast<float>(k) / (copies - 1) - 0.5f);
             detunes[static_cast<size_t>(k)] = std::exp2(cents / 1200.0f);
@@ -206,8 +210,7 @@ std::vector<float> Synthesizer::RenderSound(const SynthRecipe& recipe) {
         const float span = layer.length > 0.0f ? std::min(layer.length, room) : room;
         const float gate = span - layer.envelope.release;
         const float seconds = std::min(layer.envelope.Length(gate), span);
-        AddLayer(layer, seconds, gate, recipe.pitch, layerSeed++ * 7919u, out,
-                 Frames(layer.start));
+        AddLayer(layer, seconds, gate, recipe.pitch, layerSeed++ * 7919u, out, Frames(layer.start));
     }
     ApplyEffects(recipe.effects, out, 0, false);
     if (crossfade > 0.0f) {

@@ -13,7 +13,7 @@ constexpr float kMaxSoundSeconds = 180.0f;
 
 /// Turns recipes into mono samples at kRenderRate. Stateless; deterministic for a seed.
 class Synthesizer {
-public:
+  public:
     /// The whole standalone sound: `duration` long, effects applied, loop seam closed.
     /// Not normalised.
     static std::vector<float> RenderSound(const SynthRecipe& recipe);

@@ -1,8 +1,8 @@
-#include "platform/audio/synth/RecipeReader.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "platform/audio/synth/RecipeReader.h"
 
 namespace sky::synth {
 namespace {
@@ -21,10 +21,10 @@ TEST(RecipeReaderTest, NoteNames) {
         const char* name;
         float hertz;  // 0: not a note
     };
-    for (const Case c : {Case{"A4", 440.0f}, Case{"C4", 261.626f}, Case{"C#3", 138.591f},
-                         Case{"Eb2", 77.782f}, Case{"a5", 880.0f}, Case{"B-1", 15.434f},
-                         Case{"H2", 0.0f}, Case{"C", 0.0f}, Case{"C#", 0.0f}, Case{"Cx4", 0.0f},
-                         Case{"C123", 0.0f}, Case{"", 0.0f}}) {
+    for (const Case c :
+         {Case{"A4", 440.0f}, Case{"C4", 261.626f}, Case{"C#3", 138.591f}, Case{"Eb2", 77.782f},
+          Case{"a5", 880.0f}, Case{"B-1", 15.434f}, Case{"H2", 0.0f}, Case{"C", 0.0f},
+          Case{"C#", 0.0f}, Case{"Cx4", 0.0f}, Case{"C123", 0.0f}, Case{"", 0.0f}}) {
         float hz = 0.0f;
         const bool ok = RecipeReader::NoteFrequency(c.name, hz);
         EXPECT_EQ(ok, c.hertz > 0.0f) << c.name;
@@ -43,7 +43,8 @@ TEST(RecipeReaderTest, TyposAndOutOfRangeValuesWarnWithTheirPlace) {
         "layers": [ { "wave": "sine", "frequncy": 300, "volume": "loud" },
                     { "wave": "kazoo", "filter": { "type": "notch" } } ],
         "effects": [ { "type": "flanger" } ]
-    })"), recipe));
+    })"),
+                                 recipe));
     EXPECT_EQ(recipe.duration, 180.0f);
     EXPECT_TRUE(HasWarning(d, "duration: is outside")) << d.warnings.front();
     EXPECT_TRUE(HasWarning(d, "layers[0]: unknown key \"frequncy\""));
@@ -72,7 +73,8 @@ SequenceRecipe ReadSequence(const std::string& patterns, Diagnostics& d,
     const std::string text = R"({"instruments": {
         "drum": {"sound": {"layers": [{"wave": "noise", "decay": 0.05}]}},
         "synth": {"sound": {"layers": [{"frequency": "C4", "sustain": 0.5}]}, "root": "C4"}},
-        "patterns": )" + patterns + R"(, "arrangement": )" + arrangement + "}";
+        "patterns": )" + patterns +
+                             R"(, "arrangement": )" + arrangement + "}";
     EXPECT_TRUE(reader.ReadSequence(json::parse(text), recipe)) << d.error;
     return recipe;
 }
@@ -116,7 +118,8 @@ TEST(RecipeReaderTest, NoteLinesHoldChordsAndAccents) {
 
 TEST(RecipeReaderTest, ShorterLinesRepeatToThePatternsLength) {
     Diagnostics d;
-    const SequenceRecipe r = ReadSequence(R"({"p": {"drum": "x.", "synth": "C4 . . . . . . ."}})", d);
+    const SequenceRecipe r =
+        ReadSequence(R"({"p": {"drum": "x.", "synth": "C4 . . . . . . ."}})", d);
     std::vector<int> steps;
     for (const Note& n : Line(r, "drum")) steps.push_back(n.step);
     EXPECT_EQ(steps, (std::vector<int>{0, 2, 4, 6}));
@@ -124,7 +127,8 @@ TEST(RecipeReaderTest, ShorterLinesRepeatToThePatternsLength) {
 
 TEST(RecipeReaderTest, ArrangementProblems) {
     Diagnostics d;
-    const SequenceRecipe r = ReadSequence(R"({"p": {"drum": "x..."}})", d, R"(["p", ["p", "nope"], "gone"])");
+    const SequenceRecipe r =
+        ReadSequence(R"({"p": {"drum": "x..."}})", d, R"(["p", ["p", "nope"], "gone"])");
     EXPECT_EQ(r.arrangement.size(), 2u);
     EXPECT_TRUE(HasWarning(d, "arrangement[1]: no pattern named \"nope\""));
     EXPECT_TRUE(HasWarning(d, "arrangement[2]: no pattern named \"gone\""));
@@ -158,7 +162,8 @@ TEST(RecipeReaderTest, InstrumentsMayNameAnotherSound) {
     SequenceRecipe recipe;
     ASSERT_TRUE(reader.ReadSequence(json::parse(R"({"instruments": {
         "kick": {"sound": "kit/kick"}, "lost": {"sound": "kit/none"}, "loop": {"sound": "song"}},
-        "patterns": {"p": {"kick": "x..."}}, "arrangement": ["p"]})"), recipe));
+        "patterns": {"p": {"kick": "x..."}}, "arrangement": ["p"]})"),
+                                    recipe));
     ASSERT_EQ(recipe.instruments.size(), 1u);
     EXPECT_EQ(recipe.instruments[0].sound.layers[0].frequency.from, 60.0f);
     EXPECT_TRUE(HasWarning(d, "no sound named kit/none"));

@@ -1,5 +1,3 @@
-#include "platform/audio/synth/Synthesizer.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +6,7 @@
 #include "platform/audio/synth/RecipeReader.h"
 #include "platform/audio/synth/Sequencer.h"
 #include "platform/audio/synth/SoundRecipe.h"
+#include "platform/audio/synth/Synthesizer.h"
 
 namespace sky::synth {
 namespace {
@@ -71,7 +70,8 @@ TEST(SynthesizerTest, PitchSweepsGlideFromStartToEnd) {
 }
 
 TEST(SynthesizerTest, OneShotsDecayAndSustainedNotesHoldForTheirGate) {
-    const SynthRecipe pluck = Sound(R"({"layers": [{"frequency": 300, "attack": 0.001, "decay": 0.1}]})");
+    const SynthRecipe pluck =
+        Sound(R"({"layers": [{"frequency": 300, "attack": 0.001, "decay": 0.1}]})");
     const std::vector<float> shortNote = Synthesizer::RenderNote(pluck, 0.02f, 1.0f, 1);
     const std::vector<float> longNote = Synthesizer::RenderNote(pluck, 2.0f, 1.0f, 1);
     EXPECT_EQ(shortNote.size(), longNote.size());  // a one-shot ignores the gate
@@ -86,7 +86,8 @@ TEST(SynthesizerTest, OneShotsDecayAndSustainedNotesHoldForTheirGate) {
 }
 
 TEST(SynthesizerTest, TheSameSeedGivesTheSameSound) {
-    const SynthRecipe noise = Sound(R"({"duration": 0.1, "seed": 3, "layers": [{"wave": "noise"}]})");
+    const SynthRecipe noise =
+        Sound(R"({"duration": 0.1, "seed": 3, "layers": [{"wave": "noise"}]})");
     EXPECT_EQ(Synthesizer::RenderSound(noise), Synthesizer::RenderSound(noise));
     SynthRecipe other = noise;
     other.seed = 4;
@@ -99,7 +100,8 @@ TEST(SynthesizerTest, ALoopedSoundLeadsFromItsEndIntoItsStart) {
             "layers": [{"frequency": 333, "sustain": 1, "attack": 0, "release": 0}]})"));
     ASSERT_EQ(s.size(), 24000u);
     float worstStep = 0.0f;
-    for (size_t i = 1; i < s.size(); ++i) worstStep = std::max(worstStep, std::fabs(s[i] - s[i - 1]));
+    for (size_t i = 1; i < s.size(); ++i)
+        worstStep = std::max(worstStep, std::fabs(s[i] - s[i - 1]));
     EXPECT_LE(std::fabs(s.front() - s.back()), worstStep * 1.05f);
     EXPECT_GT(PeakBetween(s, 0.0, 0.01), 0.5f);  // no fade-in at the seam
 }
