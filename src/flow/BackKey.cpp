@@ -18,9 +18,7 @@ void BackKey::OnFrame() {
     if (menu == nullptr || controller == nullptr) return;
     using State = MenuState::State;
     const State state = menu->GetState();
-    if (state == State::InLevel || state == State::Success || state == State::Fail) {
-        GoBack(*controller);
-    }
+    if (state == State::Success || state == State::Fail) GoBack(*controller);
 }
 
 void BackKey::GoBack(GameController& controller) { controller.GotoLevelSelector(); }

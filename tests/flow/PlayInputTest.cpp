@@ -3,6 +3,7 @@
 #include "flow/GameController.h"
 #include "flow/MenuState.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/ui/RectTransform.h"
 #include "sound/SoundMute.h"
@@ -34,12 +35,16 @@ TEST(PlayInputTest, APressOnAButtonDuringPlayDropsNothing) {
     EXPECT_EQ(dropper->DroppedCount(), before + 1) << "a tap on the world still drops";
 }
 
-TEST(PlayInputTest, EscapeOrBackLeavesTheLevelForTheLevelMenu) {
+TEST(PlayInputTest, EscapeOrBackLeavesAResultCardForTheLevelMenuAndPausesPlay) {
     struct Case {
         const char* name;
         bool died;
+        Menu menu;
+        bool paused;
     };
-    for (const Case c : {Case{"while playing", false}, Case{"on the fail card", true}}) {
+    const Case cases[] = {{"while playing", false, Menu::InLevel, true},
+                          {"on the fail card", true, Menu::LevelSeletor, false}};
+    for (const Case& c : cases) {
         test::GameWorld game;
         ASSERT_TRUE(game.Play("Meadow_1"));
         game.world.Step();
@@ -47,7 +52,8 @@ TEST(PlayInputTest, EscapeOrBackLeavesTheLevelForTheLevelMenu) {
         sky::ScriptedInput& input = game.world.input();
         input.PressKey(input.nextFrame(), sky::Key::Escape, 1);
         game.world.Step(2);
-        EXPECT_EQ(game.menu->GetState(), Menu::LevelSeletor) << c.name;
+        EXPECT_EQ(game.menu->GetState(), c.menu) << c.name;
+        EXPECT_EQ(sky::Time::timeScale() == 0.0f, c.paused) << c.name;
     }
 }
 
