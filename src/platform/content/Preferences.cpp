@@ -7,6 +7,7 @@
 #include "platform/content/AtomicFile.h"
 #include "platform/content/ContentModule.h"
 #include "platform/content/JsonFile.h"
+#include "platform/content/UserDataSync.h"
 #include "platform/core/Log.h"
 
 namespace sky {
@@ -180,6 +181,7 @@ bool PreferencesStore::Write() {
         return false;
     }
     _savedChanges = _changes;
+    PersistUserData();
     return true;
 }
 
