@@ -10,10 +10,11 @@ if(NOT EXISTS "${SKYSTACK_WEB_PREFIX}/lib/libSDL2.a")
 endif()
 list(APPEND CMAKE_FIND_ROOT_PATH "${SKYSTACK_WEB_PREFIX}")
 
-find_package(SDL2 REQUIRED CONFIG)
-find_package(SDL2_ttf REQUIRED CONFIG)
-find_package(freetype REQUIRED CONFIG)
-find_package(box2d REQUIRED CONFIG)
+# Only ours: emscripten's sysroot has an SDL2 config of its own that asks for its ports.
+foreach(package SDL2 SDL2_ttf freetype box2d)
+  find_package(${package} REQUIRED CONFIG NO_DEFAULT_PATH
+    PATHS "${SKYSTACK_WEB_PREFIX}/lib/cmake/${package}")
+endforeach()
 
 set(web_include "${SKYSTACK_WEB_PREFIX}/include")
 
@@ -51,7 +52,7 @@ function(skystack_web_page target)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME index SUFFIX ".html")
   set(web "${CMAKE_SOURCE_DIR}/web")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-    "${web}/index.html" "${web}/page.js")
+    "${web}/index.html" "${web}/page.js" "${web}/library-functions.json")
   target_link_options(${target} PRIVATE
     "--shell-file=${web}/index.html"
     "--pre-js=${web}/page.js"
@@ -64,5 +65,11 @@ function(skystack_web_page target)
     -sENVIRONMENT=web
     -sMINIFY_HTML=0
     "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"callMain\"]"
-    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[\"$autoResumeAudioContext\",\"$dynCall\"]")
+    # SDL's Web Audio needs these; a file, as their names hold "$".
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library-functions.json")
 endfunction()
+
+# CMake knows no whole-archive link for emscripten; wasm-ld takes the GNU flags.
+set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE
+  "LINKER:--whole-archive" "<LINK_ITEM>" "LINKER:--no-whole-archive")
+set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)

@@ -53,8 +53,11 @@
   Module.canvas = canvas;
   Module.arguments = argumentsFromAddress();
   Module.print = function (text) { console.log(text); };
+  // The engine logs to the error stream; its level decides the console's.
   Module.printErr = function (text) {
-    console.warn(text);
+    if (/^ERROR/.test(text)) console.error(text);
+    else if (/^WARN/.test(text)) console.warn(text);
+    else console.log(text);
     var fatal = /^Skystack cannot start: (.*)$/.exec(text);
     if (fatal) showMessage(fatal[1]);
   };
@@ -68,7 +71,8 @@
   Module.onRuntimeInitialized = function () {
     fill.style.width = '100%';
   };
-  Module.postRun = [function () { screen.classList.add('hidden'); }];
+  // The data loader registers its own steps on these lists before this file runs.
+  Module.postRun = (Module.postRun || []).concat(function () { screen.classList.add('hidden'); });
 
   if (!hasWebGL()) {
     Module.noInitialRun = true;
@@ -106,7 +110,7 @@
   }
   Module.skystackSaved = syncToStorage;
 
-  Module.preRun = [function () {
+  Module.preRun = (Module.preRun || []).concat(function () {
     FS.mkdir(dataDir);
     FS.mount(IDBFS, {}, dataDir);
     addRunDependency('skystack-progress');
@@ -115,5 +119,5 @@
       else storageRead = true;
       removeRunDependency('skystack-progress');
     });
-  }];
+  });
 })();

@@ -165,11 +165,11 @@ bool PreferencesStore::Write() {
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [key, value] : _values) {
         std::visit(
-            [&document, &key](const auto& v) {
+            [&document, &name = key](const auto& v) {
                 if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>) {
-                    document[key] = detail::FloatToJson(v);
+                    document[name] = detail::FloatToJson(v);
                 } else {
-                    document[key] = v;
+                    document[name] = v;
                 }
             },
             value);
