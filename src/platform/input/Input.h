@@ -29,6 +29,8 @@ class Input {
     static Touch GetTouch(int index);
     /// The whole snapshot.
     static const InputFrame& frame();
+    /// The device has a touch screen (in the browser: the page reports touch points).
+    static bool hasTouchScreen();
 };
 
 }  // namespace sky
