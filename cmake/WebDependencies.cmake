@@ -33,11 +33,10 @@ target_include_directories(CLI11::CLI11 SYSTEM INTERFACE "${web_include}")
 add_library(web_stb STATIC "${CMAKE_CURRENT_LIST_DIR}/StbImplementation.cpp")
 target_include_directories(web_stb SYSTEM PUBLIC "${web_include}/stb")
 add_library(PkgConfig::STB ALIAS web_stb)
-if(EXISTS "${SKYSTACK_WEB_PREFIX}/lib/libaubio.a")
-  add_library(aubio STATIC IMPORTED)
-  set_target_properties(aubio PROPERTIES IMPORTED_LOCATION "${SKYSTACK_WEB_PREFIX}/lib/libaubio.a"
-    INTERFACE_INCLUDE_DIRECTORIES "${web_include}")
-endif()
+add_library(PkgConfig::AUBIO STATIC IMPORTED)
+set_target_properties(PkgConfig::AUBIO PROPERTIES
+  IMPORTED_LOCATION "${SKYSTACK_WEB_PREFIX}/lib/libaubio.a"
+  INTERFACE_INCLUDE_DIRECTORIES "${web_include}")
 
 # Exceptions stay on: the JSON reader reports bad content by throwing.
 add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
