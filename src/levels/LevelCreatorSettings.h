@@ -10,6 +10,10 @@
 
 namespace skystack {
 
+/// Most segments one level is built from: far above any authored level, low enough that a
+/// level of that size is built in moments.
+inline constexpr int32_t kMaxLevelSegments = 10000;
+
 /// The settings of one level, stored as compact JSON text in level data and under the
 /// preferences key "level_creator_save". Defaults are those of a new record.
 struct LevelCreatorSettings {
