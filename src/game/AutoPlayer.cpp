@@ -6,6 +6,7 @@
 
 #include "flow/Character.h"
 #include "flow/Danger.h"
+#include "flow/FollowViewBottom.h"
 #include "flow/GameState.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
@@ -60,6 +61,8 @@ void AutoPlayer::ObserveHazards() {
     std::vector<std::pair<const void*, OrientedBox>> sightings;
     const sky::Camera* camera = sky::Camera::main();
     for (const Danger* danger : sky::FindAll<Danger>()) {
+        // The edge under the view is no hazard to dodge: keeping up with the view keeps clear.
+        if (danger->GetComponent<FollowViewBottom>() != nullptr) continue;
         const sky::Transform& t = danger->transform();
         if (camera != nullptr && std::fabs(t.position().y - camera->transform().position().y) >
                                      kSightHalfHeights * camera->orthographicSize) {
