@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "game/GameTypes.h"
 #include "levels/LevelCreator.h"
+#include "platform/app/EngineTypes.h"
 #include "platform/content/ContentModule.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -66,6 +68,8 @@ void WriteContent(const fs::path& root) {
 }  // namespace
 
 int main() {
+    sky::RegisterEngineTypes();
+    skystack::RegisterGameTypes();
     const fs::path root =
         fs::temp_directory_path() /
         ("skystack-bench-levels-" + std::to_string(Clock::now().time_since_epoch().count()));

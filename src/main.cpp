@@ -3,8 +3,10 @@
 #include "game/ContentChecker.h"
 #include "game/GameOptions.h"
 #include "game/GameRun.h"
+#include "game/GameTypes.h"
 #include "game/LevelDump.h"
 #include "game/LevelListing.h"
+#include "platform/app/EngineTypes.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{
@@ -63,6 +65,8 @@ int main(int argc, char** argv) {
     if (random->count() > 0) options.randomSeed = randomSeed;
     if (seed->count() > 0) options.rngSeed = rngSeed;
 
+    sky::RegisterEngineTypes();
+    skystack::RegisterGameTypes();
     if (options.checkContent) return skystack::RunContentCheck(options);
     if (options.list) return skystack::PrintLevelList(options);
     if (options.dumpLevel) return skystack::PrintLevelDump(options);
