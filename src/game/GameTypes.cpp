@@ -17,6 +17,7 @@
 #include "flow/RestartItem.h"
 #include "flow/RestartPosition.h"
 #include "flow/RestartRotation.h"
+#include "framework/Manager.h"
 #include "game/AutoPlayer.h"
 #include "game/RunDirector.h"
 #include "levels/Cannon.h"
@@ -71,6 +72,7 @@ void RegisterGameTypes() {
     RegisterTypes<BackgroundCamera, CameraController, Celebrate, Character, Danger, DangerDestroyer,
                   DebugRestart, FinishLine, GameController, GameState, MenuState, PlayStateScript,
                   RestartController, RestartItem, RestartPosition, RestartRotation>();
+    RegisterTypes<Manager>();
     RegisterTypes<AutoPlayer, RunDirector>();
     RegisterTypes<Cannon, GeneratedEnvironment, LevelCacher, LevelCreator, LevelData,
                   LevelRandomizer, LevelSegment, LevelSegmentData, MoveLeftToRight, Rotate,
