@@ -1,5 +1,10 @@
 #include "game/GameTypes.h"
 
+#include "effects/AnimateToBeat.h"
+#include "effects/DontRotate.h"
+#include "effects/LogoPart.h"
+#include "effects/RotateEffect.h"
+#include "effects/ScaleToBeat.h"
 #include "effects/SkyGradient.h"
 #include "flow/BackgroundCamera.h"
 #include "flow/CameraController.h"
@@ -68,7 +73,7 @@ namespace skystack {
 
 void RegisterGameTypes() {
     using sky::RegisterTypes;
-    RegisterTypes<SkyGradient>();
+    RegisterTypes<AnimateToBeat, DontRotate, LogoPart, RotateEffect, ScaleToBeat, SkyGradient>();
     RegisterTypes<BackgroundCamera, CameraController, Celebrate, Character, Danger, DangerDestroyer,
                   DebugRestart, FinishLine, GameController, GameState, MenuState, PlayStateScript,
                   RestartController, RestartItem, RestartPosition, RestartRotation>();

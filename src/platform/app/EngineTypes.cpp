@@ -5,6 +5,7 @@
 #include "platform/anim/SimpleAnimation.h"
 #include "platform/audio/AudioLowPassFilter.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/BeatDetector.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Collider2D.h"
@@ -30,7 +31,7 @@ namespace sky {
 
 void RegisterEngineTypes() {
     RegisterTypes<Animator, ParticleSystem, SimpleAnimation>();
-    RegisterTypes<AudioLowPassFilter, AudioSource>();
+    RegisterTypes<AudioLowPassFilter, AudioSource, BeatDetector>();
     RegisterTypes<BoxCollider2D, Collider2D, Rigidbody2D>();
     RegisterTypes<Camera, CameraPass, Renderer, SortingGroup, SpriteRenderer, WorldText>();
     RegisterTypes<Canvas, GridLayoutGroup, HorizontalLayoutGroup, LayoutGroup, RectTransform,
