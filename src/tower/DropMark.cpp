@@ -29,6 +29,8 @@ SKY_DEFINE_TYPE(DropMark) {
 }
 
 void DropMark::OnFrame() {
+    // A press while the game is paused is no drop.
+    if (sky::Time::gameTimeStopped()) return;
     if (gameController && gameController->hasDied()) return;
     const float dt = sky::Time::deltaTime();
     _trigger.AdvanceClock(dt);
