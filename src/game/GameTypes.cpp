@@ -39,6 +39,13 @@
 #include "levels/Swing.h"
 #include "levels/WorldData.h"
 #include "levels/WorldDataCollection.h"
+#include "pause/GamePause.h"
+#include "pause/PauseButton.h"
+#include "pause/PauseControls.h"
+#include "pause/PauseLayer.h"
+#include "pause/PauseManager.h"
+#include "pause/Pauseable.h"
+#include "pause/ReadyPauseables.h"
 #include "platform/core/TypeInfo.h"
 #include "sound/AdvancedSound.h"
 #include "sound/MusicPlayer.h"
@@ -82,6 +89,8 @@ void RegisterGameTypes() {
     RegisterTypes<Cannon, GeneratedEnvironment, LevelCacher, LevelCreator, LevelData,
                   LevelRandomizer, LevelSegment, LevelSegmentData, MoveLeftToRight, Rotate,
                   SegmentCollection, Swing, WorldData, WorldDataCollection>();
+    RegisterTypes<GamePause, PauseButton, PauseControls, PauseLayer, PauseManager, Pauseable,
+                  PauseableAnimator, PauseableParticleSystem, PauseableRigidbody, PauseableSound>();
     RegisterTypes<AdvancedSound, MusicPlayer, RandomIntervalSound, RandomSound, RemoveSoundWhenDone,
                   MuteToggle, MuteButton>();
     RegisterTypes<BackgroundTower, DropItem, DropMark, Dropper, MakeCollidable, Tower>();
