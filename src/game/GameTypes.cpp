@@ -6,6 +6,7 @@
 #include "effects/RotateEffect.h"
 #include "effects/ScaleToBeat.h"
 #include "effects/SkyGradient.h"
+#include "flow/BackKey.h"
 #include "flow/BackgroundCamera.h"
 #include "flow/CameraController.h"
 #include "flow/Celebrate.h"
@@ -14,6 +15,7 @@
 #include "flow/DangerDestroyer.h"
 #include "flow/DebugRestart.h"
 #include "flow/FinishLine.h"
+#include "flow/FollowViewBottom.h"
 #include "flow/GameController.h"
 #include "flow/GameState.h"
 #include "flow/MenuState.h"
@@ -34,6 +36,7 @@
 #include "levels/LevelSegment.h"
 #include "levels/LevelSegmentData.h"
 #include "levels/MoveLeftToRight.h"
+#include "levels/Projectile.h"
 #include "levels/Rotate.h"
 #include "levels/SegmentCollection.h"
 #include "levels/Swing.h"
@@ -48,9 +51,15 @@
 #include "pause/ReadyPauseables.h"
 #include "platform/core/TypeInfo.h"
 #include "sound/AdvancedSound.h"
+#include "sound/CollisionSoundBase.h"
+#include "sound/CollisionSoundLoopedVolumeBasedOnAngularVel.h"
+#include "sound/CollisionSoundLoopedVolumeBasedVelocity.h"
+#include "sound/CollisionSoundWithCooldown.h"
+#include "sound/LoopedSoundBasedOnAngularVel.h"
 #include "sound/MusicPlayer.h"
 #include "sound/RandomIntervalSound.h"
 #include "sound/RandomSound.h"
+#include "sound/RandomSoundWithVolumeBasedOnAngularVel.h"
 #include "sound/RemoveSoundWhenDone.h"
 #include "sound/SoundMute.h"
 #include "tower/BackgroundTower.h"
@@ -97,6 +106,11 @@ void RegisterGameTypes() {
     RegisterTypes<BestLevelTime, LevelButton, LevelProgress, LevelSelector, LevelSelectorController,
                   LevelTime, Mark, MenuButton, MenuStateItem, MeterMarks, OverlayButton,
                   OverlayFail, OverlayWin, StartMessage, WorldButton, WorldSelector>();
+    RegisterTypes<BackKey, FollowViewBottom>();
+    RegisterTypes<Projectile>();
+    RegisterTypes<CollisionSoundBase, CollisionSoundLoopedVolumeBasedOnAngularVel,
+                  CollisionSoundLoopedVolumeBasedVelocity, CollisionSoundWithCooldown,
+                  LoopedSoundBasedOnAngularVel, RandomSoundWithVolumeBasedOnAngularVel>();
 }
 
 }  // namespace skystack
