@@ -27,6 +27,8 @@
 #include "framework/Manager.h"
 #include "game/AutoPlayer.h"
 #include "game/RunDirector.h"
+#include "input/MultitouchManager.h"
+#include "input/TouchFeedback.h"
 #include "levels/Cannon.h"
 #include "levels/GeneratedEnvironment.h"
 #include "levels/LevelCacher.h"
@@ -111,6 +113,7 @@ void RegisterGameTypes() {
     RegisterTypes<CollisionSoundBase, CollisionSoundLoopedVolumeBasedOnAngularVel,
                   CollisionSoundLoopedVolumeBasedVelocity, CollisionSoundWithCooldown,
                   LoopedSoundBasedOnAngularVel, RandomSoundWithVolumeBasedOnAngularVel>();
+    RegisterTypes<MultitouchManager, TouchFeedback>();
 }
 
 }  // namespace skystack
