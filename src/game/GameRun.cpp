@@ -42,7 +42,9 @@ std::unique_ptr<sky::EngineModule> MakeInput(const GameOptions& options, sky::Ap
         input.reset(static_cast<sky::InputModule*>(live.release()));
     }
     if (!options.record.empty() && !input->StartRecording(options.record)) {
-        sky::Log::Error("GAME: cannot record the input to " + options.record.string());
+        sky::Log::Error("GAME: the run does not start: its input cannot be recorded to " +
+                        options.record.string());
+        return nullptr;
     }
     return input;
 }
@@ -52,9 +54,13 @@ std::unique_ptr<sky::EngineModule> MakeInput(const GameOptions& options, sky::Ap
 int RunGame(const GameOptions& options) {
     sky::AppOptions appOptions = options.app;
     std::unique_ptr<sky::ScriptedInput> replay;
+    const sky::ScriptedInput* replaying = nullptr;
+    std::optional<uint64_t> replayLastFrame;
     if (!options.replay.empty()) {
         replay = sky::InputRecording::Load(options.replay);
         if (!replay) return 1;  // the loader has said why
+        replaying = replay.get();
+        replayLastFrame = replay->LastFrame();
         // The replay keeps its frames' times; it lives in the input module for the whole run.
         appOptions.recordedFrameDelta = [source = replay.get()](uint64_t frame) {
             return source->FrameDelta(frame);
@@ -85,6 +91,7 @@ int RunGame(const GameOptions& options) {
 
     const int status = app.Run([&](sky::Engine& engine) {
         if (!inputReady) {
+            outcome.result = RunOutcome::Result::Error;
             engine.RequestQuit();
             return;
         }
@@ -92,19 +99,19 @@ int RunGame(const GameOptions& options) {
         if (sky::SceneManager::LoadScene(kGameScene) == nullptr) {
             sky::Log::Error("GAME: the game scene could not be loaded from " +
                             options.app.contentRoot.string());
+            outcome.result = RunOutcome::Result::Error;
             engine.RequestQuit();
             return;
         }
         sky::SceneObject* run = engine.CreateObject("Run");
-        run->AddComponent<RunDirector>()->Configure(options, outcome);
+        run->AddComponent<RunDirector>()->Configure(options, outcome, replaying, replayLastFrame);
         if (script != nullptr) run->AddComponent<AutoPlayer>()->Configure(*script);
     });
     if (options.Unattended()) {
         std::printf("%s\n", outcome.Line().c_str());
         std::fflush(stdout);
     }
-    if (!inputReady) return 1;
-    return status;
+    return status != 0 ? status : outcome.ExitStatus();
 }
 
 }  // namespace skystack

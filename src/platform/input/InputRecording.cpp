@@ -7,6 +7,19 @@
 namespace sky {
 
 namespace {
+/// Reads a line without its end, whether the file ends lines with LF or CR LF.
+bool ReadLine(std::istream& in, std::string& line) {
+    if (!std::getline(in, line)) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+}
+
+/// Whether `line` is a recording's header: the JSON object of kHeader, written any way.
+bool IsHeader(const std::string& line) {
+    static const nlohmann::json expected = nlohmann::json::parse(InputRecording::kHeader);
+    return nlohmann::json::parse(line, nullptr, false) == expected;
+}
+
 /// Reads one frame line into `script`; false with `error` set when it is malformed.
 bool ReadFrameLine(const std::string& line, ScriptedInput& script, std::string& error) {
     const nlohmann::json json = nlohmann::json::parse(line, nullptr, false);
@@ -51,14 +64,14 @@ std::unique_ptr<ScriptedInput> InputRecording::Load(const std::filesystem::path&
         return nullptr;
     }
     std::string line;
-    if (!std::getline(in, line) || line != kHeader) {
+    if (!ReadLine(in, line) || !IsHeader(line)) {
         Log::Error("INPUT: " + path.string() + " is not an input recording (its first line is " +
                    "not " + kHeader + ")");
         return nullptr;
     }
     auto script = std::make_unique<ScriptedInput>();
     int lineNumber = 1;
-    while (std::getline(in, line)) {
+    while (ReadLine(in, line)) {
         ++lineNumber;
         if (line.empty()) continue;
         std::string error;
