@@ -47,6 +47,11 @@ Engine::~Engine() {
     _routines.Compact();
     FreeGraveyard();
     _modules.clear();
+    while (!_teardown.empty()) {
+        std::function<void()> reset = std::move(_teardown.back());
+        _teardown.pop_back();
+        reset();
+    }
     if (g_current == this) g_current = nullptr;
 }
 
