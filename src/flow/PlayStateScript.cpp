@@ -33,6 +33,8 @@ void PlayStateScript::AddPlayRoutine(sky::RoutineHandle routine) {
         StopRoutine(routine);
         return;
     }
+    // Play stands still while the game is paused, per-frame work included.
+    FollowGameClock(routine);
     _playRoutines.push_back(routine);
 }
 

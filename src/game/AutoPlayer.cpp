@@ -6,6 +6,7 @@
 
 #include "flow/Character.h"
 #include "flow/Danger.h"
+#include "flow/FollowViewBottom.h"
 #include "flow/GameState.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
@@ -36,6 +37,8 @@ constexpr float kLeans[] = {0.0f, -0.45f, 0.45f, -0.85f, 0.85f};
 }  // namespace
 
 void AutoPlayer::OnFrame() {
+    // A player waits while the game is paused; nothing moves to be observed either.
+    if (sky::Time::gameTimeStopped()) return;
     ObserveHazards();
     if (_script == nullptr) return;
     if (_tappedLastFrame) {
@@ -54,6 +57,8 @@ void AutoPlayer::OnFrame() {
 void AutoPlayer::ObserveHazards() {
     std::vector<std::pair<const void*, OrientedBox>> sightings;
     for (const Danger* danger : sky::FindAll<Danger>()) {
+        // The edge under the view is no hazard to dodge: keeping up with the view keeps clear.
+        if (danger->GetComponent<FollowViewBottom>() != nullptr) continue;
         const sky::Transform& t = danger->transform();
         const sky::Vector3 scale = t.lossyScale();
         const float angle = t.eulerAngles().z * sky::kDeg2Rad;

@@ -29,12 +29,14 @@ SKY_DEFINE_TYPE(DropMark) {
 }
 
 void DropMark::OnFrame() {
+    // A press while the game is paused is no drop.
+    if (sky::Time::gameTimeStopped()) return;
     if (gameController && gameController->hasDied()) return;
     const float dt = sky::Time::deltaTime();
     _trigger.AdvanceClock(dt);
     _currRotation = _maxAngle * std::sin(_trigger.accTime() * speed);
     transform().SetRotation(sky::Quaternion::Euler(0.0f, 0.0f, _currRotation));
-    if (_trigger.AdvanceInput(dt, DropTrigger::IsInputHeld())) DropOne();
+    if (_trigger.AdvanceInput(dt, _press.Held(DropPress::Read()))) DropOne();
 }
 
 void DropMark::DropOne() {

@@ -25,6 +25,16 @@ SKY_DEFINE_TYPE(BestLevelTime) {
     fields.Field("_gameController", &BestLevelTime::_gameController);
 }
 
+void BestLevelTime::OnFirstFrame() {
+    PlayStateScript::OnFirstFrame();
+    if (_gameController) _gameController->Won.Subscribe(this, &BestLevelTime::UpdateText);
+}
+
+void BestLevelTime::OnDestroy() {
+    if (_gameController) _gameController->Won.Unsubscribe(this, &BestLevelTime::UpdateText);
+    PlayStateScript::OnDestroy();
+}
+
 void BestLevelTime::StartPlaying() { UpdateText(); }
 
 void BestLevelTime::UpdateText() {

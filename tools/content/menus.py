@@ -125,7 +125,7 @@ def confetti_dots(top):
         image(colors[i], shape="Circle", raycast=False)]) for i, (x, y, d) in enumerate(spots)]
 
 
-def overlay(name, state, heading, subtitle, color, buttons, component, alive, scrim):
+def overlay(name, state, heading, subtitle, color, buttons, component, alive, scrim, fields=None, extra=()):
     path = CANVAS + "/" + name + "/Panel"
     height = 440 + 185 * len(buttons)
     top = height / 2
@@ -135,10 +135,53 @@ def overlay(name, state, heading, subtitle, color, buttons, component, alive, sc
                 children=[hero_face("Hero", 180, alive=alive)]),
         label("Heading", heading, FONT_BIG, color, pos=(0, top - 220), size=(820, 130)),
         label("Subtitle", subtitle, FONT_SMALL, "#26233A99", pos=(0, top - 320), size=(820, 70)),
-    ] + [button(caption.title(), caption, c, path=path, size=(560, 150), pos=(0, top - 470 - 185 * i), components=[
+    ] + [e(top) for e in extra] + [button(caption.title(), caption, c, path=path, size=(560, 150), pos=(0, top - 470 - 185 * i), components=[
         comp("OverlayButton", action=action)]) for i, (caption, c, action) in enumerate(buttons)])
-    return stretch(name, components=[state_item(state), comp(component),
+    return stretch(name, components=[state_item(state), comp(component, **(fields or {})),
                                      image(scrim, shape="Rectangle", radius=0)], children=[panel])
+
+
+def win_overlay():
+    """The win card; its subtitle is the attempt's time, and a ribbon on the badge marks a record."""
+    path = CANVAS + "/WinOverlay/Panel"
+    ribbon = lambda top: element("NewBest", pos=(0, top - 120), size=(300, 70), active=False, components=[
+        image(p.GOLD, radius=35, raycast=False)], children=[
+        stretch("Caption", components=[text("NEW BEST", FONT_SMALL, p.INK)])])
+    return overlay("WinOverlay", "Success", "YOU MADE IT!", "TIME 0.00s", p.BUTTON_GO,
+                   [("NEXT", p.BUTTON_GO, "Next"), ("RETRY", p.BUTTON_RETRY, "Retry"), ("BACK", p.BUTTON_BACK, "Back")],
+                   "OverlayWin", alive=True, scrim=p.SCRIM_LIGHT,
+                   fields=dict(_gameController=ref(GAME, "GameController"), _time=ref(path + "/Subtitle", "UIText"),
+                               _newBest=ref(path + "/NewBest")), extra=[ribbon])
+
+
+def pause_overlay():
+    """Shown by the game's pause (not by a menu state), inactive until then."""
+    name = "PauseOverlay"
+    path = CANVAS + "/" + name + "/Panel"
+    buttons = [("RESUME", p.BUTTON_GO, "Resume"), ("RETRY", p.BUTTON_RETRY, "Retry"), ("BACK", p.BUTTON_BACK, "Back")]
+    height = 300 + 185 * (len(buttons) + 1)
+    top = height / 2
+    panel = element("Panel", pos=(0, -20), size=(860, height), components=[image(p.PANEL, radius=64, raycast=False)],
+                    children=[
+        label("Heading", "PAUSED", FONT_BIG, p.INK, pos=(0, top - 110), size=(820, 130)),
+        label("Hint", "Your climb waits right here.", FONT_SMALL, "#26233A99", pos=(0, top - 200), size=(820, 70)),
+    ] + [button(caption.title(), caption, c, path=path, size=(560, 150), pos=(0, top - 340 - 185 * i), components=[
+        comp("PauseButton", action=action)]) for i, (caption, c, action) in enumerate(buttons)] + [
+        button("Sound", "SOUND", p.HERO, path=path, size=(560, 150), pos=(0, top - 340 - 185 * len(buttons)),
+               components=[comp("MuteButton")])])
+    return stretch(name, components=[image(p.SCRIM, shape="Rectangle", radius=0)], children=[panel], active=False)
+
+
+def pause_button():
+    """Top middle, between the time and the best time, while a level is played."""
+    bar = lambda name, x: element(name, pos=(x, 0), size=(18, 56), components=[
+        image(p.WHITE, radius=6, raycast=False)])
+    return element("PauseButton", anchor_min=(0.5, 1), pivot=(0.5, 1), pos=(0, -112), size=(140, 140), components=[
+        state_item("InLevel"), image("#FFFFFF4D", radius=36),
+        comp("UIButton", targetGraphic=ref(CANVAS + "/PauseButton/Face", "UIImage")),
+        comp("PauseButton", action="TooglePause")], children=[
+        stretch("Face", inset=4, components=[image("#26233AB3", radius=32, raycast=False)]),
+        bar("Left", -17), bar("Right", 17)])
 
 
 def start_message():
@@ -207,12 +250,12 @@ def canvas():
     return obj(CANVAS, layer=LAYER_UI, components=[comp("Canvas", referenceResolution=[1080, 1920])], children=[
         world_menu(),
         start_message(),
-        overlay("WinOverlay", "Success", "YOU MADE IT!", "Right to the top!", p.BUTTON_GO,
-                [("NEXT", p.BUTTON_GO, "Next"), ("RETRY", p.BUTTON_RETRY, "Retry"), ("BACK", p.BUTTON_BACK, "Back")],
-                "OverlayWin", alive=True, scrim=p.SCRIM_LIGHT),
+        win_overlay(),
         overlay("FailOverlay", "Fail", "OUCH!", "The tower came down.", p.DANGER,
                 [("RETRY", p.BUTTON_RETRY, "Retry"), ("BACK", p.BUTTON_BACK, "Back")], "OverlayFail", alive=False, scrim=p.SCRIM),
+        pause_overlay(),
         # Above the overlays' shade, so the time of the run stays readable on them.
         hud(),
+        pause_button(),
         mute_button(),
     ])

@@ -20,10 +20,11 @@ def state_item(show, more=()):
     return comp("MenuStateItem", menuState=ref(GAME), showOnState=show, _showOnStates=list(more))
 
 
-def sound_bank(name, clip_names, pitch=(0.95, 1.05), cooldown=0.0, volume=0.8):
-    """A RandomSound with one AudioSource child per variant."""
+def sound_bank(name, clip_names, pitch=(0.95, 1.05), cooldown=0.0, volume=0.8, pauses=True):
+    """A RandomSound with one AudioSource child per variant; `pauses`: held by the game's pause."""
+    pause = [pauseable("PauseableSound", "Sounds")] if pauses else []
     variants = [obj("%s_%d" % (name, i), components=[
-        comp("AudioSource", clip=clip, volume=volume, playOnAwake=False, bus="Effects")])
+        comp("AudioSource", clip=clip, volume=volume, playOnAwake=False, bus="Effects")] + pause)
         for i, clip in enumerate(clip_names)]
     return obj(name, components=[comp("RandomSound", _sounds=["Sounds/%s/%s_%d" % (name, name, i)
                                                               for i in range(len(clip_names))],
@@ -37,7 +38,8 @@ def sounds():
         sound_bank("Die", ["death"], pitch=(0.95, 1.0)),
         sound_bank("Win", ["win"], pitch=(1.0, 1.0)),
         sound_bank("Mark", ["mark_passed", "mark_passed#2"], pitch=(0.98, 1.04)),
-        sound_bank("Click", ["button_click", "button_click#2"], pitch=(0.95, 1.05)),
+        # The pause overlay's own buttons click while everything else is held.
+        sound_bank("Click", ["button_click", "button_click#2"], pitch=(0.95, 1.05), pauses=False),
     ])
 
 
@@ -47,6 +49,7 @@ def game_root():
         comp("MenuState", _state="None"),
         comp("RestartController"),
         comp("DebugRestart"),
+        comp("BackKey"),
         comp("GameController", gameState=ref(GAME), dieSound=ref("Sounds/Die"), _completeSound=ref("Sounds/Win"),
              _celebrate=ref(CAMERA + "/Celebration"), _worlds="Worlds"),
         comp("MuteToggle"),
@@ -105,7 +108,8 @@ def character():
     o = HERO_ORDER
     smile = ellipse_arc(0.09, 0.06, math.pi * 1.05, math.pi * 1.95, 8) + \
         ellipse_arc(0.06, 0.025, math.pi * 1.9, math.pi * 1.1, 6)
-    look = obj("Look", components=[comp("Animator", **character_animations())], children=[
+    look = obj("Look", components=[comp("Animator", **character_animations()),
+                                   pauseable("PauseableAnimator", "Character")], children=[
         piece("Outline", [0, 0.32], rounded([0.74, 0.76], p.INK, 0.28, o)),
         piece("Body", [0, 0.33], rounded([0.62, 0.64], p.HERO, 0.22, o + 1)),
         piece("Shade", [0, 0.09], rounded([0.56, 0.12], p.HERO_DARK, 0.06, o + 2)),
@@ -120,11 +124,13 @@ def character():
         piece("FootLeft", [-0.16, -0.04], rounded([0.18, 0.08], p.INK, 0.04, o)),
         piece("FootRight", [0.16, -0.04], rounded([0.18, 0.08], p.INK, 0.04, o)),
     ])
-    dust = obj("Dust", pos=[0, -0.05], components=[comp("ParticleSystem", **dust_particles())])
+    dust = obj("Dust", pos=[0, -0.05], components=[comp("ParticleSystem", **dust_particles()),
+                                                   pauseable("PauseableParticleSystem", "Effects")])
     hit = obj("Hit", pos=[0, 0.3], layer=LAYER_CHARACTER, components=[box([0.46, 0.56], trigger=True)])
     # Standing on the base as it will stand on every block: 0.3 above a half-unit block's centre.
     return obj("Character", pos=[0, 0.05], layer=LAYER_CHARACTER, components=[
-        comp("Character"), body("Kinematic")], children=[hit, look, dust])
+        comp("Character"), body("Kinematic"), pauseable("PauseableRigidbody", "Character")],
+        children=[hit, look, dust])
 
 
 def keys(*pairs):
@@ -152,12 +158,19 @@ def character_animations():
                 {"path": "", "scale": keys((0, one), (0.05, [1.18, 0.78, 1]), (0.12, [0.94, 1.08, 1]),
                                           (0.18, one))},
                 {"path": "EyeLeft", "scale": keys((0, one))}, {"path": "EyeRight", "scale": keys((0, one))}]}},
+            # A short shake with a red flush: the block just dropped did not lift the figure.
+            {"name": "NotLifted", "next": "Idle", "clip": {"length": 0.3, "tracks": face(True) + [
+                {"path": "", "position": keys((0, [0, 0, 0]), (0.05, [-0.09, 0, 0]), (0.1, [0.09, 0, 0]),
+                                             (0.15, [-0.06, 0, 0]), (0.2, [0.04, 0, 0]), (0.25, [0, 0, 0]))},
+                {"path": "Body", "color": keys((0, p.DANGER), (0.3, p.HERO))},
+                {"path": "EyeLeft", "scale": keys((0, one))}, {"path": "EyeRight", "scale": keys((0, one))}]}},
             {"name": "Died", "clip": {"length": 0.4, "tracks": face(False) + [
                 {"path": "", "scale": keys((0, [1.25, 0.75, 1]), (0.12, [0.9, 1.15, 1]), (0.3, one))},
                 {"path": "Body", "color": keys((0, p.WHITE), (0.15, p.HERO))},
                 {"path": "EyeLeft", "scale": keys((0, one))}, {"path": "EyeRight", "scale": keys((0, one))}]}},
         ],
-        transitions=[{"trigger": "Build", "from": "", "to": "Build"}],
+        transitions=[{"trigger": "Build", "from": "", "to": "Build"},
+                     {"trigger": "NotLifted", "from": "", "to": "NotLifted"}],
         defaultState="Idle",
     )
 
@@ -195,7 +208,8 @@ def cameras():
         children=[obj("Ring", scale=[0.01, 0.01, 1], components=[circle(0.9, "#FFFFFF00", ORDER_EFFECT)])])
     celebration = obj("Celebration", pos=[0, 9.5], components=[comp("Celebrate", _particles=ref(
         CAMERA + "/Celebration/Confetti", "ParticleSystem"))], children=[
-        obj("Confetti", components=[comp("ParticleSystem", **confetti())])])
+        obj("Confetti", components=[comp("ParticleSystem", **confetti()),
+                                    pauseable("PauseableParticleSystem", "Effects")])])
     play = obj("PlayCamera", pos=[0, 6.0, -10], components=[
         comp("Camera", orthographicSize=9.6, backgroundColor=p.WORLDS["Meadow"]["bottom"], depth=0, isMain=True,
              clearMode="Nothing", cullingMask=~(1 << backdrop.LAYER_FAR)),
@@ -212,7 +226,14 @@ def cameras():
              topColors=[p.WORLDS[w]["top"] for w in p.WORLD_ORDER], scenery=backdrop.scenery_refs()),
         comp("CameraPass", shader="sky"),
     ])
-    return obj("Cameras", children=[play, background])
+    return obj("Cameras", children=[play, background, fall_line()])
+
+
+def fall_line():
+    """Kills a character left behind by the climbing view: the top of its trigger is just below
+    the view's bottom edge, so the figure dies once it has mostly dropped out of sight."""
+    return obj("FallLine", layer=LAYER_HAZARD, components=[
+        comp("FollowViewBottom", offset=-1.3), comp("Danger"), body("Kinematic"), box([40.0, 2.0], trigger=True)])
 
 
 def decoration():
@@ -235,7 +256,8 @@ def marks():
                                                           alignment="Center", bold=True,
                                                           sortingOrder=ORDER_SCENERY + 7)]),
         obj("Sparkles", components=[comp("ParticleSystem", **particles(
-            30, (0.6, 1.0), (2.5, 4.5), 90, 180, -4.0, (0.18, 0.05), ("#FFFFFFEE", "#FFD23F00")))]),
+            30, (0.6, 1.0), (2.5, 4.5), 90, 180, -4.0, (0.18, 0.05), ("#FFFFFFEE", "#FFD23F00"))),
+            pauseable("PauseableParticleSystem", "Effects")]),
     ])
     return obj("Marks", components=[comp("MeterMarks", gameState=ref(GAME), _percentMark=ref("Marks/MarkTemplate", "Mark"),
                                          _gameController=ref(GAME, "GameController"))], children=[template])
@@ -245,11 +267,25 @@ def music():
     return obj("Music", components=[
         comp("AudioSource", volume=0.55, loop=True, playOnAwake=False, bus="Music"),
         comp("MusicPlayer", _clips=["music/skyward", "music/updraft"]),
+        # Muffles the music while the game is paused.
+        {"type": "AudioLowPassFilter", "enabled": False, "fields": {"cutoffFrequency": 700}},
+    ])
+
+
+def pause():
+    """The pause system and the game's pause: the overlay's buttons and the keys drive it."""
+    layers = ["pause/" + name for name in PAUSE_LAYERS]
+    return obj("Pause", components=[
+        comp("PauseManager", allLayers=layers),
+        comp("PauseControls", layers=layers, stopsGameTime=True),
+        comp("GamePause", controls=ref("Pause", "PauseControls"), overlay="Canvas/PauseOverlay",
+             musicFilter=ref("Music", "AudioLowPassFilter"), gameState=ref(GAME),
+             gameController=ref(GAME, "GameController")),
     ])
 
 
 def build_all():
     from menus import canvas
     scene = {"objects": [game_root(), level_creator(), tower(), character(), cameras(), backdrop.backdrop(),
-                         decoration(), marks(), sounds(), music(), canvas()]}
+                         decoration(), marks(), sounds(), music(), pause(), canvas()]}
     write("scenes/Game.scene.json", scene, "The game: menus, one level at a time, the HUD and the overlays.")

@@ -24,9 +24,9 @@ def element(name, *, anchor_min=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5), p
                children=children)
 
 
-def stretch(name, components=(), children=(), inset=0, pos=(0, 0)):
+def stretch(name, components=(), children=(), inset=0, pos=(0, 0), active=None):
     return element(name, anchor_min=(0, 0), anchor_max=(1, 1), size=(-2 * inset, -2 * inset), pos=pos,
-                   components=components, children=children)
+                   components=components, children=children, active=active)
 
 
 def image(color, shape="RoundedRectangle", radius=24, fill=None, raycast=True, texture=None):

@@ -432,6 +432,9 @@ void Engine::Destroy(Component* component) {
 }
 
 void Engine::FreeGraveyard() {
+    // A component destroyed before its first frame is still listed there; it must leave the
+    // list before its memory goes.
+    std::erase_if(_pendingFirstFrame, [](const Component* c) { return c->_destroyed; });
     _graveyardComponents.clear();
     _graveyardObjects.clear();
 }

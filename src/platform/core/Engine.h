@@ -23,6 +23,8 @@ struct TimeState {
     float unscaledDeltaTime = 0.0f;
     float fixedDeltaTime = 0.02f;
     float timeScale = 1.0f;
+    /// This frame began with the time scale at 0: no game time passes in it.
+    bool gameTimeStopped = false;
     /// Physics never catches up more than this much time in one frame.
     float maximumDeltaTime = 1.0f / 3.0f;
     int targetFrameRate = -1;
