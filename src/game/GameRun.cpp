@@ -49,37 +49,51 @@ std::unique_ptr<sky::EngineModule> MakeInput(const GameOptions& options, sky::Ap
     return input;
 }
 
-}  // namespace
-
-int RunGame(const GameOptions& options) {
-    sky::AppOptions appOptions = options.app;
+/// What the frames of a run use.
+struct GameSession {
+    explicit GameSession(const GameOptions& runOptions) : options(runOptions) {}
+    GameOptions options;
     std::unique_ptr<sky::ScriptedInput> replay;
+    /// The replay while the input module owns it, and its last frame before it was polled.
     const sky::ScriptedInput* replaying = nullptr;
     std::optional<uint64_t> replayLastFrame;
+    std::unique_ptr<sky::Application> app;
+    RunOutcome outcome;
+    sky::ScriptedInput* script = nullptr;
+    bool inputReady = true;
+};
+
+}  // namespace
+
+int RunGame(const GameOptions& runOptions) {
+    // In the browser the page runs the frames after Run has handed control back to it, when
+    // this stack is gone: what the frames use lives on the heap, for as long as the page.
+    auto session = std::make_unique<GameSession>(runOptions);
+    const GameOptions& options = session->options;
+    sky::AppOptions appOptions = options.app;
     if (!options.replay.empty()) {
-        replay = sky::InputRecording::Load(options.replay);
-        if (!replay) return 1;  // the loader has said why
-        replaying = replay.get();
-        replayLastFrame = replay->LastFrame();
+        session->replay = sky::InputRecording::Load(options.replay);
+        if (!session->replay) return 1;  // the loader has said why
+        session->replaying = session->replay.get();
+        session->replayLastFrame = session->replay->LastFrame();
         // The replay keeps its frames' times; it lives in the input module for the whole run.
-        appOptions.recordedFrameDelta = [source = replay.get()](uint64_t frame) {
+        appOptions.recordedFrameDelta = [source = session->replay.get()](uint64_t frame) {
             return source->FrameDelta(frame);
         };
     }
     sky::AudioClips::SetRoot(appOptions.contentRoot / "sounds");
-    sky::Application app(appOptions);
-    RunOutcome outcome;
-    sky::ScriptedInput* script = nullptr;
-    bool inputReady = true;
+    session->app = std::make_unique<sky::Application>(appOptions);
+    sky::Application& app = *session->app;
+    GameSession& run = *session;
 
     // Content first, so that every later module can read preferences while it starts.
     app.AddModule([](sky::AppContext& context) {
         return std::make_unique<sky::ContentModule>(
             sky::ContentSettings{context.options.contentRoot, context.options.dataDirectory});
     });
-    app.AddModule([&](sky::AppContext& context) -> std::unique_ptr<sky::EngineModule> {
-        auto input = MakeInput(options, context, script, replay);
-        inputReady = input != nullptr;
+    app.AddModule([&run](sky::AppContext& context) -> std::unique_ptr<sky::EngineModule> {
+        auto input = MakeInput(run.options, context, run.script, run.replay);
+        run.inputReady = input != nullptr;
         return input;
     });
     app.AddModule([](sky::AppContext&) { return std::make_unique<sky::PhysicsWorld>(); });
@@ -89,9 +103,10 @@ int RunGame(const GameOptions& options) {
     });
     app.AddModule([](sky::AppContext&) { return std::make_unique<sky::UIModule>(); });
 
-    const int status = app.Run([&](sky::Engine& engine) {
-        if (!inputReady) {
-            outcome.result = RunOutcome::Result::Error;
+    const int status = app.Run([&run](sky::Engine& engine) {
+        const GameOptions& options = run.options;
+        if (!run.inputReady) {
+            run.outcome.result = RunOutcome::Result::Error;
             engine.RequestQuit();
             return;
         }
@@ -99,19 +114,20 @@ int RunGame(const GameOptions& options) {
         if (sky::SceneManager::LoadScene(kGameScene) == nullptr) {
             sky::Log::Error("GAME: the game scene could not be loaded from " +
                             options.app.contentRoot.string());
-            outcome.result = RunOutcome::Result::Error;
+            run.outcome.result = RunOutcome::Result::Error;
             engine.RequestQuit();
             return;
         }
-        sky::SceneObject* run = engine.CreateObject("Run");
-        run->AddComponent<RunDirector>()->Configure(options, outcome, replaying, replayLastFrame);
-        if (script != nullptr) run->AddComponent<AutoPlayer>()->Configure(*script);
+        sky::SceneObject* director = engine.CreateObject("Run");
+        director->AddComponent<RunDirector>()->Configure(options, run.outcome, run.replaying,
+                                                         run.replayLastFrame);
+        if (run.script != nullptr) director->AddComponent<AutoPlayer>()->Configure(*run.script);
     });
     if (options.Unattended()) {
-        std::printf("%s\n", outcome.Line().c_str());
+        std::printf("%s\n", run.outcome.Line().c_str());
         std::fflush(stdout);
     }
-    return status != 0 ? status : outcome.ExitStatus();
+    return status != 0 ? status : run.outcome.ExitStatus();
 }
 
 }  // namespace skystack
