@@ -11,17 +11,11 @@
 #include "game/RunDirector.h"
 #include "levels/LevelCreator.h"
 #include "levels/LevelData.h"
-#include "platform/audio/AudioModule.h"
 #include "platform/content/DataAssets.h"
 #include "platform/content/Preferences.h"
-#include "platform/content/SceneManager.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/render/RenderModule.h"
-#include "platform/render/Screen.h"
-#include "platform/ui/UIModule.h"
-#include "support/TestContent.h"
+#include "support/GameWorld.h"
 
 namespace skystack {
 namespace {
@@ -39,46 +33,32 @@ class NextAtOnce : public sky::Component {
 };
 SKY_DEFINE_TYPE(NextAtOnce) {}
 
-/// The bundled game scene played headless, as an unattended run plays it: the engine
-/// modules of the game, the run director and, when asked, the built-in player.
+/// An unattended run of the bundled game: the game scene, the run director and, when asked,
+/// the built-in player, as the runner sets them up.
 class GameRun {
   public:
     GameRun() {
-        sky::Screen::SetSize(540, 960);
-        sky::test::AddTestContent(world, SKYSTACK_CONTENT_DIR);
-        script = &world.input();
-        world.engine().AddModule(std::make_unique<sky::PhysicsWorld>());
-        world.engine().AddModule(std::make_unique<sky::AudioModule>(true));
-        world.engine().AddModule(std::make_unique<sky::UIModule>());
-        world.engine().AddModule(
-            std::make_unique<sky::RenderModule>(nullptr, SKYSTACK_CONTENT_DIR));
         options.app.mode = sky::AppOptions::Mode::Headless;
         options.rngSeed = 1;
     }
 
-    /// Loads the game scene and starts the run; `beforeDirector` may add components that
-    /// must act before the director in each frame.
+    /// Starts the run; `beforeDirector` may add components that act before the director in
+    /// each frame.
     void Start(bool autoplay, const std::function<void(sky::SceneObject&)>& beforeDirector = {}) {
         sky::Random::InitState(*options.rngSeed);
-        ASSERT_NE(sky::SceneManager::LoadScene("Game"), nullptr);
         sky::SceneObject* run = world.engine().CreateObject("Run");
         if (beforeDirector) beforeDirector(*run);
         run->AddComponent<RunDirector>()->Configure(options, outcome, replay, replayLastFrame);
-        if (autoplay) run->AddComponent<AutoPlayer>()->Configure(*script);
+        if (autoplay) run->AddComponent<AutoPlayer>()->Configure(world.input());
     }
 
-    /// Steps until the run asks to quit, at most `frames` frames; the frames it took.
-    int StepToQuit(int frames) {
-        int stepped = 0;
-        while (stepped < frames && !world.engine().quitRequested()) {
-            world.Step();
-            ++stepped;
-        }
-        return stepped;
+    /// Steps until the run asks to quit, at most `frames` frames.
+    void StepToQuit(int frames) {
+        for (int i = 0; i < frames && !world.engine().quitRequested(); ++i) world.Step();
     }
 
-    sky::test::TestWorld world;
-    sky::ScriptedInput* script = nullptr;
+    test::GameWorld game;
+    sky::test::TestWorld& world = game.world;
     GameOptions options;
     RunOutcome outcome;
     const sky::ScriptedInput* replay = nullptr;
@@ -110,11 +90,9 @@ TEST(GameRunTest, ACollapsedTowerAndARetryPlayOnToAWin) {
     GameRun run;
     run.options.maxSeconds = -1.0;
     run.Start(true);
-    run.world.Step();
-    auto* controller = sky::Find<GameController>();
-    auto* menu = sky::Find<MenuState>();
-    ASSERT_NE(controller, nullptr);
-    controller->LoadLevel(sky::DataAssets::Find<LevelData>("Canyon_1"));
+    GameController* controller = run.game.controller;
+    MenuState* menu = run.game.menu;
+    ASSERT_TRUE(run.game.Play("Canyon_1"));
     run.world.Step(90);
     controller->TouchedDanger();  // as if a hazard touched the character
     run.world.Step(120);          // the tower comes down
@@ -161,16 +139,19 @@ TEST(GameRunTest, ARandomSeedPlaysTheLevelOfThatSeedWhateverThePreferencesHold) 
 
 TEST(GameRunTest, AReplayEndsWithItsRecordingAndLingerDelaysTheQuit) {
     GameRun run;
-    run.script->SetFrameDelta(30, 1.0f / 60.0f);  // a recording of 31 frames
-    run.replay = run.script;
-    run.replayLastFrame = run.script->LastFrame();
+    // A recording of 31 frames from the frame after the scene's first.
+    sky::ScriptedInput& recording = run.world.input();
+    recording.SetFrameDelta(recording.nextFrame() + 30, 1.0f / 60.0f);
+    run.replay = &recording;
+    run.replayLastFrame = recording.LastFrame();
     run.options.lingerFrames = 12;
     run.Start(false);
     run.StepToQuit(200);
     EXPECT_EQ(run.outcome.result, RunOutcome::Result::ReplayEnded);
-    // Frame 31 of the script is the first nobody recorded; the run draws 12 more.
-    EXPECT_EQ(run.outcome.frames, 32u);
-    EXPECT_EQ(sky::Time::frameCount(), 32u + 12u);
+    // The first frame past the recording ends the run (the script counts from 0, the engine
+    // from 1); it draws 12 more.
+    EXPECT_EQ(run.outcome.frames, *run.replayLastFrame + 2);
+    EXPECT_EQ(sky::Time::frameCount(), run.outcome.frames + 12u);
 }
 
 }  // namespace

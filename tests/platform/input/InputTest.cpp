@@ -338,7 +338,7 @@ TEST_F(InputRecordingTest, HostileLinesAreSkippedBrieflyAndTheRestReplays) {
     EXPECT_EQ(world.log().Count(Log::Level::Warning, "17 more lines skipped"), 1);
     for (const auto& line : world.log().lines()) EXPECT_LT(line.text.size(), 400u) << line.text;
     EXPECT_EQ(replay->FrameDelta(1), std::nullopt);
-    EXPECT_EQ(replay->LastScheduledFrame(), std::optional<uint64_t>(3));
+    EXPECT_EQ(replay->LastFrame(), std::optional<uint64_t>(3));
 }
 
 TEST_F(InputRecordingTest, MissingFileOrForeignFileIsAnError) {
