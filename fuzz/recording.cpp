@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         sky::InputRecording::Read(sky::fuzz::Text(data, size), "fuzz.input");
     if (!script) return 0;
     std::vector<sky::InputEvent> events;
-    const std::optional<uint64_t> last = script->LastScheduledFrame();
+    const std::optional<uint64_t> last = script->LastFrame();
     if (last && *last < 4096) {
         for (uint64_t frame = 0; frame <= *last; ++frame) {
             events.clear();

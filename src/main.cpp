@@ -1,12 +1,15 @@
-#include <CLI/CLI.hpp>
+#include <cstdio>
 
+#include "game/CommandLine.h"
 #include "game/ContentChecker.h"
-#include "game/GameOptions.h"
 #include "game/GameRun.h"
+#include "game/GameTypes.h"
 #include "game/LevelDump.h"
 #include "game/LevelListing.h"
+#include "platform/app/EngineTypes.h"
 
 int main(int argc, char** argv) {
+<<<<<<< HEAD
     CLI::App cli{
         "Skystack: build a tower under your feet and climb past the hazards.\n"
         "With no options the game opens in a window at the world menu."};
@@ -67,6 +70,17 @@ int main(int argc, char** argv) {
     if (random->count() > 0) options.randomSeed = randomSeed;
     if (seed->count() > 0) options.rngSeed = rngSeed;
 
+    sky::RegisterEngineTypes();
+    skystack::RegisterGameTypes();
+=======
+    const skystack::CommandLine command = skystack::ParseCommandLine(argc, argv);
+    if (command.exitStatus.has_value()) {
+        std::fputs(command.message.c_str(), *command.exitStatus == 0 ? stdout : stderr);
+        if (*command.exitStatus != 0) std::fputs("\n", stderr);
+        return *command.exitStatus;
+    }
+    const skystack::GameOptions& options = command.options;
+>>>>>>> main
     if (options.checkContent) return skystack::RunContentCheck(options);
     if (options.list) return skystack::PrintLevelList(options);
     if (options.dumpLevel) return skystack::PrintLevelDump(options);
