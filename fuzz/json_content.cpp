@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/TypeInfo.h"
+#include "support/ContentProbes.h"
 
 namespace {
 
@@ -51,6 +52,11 @@ void ReadAsset(const nlohmann::json& value, NoOtherContent& resolver) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     sky::fuzz::SilenceLog();
     static sky::Engine engine;
+    static const bool registered = [] {
+        sky::RegisterTypes<sky::test::KindsProbe, sky::test::ProbeAsset>();
+        return true;
+    }();
+    (void)registered;
     const sky::ParsedJson parsed = sky::ParseJsonText(sky::fuzz::Text(data, size), "fuzz", true);
     if (!parsed.value) return 0;
     NoOtherContent resolver;
