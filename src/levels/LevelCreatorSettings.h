@@ -33,7 +33,8 @@ struct LevelCreatorSettings {
     /// Compact settings JSON, keys in field order.
     std::string ToJson() const;
     /// Parses settings JSON; missing keys keep their defaults. None when the text does not
-    /// parse as a JSON object of these fields.
+    /// parse as a JSON object of these fields. A numberOfSegments above kMaxLevelSegments is
+    /// lowered to it, with a warning.
     static std::optional<LevelCreatorSettings> FromJson(std::string_view json);
     /// The field list the JSON record serializer walks.
     static void DescribeFields(sky::FieldList<LevelCreatorSettings>& fields);
