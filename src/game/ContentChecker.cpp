@@ -131,9 +131,10 @@ void ContentChecker::CheckRandomSettings() {
     const std::optional<LevelCreatorSettings> settings = random->Settings();
     if (!settings) return;  // the parse warning is already a problem
     const std::string where = std::string("random-level settings ") + kRandomLevelAsset;
-    if (settings->numberOfSegments < 1 || settings->numberOfSegments > kMaxLevelSegments) {
+    // Counts above the cap are lowered, with a warning, as the settings are read.
+    if (settings->numberOfSegments < 1) {
         Problem(where + ": numberOfSegments " + std::to_string(settings->numberOfSegments) +
-                " is outside 1.." + std::to_string(kMaxLevelSegments));
+                " is below 1; a random level would be its finish segment alone");
     }
     bool finish = false;
     bool ordinary = false;

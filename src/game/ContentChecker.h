@@ -13,7 +13,7 @@ namespace skystack {
 /// problem: load warnings and errors (unresolved references, unknown types or fields, bad
 /// values), segment templates without "Start" or "End", levels whose paths are not in the
 /// segment collection or that do not end with a finish segment, random-level settings that
-/// name no segment, no finish segment or a segment count outside 1..kMaxLevelSegments, a
+/// name no segment, no finish segment or a segment count below 1, a
 /// missing or empty game scene, unreadable or empty shaders, PNGs that do not decode, and
 /// files that cannot be examined (a symbolic link that loops).
 class ContentChecker {

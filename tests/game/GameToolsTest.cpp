@@ -168,7 +168,7 @@ TEST(GameToolsTest, CheckerReportsWhatCannotBeReadOrPlayedAndNeverStops) {
         root / "data/Segments.asset.json",
         R"({"type": "SegmentCollection", "fields": {"_levels": ["segments/Good"]}})");
     sky::test::WriteTestFile(root / "data/RandomLevel.asset.json", R"({"type": "LevelData",
-        "fields": {"settings": "{\"numberOfSegments\":2147483647,\"segments\":[\"segments/Good\"]}"}})");
+        "fields": {"settings": "{\"numberOfSegments\":-1,\"segments\":[\"segments/Good\"]}"}})");
 
     const auto problemsOf = [&] {
         ContentChecker checker(root);
@@ -187,7 +187,7 @@ TEST(GameToolsTest, CheckerReportsWhatCannotBeReadOrPlayedAndNeverStops) {
           "shader shaders/nomain.vert has no main function",
           "shader shaders/binary.frag is not GLSL text", "texture textures/bad.png is no picture",
           "texture textures/wide.png is 4097x1 pixels, more than 4096 on a side",
-          "random-level settings RandomLevel: numberOfSegments 2147483647 is outside 1..10000",
+          "random-level settings RandomLevel: numberOfSegments -1 is below 1",
           "random-level settings RandomLevel name no finish segment"}) {
         EXPECT_TRUE(reported(problems, fragment)) << fragment;
     }
