@@ -1,10 +1,19 @@
 #include <CLI/CLI.hpp>
+#include <cstdio>
 
 #include "game/ContentChecker.h"
 #include "game/GameOptions.h"
 #include "game/GameRun.h"
 #include "game/LevelDump.h"
 #include "game/LevelListing.h"
+
+namespace {
+bool ParseSize(const std::string& text, int& width, int& height) {
+    char end = 0;
+    return std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &end) == 2 && width >= 1 &&
+           height >= 1 && width <= 16384 && height <= 16384;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{
@@ -37,6 +46,16 @@ int main(int argc, char** argv) {
     cli.add_option("--max-seconds", options.maxSeconds, "End the run after S seconds of game time")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--screenshot", screenshot, "Write the last frame drawn as a PNG file");
+    std::string size;
+    cli.add_option("--size", size, "Window size WxH in points (offscreen, headless: pixels)")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                int width = 0, height = 0;
+                return ParseSize(text, width, height)
+                           ? ""
+                           : "--size takes WIDTHxHEIGHT, each 1 to 16384, e.g. 1000x600";
+            },
+            "WxH"));
     cli.add_option("--data-dir", dataDir, "Keep progress and settings in DIR");
     auto* seed = cli.add_option("--rng-seed", rngSeed,
                                 "Seed the engine random so that a run repeats exactly");
@@ -56,6 +75,7 @@ int main(int argc, char** argv) {
                        : offscreen ? sky::AppOptions::Mode::Offscreen
                                    : sky::AppOptions::Mode::Window;
     options.app.screenshot = screenshot;
+    if (!size.empty()) ParseSize(size, options.app.width, options.app.height);
     if (!content.empty()) options.app.contentRoot = content;
     options.app.dataDirectory = dataDir;
     options.record = record;
