@@ -27,6 +27,8 @@ void PlayStateScript::OnDestroy() {
 }
 
 void PlayStateScript::AddPlayRoutine(sky::RoutineHandle routine) {
+    // Play stands still while the game is paused, per-frame work included.
+    FollowGameClock(routine);
     _playRoutines.push_back(routine);
 }
 

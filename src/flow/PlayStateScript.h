@@ -30,7 +30,8 @@ class PlayStateScript : public sky::Component {
     /// Called on each entry into Playing; start routines here and pass them to AddPlayRoutine.
     virtual void StartPlaying() {}
 
-    /// Keeps a routine of the current play period, to be stopped when play ends.
+    /// Keeps a routine of the current play period, to be stopped when play ends; it follows
+    /// the game clock (stands still while the game is paused).
     void AddPlayRoutine(sky::RoutineHandle routine);
     /// Stops every routine of the current play period and forgets them.
     void StopPlaying();

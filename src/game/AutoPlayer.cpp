@@ -36,6 +36,8 @@ constexpr float kLeans[] = {0.0f, -0.45f, 0.45f, -0.85f, 0.85f};
 }  // namespace
 
 void AutoPlayer::OnFrame() {
+    // A player waits while the game is paused; nothing moves to be observed either.
+    if (sky::Time::gameTimeStopped()) return;
     ObserveHazards();
     if (_script == nullptr) return;
     if (_tappedLastFrame) {

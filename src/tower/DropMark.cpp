@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "flow/GameController.h"
+#include "framework/MathUtils.h"
 #include "platform/anim/SimpleAnimation.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -14,8 +15,6 @@ namespace skystack {
 
 namespace {
 
-// Degrees to radians in single precision, as the spawn angle has always been converted.
-constexpr float kDegToRad = 0.017453292f;
 // At rotation 0 the spawn point is straight above the marker.
 constexpr float kSpawnAngleOffset = 270.0f;
 
@@ -30,6 +29,8 @@ SKY_DEFINE_TYPE(DropMark) {
 }
 
 void DropMark::OnFrame() {
+    // A press while the game is paused is no drop.
+    if (sky::Time::gameTimeStopped()) return;
     if (gameController && gameController->hasDied()) return;
     const float dt = sky::Time::deltaTime();
     _trigger.AdvanceClock(dt);
@@ -48,9 +49,10 @@ void DropMark::DropOne() {
     DropItem* block = sky::Engine::Current().Instantiate(*dropItems.front());
     if (block == nullptr) return;
 
-    const float theta = (_currRotation - kSpawnAngleOffset) * kDegToRad;
+    const sky::Vector2 offset =
+        MathUtils::GetForceFromAngle(_currRotation - kSpawnAngleOffset, 1.0f);
     const sky::Vector3 marker = transform().position();
-    const sky::Vector3 spawn{marker.x + std::cos(theta), marker.y + std::sin(theta), 0.0f};
+    const sky::Vector3 spawn{marker.x + offset.x, marker.y + offset.y, 0.0f};
     block->transform().SetPosition(spawn);
     if (dropEffect) {
         sky::SimpleAnimation* effect = sky::Engine::Current().Instantiate(*dropEffect);

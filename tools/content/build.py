@@ -4,6 +4,7 @@ Edit these scripts and run `tools/content/build.py` again; `skystack --check-con
 reports anything that does not resolve."""
 
 import levels
+import pause
 import pieces
 import scene
 import segments
@@ -12,6 +13,7 @@ import textures
 
 
 def main():
+    pause.build_all()
     pieces.build_all()
     names = segments.build_all()
     levels.build_all(names, segments.level_path)

@@ -99,6 +99,15 @@ def box(size, trigger=False, offset=None):
     return comp("BoxCollider2D", **fields)
 
 
+PAUSE_LAYERS = ["Hazards", "Character", "Effects", "Sounds"]
+
+
+def pauseable(kind, layer):
+    """A ready pauseable (PauseableRigidbody, ...) of one of PAUSE_LAYERS."""
+    assert layer in PAUSE_LAYERS
+    return comp(kind, layer="pause/" + layer)
+
+
 def template_ref(path):
     return {"template": path}
 

@@ -49,7 +49,7 @@ def saw(name, pos, distance_x=0.0, distance_y=0.0, speed=0.5, offset=0.0, diamet
     looks, parts = saw_look(diameter)
     # The slider moves the blade; the blade turns by itself.
     blade = obj("Blade", layer=LAYER_HAZARD, components=[
-        danger(), body("Kinematic"), box([diameter * 0.8, diameter * 0.8], trigger=True),
+        danger(), body("Kinematic"), pauseable("PauseableRigidbody", "Hazards"), box([diameter * 0.8, diameter * 0.8], trigger=True),
         comp("Rotate", speed=[0, 0, -360], ignoreSawSpeed=True)] + looks, children=parts)
     slider = obj(name, pos=pos, components=[
         comp("MoveLeftToRight", moveDistanceX=distance_x, moveDistanceY=distance_y, speed=speed,
@@ -82,7 +82,7 @@ def pendulum(name, pivot, length=4.0, angle=50.0, speed=0.5, offset=0.0, start=0
         piece("Core", [0, 0], rect([0.08, length - 0.1], p.STEEL_DARK, ORDER_HAZARD - 1))])
     looks, parts = axe_head()
     blade = obj("Blade", pos=[0, -length], layer=LAYER_HAZARD, components=[
-        danger(), body("Kinematic"), box([1.3, 0.5], trigger=True)] + looks, children=parts)
+        danger(), body("Kinematic"), pauseable("PauseableRigidbody", "Hazards"), box([1.3, 0.5], trigger=True)] + looks, children=parts)
     mount = obj("Mount", children=outlined_circle("Plate", 0.46, p.STEEL, ORDER_HAZARD + 1, outline=0.05) + [
         piece("Pin", [0, 0], circle(0.16, p.INK, ORDER_HAZARD + 3))])
     return [obj(name, pos=pivot, rot=start, components=[
@@ -98,7 +98,7 @@ def rotor(name, centre, half_length=1.8, speed=60.0, arms=1):
                                                          "#FFFFFF55", ORDER_HAZARD + 2))
                    for j, x in enumerate(_stripe_positions(length))]
         bars.append(obj("Bar%d" % i, rot=180.0 * i / arms, layer=LAYER_HAZARD, components=[
-            danger(), body("Kinematic"), box([length, 0.32], trigger=True),
+            danger(), body("Kinematic"), pauseable("PauseableRigidbody", "Hazards"), box([length, 0.32], trigger=True),
             rounded([length + 2 * OUTLINE, 0.32 + 2 * OUTLINE], p.INK, 0.16 + OUTLINE, ORDER_HAZARD)], children=[
             piece("Face", [0, 0], rounded([length, 0.32], p.DANGER, 0.16, ORDER_HAZARD + 1)),
             piece("Shade", [0, -0.1], rounded([length - 0.2, 0.06], p.DANGER_DARK, 0.03, ORDER_HAZARD + 2)),

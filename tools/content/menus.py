@@ -144,6 +144,36 @@ def overlay(name, state, heading, subtitle, color, buttons, component, alive, sc
                                      image(scrim, shape="Rectangle", radius=0)], children=[panel])
 
 
+def pause_overlay():
+    """Shown by the game's pause (not by a menu state), inactive until then."""
+    name = "PauseOverlay"
+    path = CANVAS + "/" + name + "/Panel"
+    buttons = [("RESUME", p.BUTTON_GO, "Resume"), ("RETRY", p.BUTTON_RETRY, "Retry"), ("BACK", p.BUTTON_BACK, "Back")]
+    height = 300 + 185 * (len(buttons) + 1)
+    top = height / 2
+    panel = element("Panel", pos=(0, -20), size=(860, height), components=[image(p.PANEL, radius=64, raycast=False)],
+                    children=[
+        label("Heading", "PAUSED", FONT_BIG, p.INK, pos=(0, top - 110), size=(820, 130)),
+        label("Hint", "Your climb waits right here.", FONT_SMALL, "#26233A99", pos=(0, top - 200), size=(820, 70)),
+    ] + [button(caption.title(), caption, c, path=path, size=(560, 150), pos=(0, top - 340 - 185 * i), components=[
+        comp("PauseButton", action=action)]) for i, (caption, c, action) in enumerate(buttons)] + [
+        button("Sound", "SOUND", p.HERO, path=path, size=(560, 150), pos=(0, top - 340 - 185 * len(buttons)),
+               components=[comp("MuteButton")])])
+    return stretch(name, components=[image(p.SCRIM, shape="Rectangle", radius=0)], children=[panel], active=False)
+
+
+def pause_button():
+    """Top middle, between the time and the best time, while a level is played."""
+    bar = lambda name, x: element(name, pos=(x, 0), size=(18, 56), components=[
+        image(p.WHITE, radius=6, raycast=False)])
+    return element("PauseButton", anchor_min=(0.5, 1), pivot=(0.5, 1), pos=(0, -112), size=(140, 140), components=[
+        state_item("InLevel"), image("#FFFFFF4D", radius=36),
+        comp("UIButton", targetGraphic=ref(CANVAS + "/PauseButton/Face", "UIImage")),
+        comp("PauseButton", action="TooglePause")], children=[
+        stretch("Face", inset=4, components=[image("#26233AB3", radius=32, raycast=False)]),
+        bar("Left", -17), bar("Right", 17)])
+
+
 def start_message():
     fade = lambda color: [{"time": 0, "value": p.with_alpha(color, 0)}, {"time": 0.3, "value": color},
                           {"time": 1.7, "value": color}, {"time": 2.2, "value": p.with_alpha(color, 0)}]
@@ -221,7 +251,9 @@ def canvas():
                 "OverlayWin", alive=True, scrim=p.SCRIM_LIGHT),
         overlay("FailOverlay", "Fail", "OUCH!", "The tower came down.", p.DANGER,
                 [("RETRY", p.BUTTON_RETRY, "Retry"), ("BACK", p.BUTTON_BACK, "Back")], "OverlayFail", alive=False, scrim=p.SCRIM),
+        pause_overlay(),
         # Above the overlays' shade, so the time of the run stays readable on them.
         hud(),
+        pause_button(),
         mute_button(),
     ])

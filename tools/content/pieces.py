@@ -102,10 +102,11 @@ def build_projectiles():
     spikes = polygon(star(8, 0.34, 0.22), p.INK, ORDER_HAZARD)
     template("Bullets/Cannonball", obj("Cannonball", layer=LAYER_HAZARD, components=[
         comp("Danger", _blood=template_ref("Effects/Blood_1"), _mask=1 << LAYER_HAZARD),
-        body("Dynamic", gravityScale=0.6),
+        body("Dynamic", gravityScale=0.6), pauseable("PauseableRigidbody", "Hazards"),
         box([0.5, 0.5], trigger=True),
         # A cannon readies its next shot the moment it fires, so the shot sounds as it appears.
         comp("AudioSource", clip="cannon_shot", volume=0.5, playOnAwake=True, bus="Effects"),
+        pauseable("PauseableSound", "Sounds"),
         spikes,
     ], children=[
         piece("Shell", [0, 0], circle(0.44, "#3B3757", ORDER_HAZARD + 1)),

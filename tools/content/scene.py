@@ -22,10 +22,11 @@ def state_item(show, more=()):
     return comp("MenuStateItem", menuState=ref(GAME), showOnState=show, _showOnStates=list(more))
 
 
-def sound_bank(name, clip_names, pitch=(0.95, 1.05), cooldown=0.0, volume=0.8):
-    """A RandomSound with one AudioSource child per variant."""
+def sound_bank(name, clip_names, pitch=(0.95, 1.05), cooldown=0.0, volume=0.8, pauses=True):
+    """A RandomSound with one AudioSource child per variant; `pauses`: held by the game's pause."""
+    pause = [pauseable("PauseableSound", "Sounds")] if pauses else []
     variants = [obj("%s_%d" % (name, i), components=[
-        comp("AudioSource", clip=clip, volume=volume, playOnAwake=False, bus="Effects")])
+        comp("AudioSource", clip=clip, volume=volume, playOnAwake=False, bus="Effects")] + pause)
         for i, clip in enumerate(clip_names)]
     return obj(name, components=[comp("RandomSound", _sounds=["Sounds/%s/%s_%d" % (name, name, i)
                                                               for i in range(len(clip_names))],
@@ -39,7 +40,8 @@ def sounds():
         sound_bank("Die", ["death"], pitch=(0.95, 1.0)),
         sound_bank("Win", ["win"], pitch=(1.0, 1.0)),
         sound_bank("Mark", ["mark_passed", "mark_passed#2"], pitch=(0.98, 1.04)),
-        sound_bank("Click", ["button_click", "button_click#2"], pitch=(0.95, 1.05)),
+        # The pause overlay's own buttons click while everything else is held.
+        sound_bank("Click", ["button_click", "button_click#2"], pitch=(0.95, 1.05), pauses=False),
     ])
 
 
@@ -107,7 +109,8 @@ def character():
     o = HERO_ORDER
     smile = ellipse_arc(0.09, 0.06, math.pi * 1.05, math.pi * 1.95, 8) + \
         ellipse_arc(0.06, 0.025, math.pi * 1.9, math.pi * 1.1, 6)
-    look = obj("Look", components=[comp("Animator", **character_animations())], children=[
+    look = obj("Look", components=[comp("Animator", **character_animations()),
+                                   pauseable("PauseableAnimator", "Character")], children=[
         piece("Outline", [0, 0.32], rounded([0.74, 0.76], p.INK, 0.28, o)),
         piece("Body", [0, 0.33], rounded([0.62, 0.64], p.HERO, 0.22, o + 1)),
         piece("Shade", [0, 0.09], rounded([0.56, 0.12], p.HERO_DARK, 0.06, o + 2)),
@@ -122,11 +125,13 @@ def character():
         piece("FootLeft", [-0.16, -0.04], rounded([0.18, 0.08], p.INK, 0.04, o)),
         piece("FootRight", [0.16, -0.04], rounded([0.18, 0.08], p.INK, 0.04, o)),
     ])
-    dust = obj("Dust", pos=[0, -0.05], components=[comp("ParticleSystem", **dust_particles())])
+    dust = obj("Dust", pos=[0, -0.05], components=[comp("ParticleSystem", **dust_particles()),
+                                                   pauseable("PauseableParticleSystem", "Effects")])
     hit = obj("Hit", pos=[0, 0.3], layer=LAYER_CHARACTER, components=[box([0.46, 0.56], trigger=True)])
     # Standing on the base as it will stand on every block: 0.3 above a half-unit block's centre.
     return obj("Character", pos=[0, 0.05], layer=LAYER_CHARACTER, components=[
-        comp("Character"), body("Kinematic")], children=[hit, look, dust])
+        comp("Character"), body("Kinematic"), pauseable("PauseableRigidbody", "Character")],
+        children=[hit, look, dust])
 
 
 def keys(*pairs):
@@ -197,7 +202,8 @@ def cameras():
         children=[obj("Ring", scale=[0.01, 0.01, 1], components=[circle(0.9, "#FFFFFF00", ORDER_EFFECT)])])
     celebration = obj("Celebration", pos=[0, 9.5], components=[comp("Celebrate", _particles=ref(
         CAMERA + "/Celebration/Confetti", "ParticleSystem"))], children=[
-        obj("Confetti", components=[comp("ParticleSystem", **confetti())])])
+        obj("Confetti", components=[comp("ParticleSystem", **confetti()),
+                                    pauseable("PauseableParticleSystem", "Effects")])])
     play = obj("PlayCamera", pos=[0, 6.0, -10], components=[
         comp("Camera", orthographicSize=9.6, backgroundColor=p.WORLDS["Meadow"]["bottom"], depth=0, isMain=True,
              clearMode="Nothing", cullingMask=~(1 << backdrop.LAYER_FAR)),
@@ -240,7 +246,8 @@ def marks():
             obj("Label", components=[comp("WorldText", text="25%", fontSize=0.36, color=p.WHITE,
                                           alignment="Center", bold=True, sortingOrder=ORDER_SCENERY + 7)])]),
         obj("Sparkles", components=[comp("ParticleSystem", **particles(
-            30, (0.6, 1.0), (2.5, 4.5), 90, 180, -4.0, (0.18, 0.05), ("#FFFFFFEE", "#FFD23F00")))]),
+            30, (0.6, 1.0), (2.5, 4.5), 90, 180, -4.0, (0.18, 0.05), ("#FFFFFFEE", "#FFD23F00"))),
+            pauseable("PauseableParticleSystem", "Effects")]),
     ])
     return obj("Marks", components=[comp("MeterMarks", gameState=ref(GAME), _percentMark=ref("Marks/MarkTemplate", "Mark"),
                                          _gameController=ref(GAME, "GameController"))], children=[template])
@@ -250,11 +257,25 @@ def music():
     return obj("Music", components=[
         comp("AudioSource", volume=0.55, loop=True, playOnAwake=False, bus="Music"),
         comp("MusicPlayer", _clips=["music/skyward", "music/updraft"]),
+        # Muffles the music while the game is paused.
+        {"type": "AudioLowPassFilter", "enabled": False, "fields": {"cutoffFrequency": 700}},
+    ])
+
+
+def pause():
+    """The pause system and the game's pause: the overlay's buttons and the keys drive it."""
+    layers = ["pause/" + name for name in PAUSE_LAYERS]
+    return obj("Pause", components=[
+        comp("PauseManager", allLayers=layers),
+        comp("PauseControls", layers=layers, stopsGameTime=True),
+        comp("GamePause", controls=ref("Pause", "PauseControls"), overlay="Canvas/PauseOverlay",
+             musicFilter=ref("Music", "AudioLowPassFilter"), gameState=ref(GAME),
+             gameController=ref(GAME, "GameController")),
     ])
 
 
 def build_all():
     from menus import canvas
     scene = {"objects": [game_root(), level_creator(), tower(), character(), cameras(), backdrop.backdrop(),
-                         decoration(), marks(), sounds(), music(), canvas()]}
+                         decoration(), marks(), sounds(), music(), pause(), canvas()]}
     write("scenes/Game.scene.json", scene, "The game: menus, one level at a time, the HUD and the overlays.")

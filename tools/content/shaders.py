@@ -4,43 +4,56 @@ import os
 
 from common import CONTENT
 
-HEADER = """precision mediump float;
-varying vec2 uv;
-uniform sampler2D _MainTex;
+# These passes never read the picture: the engine blends their premultiplied colour over it,
+# so a pass costs one fill and no copy of the screen. Their gradients are worked out per corner
+# of the engine's pass grid and interpolated, so each pixel only writes a colour: per-pixel
+# arithmetic is what a software renderer (and a phone's fill rate) pays for.
+GRADIENT_FRAGMENT = """precision mediump float;
+varying vec4 colour;
+
+void main() {
+    gl_FragColor = colour;
+}
+"""
+
+VERTEX_HEADER = """attribute vec2 aPosition;
+varying vec4 colour;
 """
 
 # The sky behind everything: a haze that brightens towards the bottom of the screen, over the
-# sky colour and the far scenery alike, and a slightly deeper colour at the top.
-SKY = HEADER + """
+# sky colour and the far scenery alike, and a slightly deeper colour at the top. Over a picture
+# p it gives (p * (1 - haze) + haze) * keep.
+SKY = VERTEX_HEADER + """
 void main() {
-    vec4 picture = texture2D(_MainTex, uv);
-    float haze = smoothstep(0.55, 0.0, uv.y) * 0.22;
-    float depth = smoothstep(0.6, 1.0, uv.y) * 0.10;
-    vec3 colour = mix(picture.rgb, vec3(1.0), haze) * (1.0 - depth);
-    gl_FragColor = vec4(colour, 1.0);
+    float y = aPosition.y * 0.5 + 0.5;
+    float haze = (1.0 - smoothstep(0.0, 0.55, y)) * 0.22;
+    float keep = 1.0 - smoothstep(0.6, 1.0, y) * 0.10;
+    colour = vec4(vec3(haze * keep), 1.0 - (1.0 - haze) * keep);
+    gl_Position = vec4(aPosition, 0.0, 1.0);
 }
 """
 
 # Darker corners pull the eye to the middle of the column; the centre is left untouched.
-VIGNETTE = HEADER + """
-uniform vec2 _ScreenSize;
+# Over a picture p it gives p * (1 - 0.28 * fall).
+VIGNETTE = VERTEX_HEADER + """uniform vec2 _ScreenSize;
 
 void main() {
-    vec4 picture = texture2D(_MainTex, uv);
-    vec2 centred = (uv - 0.5) * vec2(1.0, _ScreenSize.y / max(_ScreenSize.x, 1.0));
+    vec2 centred = aPosition * 0.5 * vec2(1.0, _ScreenSize.y / max(_ScreenSize.x, 1.0));
     float fall = smoothstep(0.45, 1.15, length(centred));
-    gl_FragColor = vec4(picture.rgb * (1.0 - 0.28 * fall), 1.0);
+    colour = vec4(0.0, 0.0, 0.0, 0.28 * fall);
+    gl_Position = vec4(aPosition, 0.0, 1.0);
 }
 """
 
 
-def write(name, source):
-    path = os.path.join(CONTENT, "shaders", name + ".frag")
+def write(name, extension, source):
+    path = os.path.join(CONTENT, "shaders", name + extension)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
         f.write(source)
 
 
 def build_all():
-    write("sky", SKY)
-    write("vignette", VIGNETTE)
+    for name, vertex in (("sky", SKY), ("vignette", VIGNETTE)):
+        write(name, ".vert", vertex)
+        write(name, ".frag", GRADIENT_FRAGMENT)

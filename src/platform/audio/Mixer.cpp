@@ -132,6 +132,7 @@ double WrapOrClamp(double frames, double length, bool loop) {
 Mixer::Mixer(int maxVoices, size_t commandCapacity)
     : _voices(static_cast<size_t>(std::max(1, maxVoices))),
       _scratch(static_cast<size_t>(kChunk * kChannels)),
+      _musicChunk(static_cast<size_t>(kChunk * kChannels)),
       _published(std::make_unique<Published[]>(_voices.size())),
       _books(_voices.size()),
       _commands(commandCapacity) {
@@ -497,15 +498,42 @@ void Mixer::PublishAndPrune() {
     _touched.clear();
 }
 
+const float* Mixer::RenderMusicForTap(int frames) {
+    float* music = _musicChunk.data();
+    std::memset(music, 0, sizeof(float) * static_cast<size_t>(frames) * kChannels);
+    for (uint32_t slot : _active) {
+        Voice& v = _voices[slot];
+        if (v.playing && !v.paused && v.params.bus == VoiceParams::Bus::Music)
+            Render(v, music, frames, v.params.volume);
+    }
+    _musicTap.Write(music, frames);
+    return music;
+}
+
 void Mixer::Mix(float* out, int frames) {
     ApplyCommands();
     std::memset(out, 0, sizeof(float) * static_cast<size_t>(frames) * kChannels);
+    const bool tapped = _musicTap.isOpen();
     for (int done = 0; done < frames; done += kChunk) {
         const int n = std::min(kChunk, frames - done);
+        float* chunk = out + done * kChannels;
         for (uint32_t slot : _active) {
             Voice& v = _voices[slot];
-            if (v.playing && !v.paused) Render(v, out + done * kChannels, n, TargetGain(v));
+            if (tapped && v.params.bus == VoiceParams::Bus::Music) continue;
+            if (v.playing && !v.paused) Render(v, chunk, n, TargetGain(v));
         }
+        if (!tapped) continue;
+        // The tapped music is mixed at the voices' own volumes; the bus and master volumes
+        // follow here, ramped over the chunk as a voice's are.
+        const float* music = RenderMusicForTap(n);
+        const float gain = busVolume(VoiceParams::Bus::Music) * masterVolume();
+        const float step = (gain - _musicBusGain) / static_cast<float>(n);
+        for (int i = 0; i < n; ++i) {
+            _musicBusGain += step;
+            chunk[2 * i] += _musicBusGain * music[2 * i];
+            chunk[2 * i + 1] += _musicBusGain * music[2 * i + 1];
+        }
+        _musicBusGain = gain;
     }
     for (int i = 0; i < frames * kChannels; ++i) out[i] = SoftClip(out[i]);
     PublishAndPrune();
@@ -513,12 +541,17 @@ void Mixer::Mix(float* out, int frames) {
 
 void Mixer::Advance(int64_t frames) {
     ApplyCommands();
+    const bool tapped = _musicTap.isOpen();
     if (frames > 0) {
         for (uint32_t slot : _active) {
             Voice& v = _voices[slot];
+            if (tapped && v.params.bus == VoiceParams::Bus::Music) continue;
             if (v.playing && !v.paused) Skip(v, frames);
         }
     }
+    // Nothing is heard, but the music is still mixed for the tap so beats keep coming.
+    for (int64_t done = 0; tapped && done < frames; done += kChunk)
+        RenderMusicForTap(static_cast<int>(std::min<int64_t>(kChunk, frames - done)));
     PublishAndPrune();
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/Biquad.h"
+#include "platform/audio/MusicTap.h"
 #include "platform/audio/SpscQueue.h"
 
 namespace sky {
@@ -88,6 +89,9 @@ class Mixer {
     void SetMasterVolume(float volume);
     float masterVolume() const;
 
+    /// The music bus as it is mixed, for beat detection; also fed when nothing is heard.
+    MusicTap& musicTap() { return _musicTap; }
+
     /// Tells the mixer that another thread pulls it (the device). Then a full command queue
     /// waits briefly for that thread; otherwise the caller applies the commands itself.
     void SetPulledByAudioThread(bool pulled) { _pulledByAudioThread = pulled; }
@@ -153,6 +157,8 @@ class Mixer {
     void List(uint32_t slot);
     void Touch(uint32_t slot);
     void Render(Voice& voice, float* out, int frames, float targetGain);
+    /// Mixes the music voices alone, at their own volumes, into the tap; returns the chunk.
+    const float* RenderMusicForTap(int frames);
     /// Moves `voice` on by `frames` output frames without making sound.
     void Skip(Voice& voice, int64_t frames);
     void End(Voice& voice);
@@ -166,10 +172,13 @@ class Mixer {
     std::vector<uint32_t> _active;   // puller: slots that sound
     std::vector<uint32_t> _touched;  // puller: slots to publish
     std::vector<float> _scratch;     // puller: one voice's chunk, planar
+    std::vector<float> _musicChunk;  // puller: the music bus's chunk while tapped
+    float _musicBusGain = 0.0f;      // puller: the music bus gain of the last tapped chunk
     std::unique_ptr<Published[]> _published;
     std::vector<Book> _books;          // main
     std::vector<uint32_t> _freeSlots;  // main
     SpscQueue<Command> _commands;
+    MusicTap _musicTap;
     std::atomic<float> _busVolumes[2];
     std::atomic<float> _masterVolume{1.0f};
     bool _pulledByAudioThread = false;

@@ -39,6 +39,16 @@ SceneObject* TemplateCache::Load(std::string_view path) {
     return Build(key, file, ReadJsonFile(file, _paths.Display(file), true));
 }
 
+SceneObject* TemplateCache::LoadIfExists(std::string_view path) {
+    fs::path file;
+    const std::string key = KeyOf(path, file);
+    if (key.empty()) return nullptr;
+    if (auto it = _templates.find(key); it != _templates.end()) return it->second.get();
+    std::error_code error;
+    if (!fs::exists(file, error)) return nullptr;
+    return Load(path);
+}
+
 SceneObject* TemplateCache::Build(const std::string& key, const fs::path& file,
                                   const ParsedJson& parsed) {
     if (!parsed.value) {
@@ -110,6 +120,11 @@ const std::string* TemplateCache::PathOf(const SceneObject* root) const {
 SceneObject* ResourceLoader::Load(std::string_view path) {
     ContentModule* content = ContentModule::Require("ResourceLoader::Load");
     return content != nullptr ? content->templates().Load(path) : nullptr;
+}
+
+SceneObject* ResourceLoader::LoadIfExists(std::string_view path) {
+    ContentModule* content = ContentModule::Current();
+    return content != nullptr ? content->templates().LoadIfExists(path) : nullptr;
 }
 
 std::shared_ptr<ResourceRequest> ResourceLoader::LoadAsync(std::string_view path) {

@@ -50,6 +50,8 @@ class TemplateCache {
     /// The template at `path` (below Resources/, no extension); nullptr and an error when
     /// there is none, it does not parse, or the path is refused.
     SceneObject* Load(std::string_view path);
+    /// As Load, but a template that has no file is no error: nullptr and no log line.
+    SceneObject* LoadIfExists(std::string_view path);
     /// Starts a background load; a cached or refused path gives a request that is done at once.
     std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path);
     /// Finishes background loads whose file has been parsed. Once per frame.
@@ -88,6 +90,9 @@ class ResourceLoader {
         SceneObject* root = Load(path);
         return root != nullptr ? root->GetComponent<T>() : nullptr;
     }
+    /// A template that may be absent: nullptr without a log line when there is no file (or no
+    /// content module); a file that is there but broken is reported as Load reports it.
+    static SceneObject* LoadIfExists(std::string_view path);
     /// A background load, polled once per frame; never null.
     static std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path);
     /// The extension every template file has.

@@ -39,6 +39,11 @@ void Component::StopAllRoutines() {
     if (Engine* engine = Engine::CurrentOrNull()) engine->routines().StopAll(*this);
 }
 
+void Component::FollowGameClock(RoutineHandle handle) {
+    if (!handle) return;
+    if (Engine* engine = Engine::CurrentOrNull()) engine->routines().FollowGameClock(*this, handle);
+}
+
 namespace {
 Routine CallAfter(float seconds, std::function<void()> call) {
     co_await Seconds(seconds);

@@ -37,6 +37,9 @@ class Component : public Object {
     /// Stops a routine of this component; from inside the routine it ends when its pass returns.
     void StopRoutine(RoutineHandle& handle);
     void StopAllRoutines();
+    /// Makes a routine of this component a game-time routine: while the time scale is 0 (the
+    /// game is paused) it does not resume, also from frame waits.
+    void FollowGameClock(RoutineHandle handle);
     /// Calls `call` once, after `seconds` of game time, unless the component goes first.
     RoutineHandle CallDelayed(float seconds, std::function<void()> call);
 

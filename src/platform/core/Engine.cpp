@@ -47,6 +47,11 @@ Engine::~Engine() {
     _routines.Compact();
     FreeGraveyard();
     _modules.clear();
+    while (!_teardown.empty()) {
+        std::function<void()> reset = std::move(_teardown.back());
+        _teardown.pop_back();
+        reset();
+    }
     if (g_current == this) g_current = nullptr;
 }
 
@@ -400,6 +405,9 @@ void Engine::Destroy(Component* component) {
 }
 
 void Engine::FreeGraveyard() {
+    // A component destroyed before its first frame is still listed there; it must leave the
+    // list before its memory goes.
+    std::erase_if(_pendingFirstFrame, [](const Component* c) { return c->_destroyed; });
     _graveyardComponents.clear();
     _graveyardObjects.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -22,6 +23,8 @@ struct TimeState {
     float unscaledDeltaTime = 0.0f;
     float fixedDeltaTime = 0.02f;
     float timeScale = 1.0f;
+    /// This frame began with the time scale at 0: no game time passes in it.
+    bool gameTimeStopped = false;
     /// Physics never catches up more than this much time in one frame.
     float maximumDeltaTime = 1.0f / 3.0f;
     int targetFrameRate = -1;
@@ -144,6 +147,9 @@ class Engine {
     void Quit();
     /// Components on live objects (including inactive ones), for tools and checks.
     size_t ComponentCount() const;
+    /// Runs `reset` when this engine is destroyed, after its scenes are gone, so state that
+    /// outlives engines (per-type statics) never reaches the next one. Last added runs first.
+    void AtTeardown(std::function<void()> reset) { _teardown.push_back(std::move(reset)); }
 
   private:
     friend class Component;
@@ -178,6 +184,7 @@ class Engine {
     std::vector<std::unique_ptr<SceneObject>> _graveyardObjects;
     std::vector<std::unique_ptr<Component>> _graveyardComponents;
     std::vector<std::unique_ptr<EngineModule>> _modules;
+    std::vector<std::function<void()>> _teardown;
     RoutineScheduler _routines;
     TimeState _time;
     size_t _deadComponentSlots = 0;

@@ -31,6 +31,9 @@ void Engine::RunFirstFrames() {
 void Engine::Frame(float deltaSeconds) {
     _time.unscaledDeltaTime = deltaSeconds;
     _time.deltaTime = deltaSeconds * _time.timeScale;
+    // A scale changed during the frame takes effect with the next one, so a pause excludes
+    // whole frames and resuming continues exactly where the last running frame ended.
+    _time.gameTimeStopped = _time.timeScale <= 0.0f;
     _time.time += _time.deltaTime;
     _time.realtimeSinceStartup += deltaSeconds;
     ++_time.frameCount;
@@ -53,7 +56,7 @@ void Engine::Frame(float deltaSeconds) {
     ForEachUpdating([](Component& c) { c.OnFrame(); });
 
     // 5. routines and delayed calls that are due
-    _routines.Tick(_time.frameCount, _time.time);
+    _routines.Tick(_time.frameCount, _time.time, !_time.gameTimeStopped);
 
     // 6. late-frame hooks
     ForEachUpdating([](Component& c) { c.OnLateFrame(); });

@@ -73,11 +73,20 @@ void RoutineScheduler::StopAll(const Component& owner) {
     }
 }
 
-void RoutineScheduler::Tick(uint64_t frame, double time) {
+void RoutineScheduler::FollowGameClock(const Component& owner, RoutineHandle handle) {
+    for (auto& entry : _entries) {
+        if (entry->id == handle.id && entry->owner == &owner) {
+            entry->followsGameClock = true;
+            return;
+        }
+    }
+}
+
+void RoutineScheduler::Tick(uint64_t frame, double time, bool gameClockRuns) {
     const size_t count = _entries.size();
     for (size_t i = 0; i < count; ++i) {
         Entry& entry = *_entries[i];
-        if (entry.stopped) continue;
+        if (entry.stopped || (entry.followsGameClock && !gameClockRuns)) continue;
         const auto& promise = entry.handle.promise();
         if (promise.resumeFrame > frame) continue;
         if (promise.wait == Routine::promise_type::Wait::Seconds &&

@@ -22,8 +22,11 @@ class RoutineScheduler {
     RoutineHandle Start(Component& owner, Routine routine);
     void Stop(const Component& owner, RoutineHandle handle);
     void StopAll(const Component& owner);
+    /// Makes the routine's frame waits stand still too while the game clock is stopped.
+    void FollowGameClock(const Component& owner, RoutineHandle handle);
     /// Resumes every routine whose wait is over (routines started during this call wait).
-    void Tick(uint64_t frame, double time);
+    /// While `gameClockRuns` is false (time scale 0), routines that follow the game clock wait.
+    void Tick(uint64_t frame, double time, bool gameClockRuns = true);
     /// Frees finished and stopped routines that are not running.
     void Compact();
     size_t LiveCount() const;
@@ -35,6 +38,7 @@ class RoutineScheduler {
         uint64_t id = 0;
         bool stopped = false;
         bool running = false;
+        bool followsGameClock = false;
     };
     void Resume(Entry& entry);
     void Finish(Entry& entry);

@@ -20,6 +20,7 @@ float Time::timeScale() { return Engine::Current().time().timeScale; }
 void Time::SetTimeScale(float scale) {
     Engine::Current().time().timeScale = scale < 0.0f ? 0.0f : scale;
 }
+bool Time::gameTimeStopped() { return Engine::Current().time().gameTimeStopped; }
 uint64_t Time::frameCount() { return Engine::Current().time().frameCount; }
 int Time::targetFrameRate() { return Engine::Current().time().targetFrameRate; }
 void Time::SetTargetFrameRate(int fps) {

@@ -19,7 +19,11 @@ class Time {
     /// Scaled seconds since the last single scene load.
     static double timeSinceLevelLoad();
     static float timeScale();
+    /// Scales game time from the next frame on: 0 stops it (a pause), 1 is real time.
     static void SetTimeScale(float scale);
+    /// This frame began with the time scale at 0: its delta is 0, no physics step runs, and
+    /// routines that follow the game clock wait. Per-frame game logic skips such frames.
+    static bool gameTimeStopped();
     static uint64_t frameCount();
     /// Frames per second the window loop aims at; -1 when not set.
     static int targetFrameRate();

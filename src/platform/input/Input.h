@@ -27,6 +27,9 @@ class Input {
     static int touchCount();
     /// Finger `index` (0 to touchCount() - 1) in touch-down order; a default Touch otherwise.
     static Touch GetTouch(int index);
+    /// The window lost the focus or the app went to the background since the last frame
+    /// (a phone call, another app, a click elsewhere): time for a game to pause.
+    static bool focusLost() { return frame().focusLost; }
     /// The whole snapshot.
     static const InputFrame& frame();
 };

@@ -9,7 +9,7 @@ namespace sky {
 namespace {
 using Type = InputEvent::Type;
 
-constexpr std::array<std::pair<Type, std::string_view>, 10> kTypeNames = {{
+constexpr std::array<std::pair<Type, std::string_view>, 11> kTypeNames = {{
     {Type::KeyDown, "KeyDown"},
     {Type::KeyUp, "KeyUp"},
     {Type::ButtonDown, "ButtonDown"},
@@ -20,6 +20,7 @@ constexpr std::array<std::pair<Type, std::string_view>, 10> kTypeNames = {{
     {Type::TouchUp, "TouchUp"},
     {Type::TouchCancel, "TouchCancel"},
     {Type::ReleaseAll, "ReleaseAll"},
+    {Type::FocusLost, "FocusLost"},
 }};
 
 std::string_view TypeName(Type type) {

@@ -23,6 +23,7 @@ struct InputEvent {
         TouchUp,
         TouchCancel,  ///< the system took finger `fingerId` away (no release)
         ReleaseAll,   ///< focus was lost: every key, button and finger lets go
+        FocusLost,    ///< the window lost the focus or the app went to the background
     };
 
     Type type = Type::KeyDown;
@@ -45,6 +46,7 @@ struct InputEvent {
     static InputEvent TouchUp(int id, Vector2 p) { return {Type::TouchUp, Key::Space, 0, id, p}; }
     static InputEvent TouchCancel(int id) { return {Type::TouchCancel, Key::Space, 0, id}; }
     static InputEvent ReleaseAll() { return {Type::ReleaseAll}; }
+    static InputEvent FocusLost() { return {Type::FocusLost}; }
 
     bool operator==(const InputEvent&) const = default;
 

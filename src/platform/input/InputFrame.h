@@ -36,6 +36,8 @@ struct InputFrame {
     Vector2 pointer{};
     /// The frame's fingers in the order they touched down.
     std::vector<Touch> touches;
+    /// The window lost the focus or the app went to the background since the last frame.
+    bool focusLost = false;
 };
 
 }  // namespace sky

@@ -19,6 +19,7 @@ void InputTracker::BeginFrame() {
     _frame.keysUp.reset();
     _frame.buttonsDown.reset();
     _frame.buttonsUp.reset();
+    _frame.focusLost = false;
     _dirty = true;
 }
 
@@ -55,6 +56,9 @@ void InputTracker::Apply(const InputEvent& event) {
             break;
         case Type::ReleaseAll:
             ReleaseAll();
+            break;
+        case Type::FocusLost:
+            _frame.focusLost = true;
             break;
     }
 }

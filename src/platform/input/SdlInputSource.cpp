@@ -115,6 +115,7 @@ int SdlInputSource::FingerIdFor(int64_t touchId, int64_t fingerId) {
 
 void SdlInputSource::LetGo() {
     _pending.push_back(InputEvent::ReleaseAll());
+    _pending.push_back(InputEvent::FocusLost());
     _fingerIds.clear();
 }
 
@@ -162,7 +163,12 @@ void SdlInputSource::OnSdlEvent(const SDL_Event& event) {
             return;
         }
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) LetGo();
+            // A hidden or minimised window (a browser tab put away) may keep its focus.
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                event.window.event == SDL_WINDOWEVENT_HIDDEN ||
+                event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                LetGo();
+            }
             return;
         case SDL_APP_WILLENTERBACKGROUND:
             LetGo();

@@ -19,7 +19,8 @@ struct AppContext;
 /// module collects them at the start of the next frame. Converts window points to screen
 /// pixels with the origin at the bottom-left (Screen's size and pixels per point), gives
 /// fingers small ids, ignores the mouse events SDL makes up for touches (fingers drive the
-/// pointer themselves) and lets everything go when the window loses focus.
+/// pointer themselves), and when the window loses focus or the app goes to the background lets
+/// everything go and reports the loss (InputEvent::FocusLost).
 class SdlInputSource : public InputSource, public SdlEventSink {
   public:
     /// Listens to `application`'s events until destroyed; the application must outlive it.

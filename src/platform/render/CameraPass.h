@@ -11,13 +11,17 @@ namespace sky {
 
 /// A full-screen shader pass on a camera's object. After that camera has drawn, the whole
 /// picture so far (earlier cameras included) runs through the fragment shader
-/// content/shaders/<shader>.frag, and the result replaces it. Several passes on one camera
-/// run in component order. An empty or broken shader skips the pass (broken: logged once).
+/// content/shaders/<shader>.frag (see below for how the result meets the picture). Several passes
+/// on one camera run in component order. An empty or broken shader skips the pass (broken: logged
+/// once).
 ///
 /// Shader conventions (GLSL ES 1.00): `varying vec2 uv;` (0..1, origin bottom-left),
 /// `uniform sampler2D _MainTex;` (the picture), optionally `uniform vec2 _ScreenSize;`
 /// (pixels) and `uniform float _Time;` (game seconds), plus the named parameters set here
 /// (float, int, or vec4 for colours). Parameters keep their values until set again.
+/// A shader that reads `_MainTex` replaces the picture, which costs a copy of the screen; one
+/// that does not is blended over it with premultiplied alpha (rgb already times alpha), which
+/// costs a single fill: prefer it whenever the effect can be written that way.
 class CameraPass : public Component {
     SKY_TYPE(CameraPass)
   public:

@@ -121,8 +121,8 @@ GlDevice::~GlDevice() {
     for (auto& [id, program] : _passes) glDeleteProgram(program.id);
     if (_solid.id != 0) glDeleteProgram(_solid.id);
     if (_textured.id != 0) glDeleteProgram(_textured.id);
-    const GLuint buffers[3] = {_vertexBuffer, _indexBuffer, _quadBuffer};
-    glDeleteBuffers(3, buffers);
+    const GLuint buffers[4] = {_vertexBuffer, _indexBuffer, _gridBuffer, _gridIndexBuffer};
+    glDeleteBuffers(4, buffers);
 }
 
 std::string GlDevice::DriverName() {
@@ -141,14 +141,13 @@ bool GlDevice::Initialise(std::string& error) {
     if (_solid.id == 0) return false;
     _textured.id = Link(kSpriteVertex, kTexturedFragment, attributes, error);
     if (_textured.id == 0) return false;
-    GLuint buffers[3] = {};
-    glGenBuffers(3, buffers);
+    GLuint buffers[4] = {};
+    glGenBuffers(4, buffers);
     _vertexBuffer = buffers[0];
     _indexBuffer = buffers[1];
-    _quadBuffer = buffers[2];
-    const float quad[8] = {-1.0f, -1.0f, 1.0f, -1.0f, -1.0f, 1.0f, 1.0f, 1.0f};
-    glBindBuffer(GL_ARRAY_BUFFER, _quadBuffer);
-    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
+    _gridBuffer = buffers[2];
+    _gridIndexBuffer = buffers[3];
+    UploadPassGrid();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -158,6 +157,37 @@ bool GlDevice::Initialise(std::string& error) {
         return false;
     }
     return true;
+}
+
+void GlDevice::UploadPassGrid() {
+    std::vector<float> corners;
+    corners.reserve((kPassGridColumns + 1) * (kPassGridRows + 1) * 2);
+    for (int row = 0; row <= kPassGridRows; ++row) {
+        for (int column = 0; column <= kPassGridColumns; ++column) {
+            corners.push_back(-1.0f + 2.0f * static_cast<float>(column) / kPassGridColumns);
+            corners.push_back(-1.0f + 2.0f * static_cast<float>(row) / kPassGridRows);
+        }
+    }
+    std::vector<uint16_t> indices;
+    indices.reserve(kPassGridColumns * kPassGridRows * 6);
+    const auto corner = [](int column, int row) {
+        return static_cast<uint16_t>(row * (kPassGridColumns + 1) + column);
+    };
+    for (int row = 0; row < kPassGridRows; ++row) {
+        for (int column = 0; column < kPassGridColumns; ++column) {
+            const uint16_t quad[6] = {corner(column, row),         corner(column + 1, row),
+                                      corner(column + 1, row + 1), corner(column, row),
+                                      corner(column + 1, row + 1), corner(column, row + 1)};
+            indices.insert(indices.end(), std::begin(quad), std::end(quad));
+        }
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, _gridBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(float)),
+                 corners.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _gridIndexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)), indices.data(),
+                 GL_STATIC_DRAW);
 }
 
 int GlDevice::Uniform(Program& program, const std::string& name) {
@@ -197,10 +227,14 @@ void GlDevice::DestroyTexture(TextureId texture) {
     glDeleteTextures(1, &id);
 }
 
-ShaderId GlDevice::CreateFullScreenShader(std::string_view fragmentSource, std::string& error) {
+ShaderId GlDevice::CreateFullScreenShader(std::string_view fragmentSource,
+                                          std::string_view vertexSource, std::string& error) {
     Program program;
-    program.id = Link(kFullScreenVertex, fragmentSource, {{kPosition, "aPosition"}}, error);
+    program.id = Link(vertexSource.empty() ? kFullScreenVertex : vertexSource, fragmentSource,
+                      {{kPosition, "aPosition"}}, error);
     if (program.id == 0) return 0;
+    // The linker drops uniforms a shader never uses, so this tells whether it samples the picture.
+    program.readsPicture = glGetUniformLocation(program.id, "_MainTex") >= 0;
     const ShaderId id = program.id;
     _passes.emplace(id, std::move(program));
     return id;
@@ -283,25 +317,28 @@ void GlDevice::DrawTriangles(std::span<const Vertex> vertices, std::span<const u
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, nullptr);
 }
 
-void GlDevice::DrawFullScreen(unsigned program, unsigned sourceTexture) {
-    glUseProgram(program);
-    glDisable(GL_BLEND);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, sourceTexture);
-    glBindBuffer(GL_ARRAY_BUFFER, _quadBuffer);
+void GlDevice::DrawFullScreen(const Program& program) {
+    glUseProgram(program.id);
+    if (program.readsPicture) {
+        glDisable(GL_BLEND);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, _passSource);
+    } else {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, _gridBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _gridIndexBuffer);
     for (GLuint slot : {kTexCoord, kColor, kShape, kRadius}) glDisableVertexAttribArray(slot);
     glEnableVertexAttribArray(kPosition);
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glDrawElements(GL_TRIANGLES, kPassGridColumns * kPassGridRows * 6, GL_UNSIGNED_SHORT, nullptr);
     _spriteStateBound = false;
     _boundSprite = nullptr;
 }
 
-void GlDevice::RunFullScreenPass(ShaderId shader, std::span<const ShaderParam> params) {
-    auto it = _passes.find(shader);
-    if (it == _passes.end()) return;
-    Program& program = it->second;
-    // The picture is copied out only when a pass needs it as its source.
+void GlDevice::CopyPictureToPassSource() {
+    // Made on the first pass that needs it, and again after a resize.
     if (_passSource == 0) {
         glGenTextures(1, &_passSource);
         glBindTexture(GL_TEXTURE_2D, _passSource);
@@ -315,8 +352,10 @@ void GlDevice::RunFullScreenPass(ShaderId shader, std::span<const ShaderParam> p
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _passSource);
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, _width, _height);
-    glUseProgram(program.id);
-    glUniform1i(Uniform(program, "_MainTex"), 0);
+}
+
+void GlDevice::SetPassUniforms(Program& program, std::span<const ShaderParam> params) {
+    if (program.readsPicture) glUniform1i(Uniform(program, "_MainTex"), 0);
     glUniform2f(Uniform(program, "_ScreenSize"), static_cast<float>(_width),
                 static_cast<float>(_height));
     for (const ShaderParam& param : params) {
@@ -335,7 +374,16 @@ void GlDevice::RunFullScreenPass(ShaderId shader, std::span<const ShaderParam> p
                 break;
         }
     }
-    DrawFullScreen(program.id, _passSource);
+}
+
+void GlDevice::RunFullScreenPass(ShaderId shader, std::span<const ShaderParam> params) {
+    auto it = _passes.find(shader);
+    if (it == _passes.end()) return;
+    Program& program = it->second;
+    if (program.readsPicture) CopyPictureToPassSource();
+    glUseProgram(program.id);
+    SetPassUniforms(program, params);
+    DrawFullScreen(program);
 }
 
 void GlDevice::EndFrame() {
@@ -345,6 +393,8 @@ void GlDevice::EndFrame() {
     }
     if (_present) _present();
 }
+
+void GlDevice::Finish() { glFinish(); }
 
 bool GlDevice::ReadLastFrame(std::vector<uint8_t>& rgba, int& width, int& height) {
     if (_frame.empty()) return false;

@@ -9,8 +9,9 @@
 namespace sky {
 
 /// The OpenGL ES 2.0 backend (GLSL ES 1.00, so it runs on phones). Everything draws straight
-/// into the window's framebuffer; a full-screen pass copies the picture into a texture and
-/// draws its shader over the whole framebuffer. EndFrame calls `present`. Needs a current
+/// into the window's framebuffer; a full-screen pass whose shader reads `_MainTex` copies the
+/// picture into a texture and replaces it; one that does not is blended over the picture
+/// (premultiplied alpha), which saves the copy. EndFrame calls `present`. Needs a current
 /// GL ES 2 context for its whole life (made by the application).
 class GlDevice : public RenderDevice {
   public:
@@ -29,7 +30,8 @@ class GlDevice : public RenderDevice {
     void UpdateTexture(TextureId texture, int x, int y, int width, int height,
                        const uint8_t* rgba) override;
     void DestroyTexture(TextureId texture) override;
-    ShaderId CreateFullScreenShader(std::string_view fragmentSource, std::string& error) override;
+    ShaderId CreateFullScreenShader(std::string_view fragmentSource, std::string_view vertexSource,
+                                    std::string& error) override;
     void DestroyShader(ShaderId shader) override;
     void BeginFrame(int width, int height) override;
     void Clear(const Color& color) override;
@@ -40,14 +42,21 @@ class GlDevice : public RenderDevice {
     /// Off by default: the read-back stalls the GPU.
     void SetKeepFrames(bool keep) override { _keepFrames = keep; }
     bool ReadLastFrame(std::vector<uint8_t>& rgba, int& width, int& height) override;
+    /// Blocks until everything asked of the GPU so far is drawn (glFinish): for timing.
+    void Finish();
 
   private:
     struct Program {
         unsigned id = 0;
         std::unordered_map<std::string, int> uniforms;
+        /// A pass that never reads the picture is blended over it instead of replacing it.
+        bool readsPicture = true;
     };
 
-    void DrawFullScreen(unsigned program, unsigned sourceTexture);
+    void DrawFullScreen(const Program& program);
+    void UploadPassGrid();
+    void CopyPictureToPassSource();
+    void SetPassUniforms(Program& program, std::span<const ShaderParam> params);
     int Uniform(Program& program, const std::string& name);
     void UseSpriteState(bool textured);
 
@@ -57,7 +66,11 @@ class GlDevice : public RenderDevice {
     std::unordered_map<ShaderId, Program> _passes;
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
-    unsigned _quadBuffer = 0;
+    // Passes draw a grid, not one quad, so that a vertex stage can carry smooth gradients.
+    static constexpr int kPassGridColumns = 16;
+    static constexpr int kPassGridRows = 32;
+    unsigned _gridBuffer = 0;
+    unsigned _gridIndexBuffer = 0;
     unsigned _passSource = 0;     // the picture a pass reads, made on the first pass
     std::vector<uint8_t> _frame;  // the last frame, bottom row first, when kept
     int _width = 0;

@@ -41,10 +41,13 @@ class RenderDevice {
                                const uint8_t* rgba) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;
 
-    /// Compiles a full-screen fragment shader (GLSL ES 1.00). Returns 0 and fills `error`
-    /// when it does not compile or link.
+    /// Compiles a full-screen shader (GLSL ES 1.00). `vertexSource` may be empty for the
+    /// built-in stage, which only hands `uv` on; a pass's own vertex stage runs on each corner
+    /// of a 16 x 32 grid over the screen (`attribute vec2 aPosition;`, clip space -1..1), the
+    /// cheap place for smooth gradients. Returns 0 and fills `error` when it does not compile
+    /// or link.
     virtual ShaderId CreateFullScreenShader(std::string_view fragmentSource,
-                                            std::string& error) = 0;
+                                            std::string_view vertexSource, std::string& error) = 0;
     virtual void DestroyShader(ShaderId shader) = 0;
 
     /// Starts a frame of `width` x `height` pixels (the picture is kept between frames).

@@ -1,8 +1,6 @@
 #include "platform/render/RenderModule.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "platform/content/JsonFile.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
@@ -44,15 +42,16 @@ ShaderId RenderModule::ShaderFor(const std::string& name) {
         return 0;
     }
     const std::filesystem::path file = _contentRoot / "shaders" / (name + ".frag");
-    std::ifstream in(file);
-    if (!in) {
+    const std::optional<std::string> fragment = ReadTextFile(file);
+    if (!fragment) {
         Log::Warning("RENDER: shader not found, pass skipped: " + file.string());
         return 0;
     }
-    std::stringstream source;
-    source << in.rdbuf();
+    // The vertex stage is optional: without one the pass only gets `uv`.
+    const std::string vertex =
+        ReadTextFile(_contentRoot / "shaders" / (name + ".vert")).value_or(std::string());
     std::string error;
-    shader = _device->CreateFullScreenShader(source.str(), error);
+    shader = _device->CreateFullScreenShader(*fragment, vertex, error);
     if (shader == 0)
         Log::Warning("RENDER: shader " + file.string() +
                      " does not compile, pass skipped: " + error);

@@ -17,6 +17,7 @@ class Probe : public Component {
     std::string tag = "probe";
     Ref<SceneObject> spawnTemplate;  // cloned in OnFrame once when set
     bool spawnOnce = false;
+    bool destroySpawn = false;  // the spawned object is destroyed in the frame it is made
 
   protected:
     void OnCreate() override { Note("OnCreate"); }
@@ -27,7 +28,8 @@ class Probe : public Component {
         Note("OnFrame");
         if (spawnOnce && spawnTemplate) {
             spawnOnce = false;
-            Engine::Current().Instantiate(*spawnTemplate);
+            SceneObject* spawned = Engine::Current().Instantiate(*spawnTemplate);
+            if (destroySpawn) Engine::Current().Destroy(spawned);
         }
     }
     void OnLateFrame() override { Note("OnLateFrame"); }
@@ -114,6 +116,21 @@ TEST_F(LifecycleTest, ObjectCreatedMidFrameGetsFirstFrameOnceBeforeItsFirstFrame
     EXPECT_EQ(CallsOf("spawned"),
               (std::vector<std::string>{"OnCreate", "OnEnable", "OnFirstFrame", "OnFrame",
                                         "OnLateFrame", "OnFrame", "OnLateFrame"}));
+}
+
+TEST_F(LifecycleTest, ObjectDestroyedBeforeItsFirstFrameIsNeverTouchedAgain) {
+    auto tmpl = std::make_unique<SceneObject>("Spawned");
+    tmpl->AttachComponent(std::make_unique<Probe>());
+    static_cast<Probe*>(tmpl->GetComponentAt(0))->tag = "spawned";
+
+    auto* spawner = AddProbe(world.Create("Spawner"), "spawner");
+    spawner->spawnTemplate = tmpl.get();
+    spawner->spawnOnce = true;
+    spawner->destroySpawn = true;
+
+    world.Step(3);  // the address sanitizer reports any read of the freed component
+    EXPECT_EQ(CallsOf("spawned"),
+              (std::vector<std::string>{"OnCreate", "OnEnable", "OnDisable", "OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, DisabledComponentWaitsForFirstFrameUntilEnabled) {

@@ -38,6 +38,27 @@ class Runner : public Component {
 };
 SKY_DEFINE_TYPE(Runner) {}
 
+TEST(RoutineTest, AStoppedGameClockHoldsGameTimeRoutinesFromTheNextFrameOn) {
+    test::TestWorld world;
+    auto* game = world.Create("Game")->AddComponent<Runner>();
+    auto* menu = world.Create("Menu")->AddComponent<Runner>();
+    game->FollowGameClock(game->StartRoutine(game->Ticker()));
+    menu->StartRoutine(menu->Ticker());
+
+    world.Step();
+    Time::SetTimeScale(0.0f);  // as a pause button does, between two frames
+    world.Step(3);
+    EXPECT_TRUE(Time::gameTimeStopped());
+    EXPECT_EQ(Time::deltaTime(), 0.0f);
+    EXPECT_EQ(game->trace.size(), 2u) << "the first pass and the frame before the pause";
+    EXPECT_EQ(menu->trace.size(), 5u) << "routines of real time go on";
+
+    Time::SetTimeScale(1.0f);
+    world.Step();
+    EXPECT_FALSE(Time::gameTimeStopped());
+    EXPECT_EQ(game->trace.size(), 3u);
+}
+
 TEST(RoutineTest, FirstPassRunsInsideStartThenOncePerFrame) {
     test::TestWorld world;
     auto* r = world.Create("R")->AddComponent<Runner>();

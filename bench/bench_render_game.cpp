@@ -1,0 +1,176 @@
+// Drawing at phone resolution: the game scene during play (a random 20-segment level, seed 1,
+// the built-in player at --rng-seed 1) rendered offscreen at 540x960 and 1080x1920, and one
+// plain full-screen textured quad on the same device as the floor. One line per size:
+//   render-game size: WxH fps: N fills_per_frame: F draw_calls: D
+// A frame is timed from its start to glFinish, so fps is what llvmpipe (or a GPU) sustains;
+// fills_per_frame is the median frame over the median full-screen quad. Run with
+// LP_NUM_THREADS=2 for the phone-like figure. Options: --frames N (sampled play frames, 240),
+// --screenshot PREFIX (writes PREFIX-WxH.png of the last sampled frame).
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "flow/GameController.h"
+#include "flow/MenuState.h"
+#include "game/AutoPlayer.h"
+#include "game/GameOptions.h"
+#include "game/RandomLevel.h"
+#include "levels/LevelCreator.h"
+#include "platform/app/AppOptions.h"
+#include "platform/app/Window.h"
+#include "platform/audio/AudioModule.h"
+#include "platform/content/ContentModule.h"
+#include "platform/content/SceneManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/input/InputModule.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/GlDevice.h"
+#include "platform/render/RenderModule.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/UIModule.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kQuadSamples = 60;
+// Frames of play skipped before sampling: the start banner fades and the camera gets going.
+constexpr int kLeadInFrames = 60;
+
+struct SizeResult {
+    double fps = 0.0;
+    double fills = 0.0;
+    int drawCalls = 0;
+};
+
+double Milliseconds(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+// The floor: one textured quad over the whole picture, blended as sprites are.
+double FullScreenQuadMs(sky::GlDevice& device, int width, int height) {
+    std::vector<uint8_t> texels(64 * 64 * 4, 200);
+    const sky::TextureId texture = device.CreateTexture(64, 64, texels.data(), true);
+    const float w = static_cast<float>(width);
+    const float h = static_cast<float>(height);
+    const sky::Vertex quad[4] = {
+        {0.0f, 0.0f, 0.0f, 1.0f}, {w, 0.0f, 1.0f, 1.0f}, {w, h, 1.0f, 0.0f}, {0.0f, h, 0.0f, 0.0f}};
+    const uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
+    std::vector<double> ms;
+    for (int i = 0; i < kQuadSamples; ++i) {
+        device.BeginFrame(width, height);
+        device.Finish();
+        const auto start = Clock::now();
+        device.DrawTriangles(quad, indices, texture);
+        device.Finish();
+        ms.push_back(Milliseconds(start));
+    }
+    device.DestroyTexture(texture);
+    return Median(ms);
+}
+
+bool RunSize(int width, int height, int frames, const std::string& screenshot, SizeResult& result) {
+    sky::AppOptions options;
+    options.mode = sky::AppOptions::Mode::Offscreen;
+    options.width = width;
+    options.height = height;
+    sky::Window::Failure failure;
+    std::unique_ptr<sky::Window> window = sky::Window::Open(options, failure);
+    if (!window) {
+        std::fprintf(stderr, "bench_render_game: no GL ES 2 context: %s\n", failure.detail.c_str());
+        return false;
+    }
+    sky::Screen::SetSize(width, height);
+    const auto data = std::filesystem::temp_directory_path() / "skystack-bench-render-game";
+    std::filesystem::remove_all(data);
+    {
+        sky::Engine engine;
+        engine.AddModule(
+            std::make_unique<sky::ContentModule>(sky::ContentSettings{SKYSTACK_CONTENT_DIR, data}));
+        auto* input = engine.AddModule(std::make_unique<sky::InputModule>());
+        sky::ScriptedInput* script = input->SetSource(std::make_unique<sky::ScriptedInput>());
+        engine.AddModule(std::make_unique<sky::PhysicsWorld>());
+        engine.AddModule(std::make_unique<sky::AudioModule>(true));
+        engine.AddModule(std::make_unique<sky::UIModule>());
+        sky::Window* shown = window.get();
+        auto owned = std::make_unique<sky::GlDevice>([shown] { shown->Present(); });
+        std::string error;
+        if (!owned->Initialise(error)) {
+            std::fprintf(stderr, "bench_render_game: %s\n", error.c_str());
+            return false;
+        }
+        sky::GlDevice& device = *owned;
+        auto* renderer = engine.AddModule(
+            std::make_unique<sky::RenderModule>(std::move(owned), SKYSTACK_CONTENT_DIR));
+        sky::Random::InitState(1);
+        if (sky::SceneManager::LoadScene(skystack::kGameScene) == nullptr) return false;
+        engine.CreateObject("Player")->AddComponent<skystack::AutoPlayer>()->Configure(*script);
+        engine.Frame(1.0f / 60.0f);
+
+        skystack::LevelCreatorSettings settings = skystack::RandomLevelSettings(1);
+        settings.numberOfSegments = 20;
+        sky::Find<skystack::LevelCreator>()->SetSettings(settings);
+        sky::Find<skystack::GameController>()->LoadLevel(nullptr);
+        engine.RunFrames(kLeadInFrames);
+
+        const auto* menu = sky::Find<skystack::MenuState>();
+        std::vector<double> ms;
+        std::vector<double> drawCalls;
+        const auto runStart = Clock::now();
+        for (int frame = 0; frame < frames; ++frame) {
+            if (!screenshot.empty() && frame + 1 == frames) renderer->SetKeepFrames(true);
+            const auto start = Clock::now();
+            engine.Frame(1.0f / 60.0f);
+            device.Finish();
+            ms.push_back(Milliseconds(start));
+            drawCalls.push_back(renderer->lastFrame().drawCalls);
+            if (menu->GetState() != skystack::MenuState::State::InLevel) break;
+        }
+        const double seconds = Milliseconds(runStart) / 1000.0;
+        if (!screenshot.empty()) {
+            renderer->SetKeepFrames(true);
+            engine.Frame(1.0f / 60.0f);
+            renderer->SaveScreenshot(screenshot + "-" + std::to_string(width) + "x" +
+                                     std::to_string(height) + ".png");
+        }
+        result.fps = static_cast<double>(ms.size()) / seconds;
+        result.fills = Median(ms) / FullScreenQuadMs(device, width, height);
+        result.drawCalls = static_cast<int>(Median(drawCalls));
+        engine.Quit();
+    }
+    std::filesystem::remove_all(data);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int frames = 240;
+    std::string screenshot;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(1, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--screenshot") == 0) screenshot = argv[i + 1];
+    }
+    sky::Log::SetQuiet(true);
+    const int sizes[][2] = {{540, 960}, {1080, 1920}};
+    for (const auto& size : sizes) {
+        SizeResult result;
+        if (!RunSize(size[0], size[1], frames, screenshot, result)) return 1;
+        std::printf("render-game size: %dx%d fps: %.1f fills_per_frame: %.2f draw_calls: %d\n",
+                    size[0], size[1], result.fps, result.fills, result.drawCalls);
+        std::fflush(stdout);
+    }
+    return 0;
+}

@@ -1,0 +1,80 @@
+#include "pause/PauseManager.h"
+
+#include <algorithm>
+
+#include "pause/Pauseable.h"
+
+namespace skystack {
+
+SKY_DEFINE_TYPE(PauseManager) {
+    fields.Field("_defaultLayer", &PauseManager::_defaultLayer);
+    fields.Field("allLayers", &PauseManager::allLayers);
+}
+
+PauseManager::PauseManager() {
+    // Raised without a test for subscribers, as every listener-free game event is.
+    Paused.Subscribe([](PauseLayer*) {});
+    Resumed.Subscribe([](PauseLayer*) {});
+}
+
+bool PauseManager::IsPaused(PauseLayer* layer) const {
+    return std::any_of(_pausedLayers.begin(), _pausedLayers.end(),
+                       [layer](const sky::Ref<PauseLayer>& paused) { return paused == layer; });
+}
+
+void PauseManager::Pause(PauseLayer* layer) {
+    if (IsPaused(layer)) return;
+    _pausedLayers.emplace_back(layer);
+    Paused.Raise(layer);
+    // A copy: a handler that destroys a pauseable must not pull the list from under the walk.
+    const std::vector<sky::Ref<Pauseable>> pauseables = _pauseables;
+    for (const sky::Ref<Pauseable>& pauseable : pauseables) {
+        if (pauseable && pauseable->layer == layer) pauseable->Pause();
+    }
+}
+
+void PauseManager::Resume(PauseLayer* layer) {
+    const auto it =
+        std::find_if(_pausedLayers.begin(), _pausedLayers.end(),
+                     [layer](const sky::Ref<PauseLayer>& paused) { return paused == layer; });
+    if (it == _pausedLayers.end()) return;
+    _pausedLayers.erase(it);
+    Resumed.Raise(layer);
+    const std::vector<sky::Ref<Pauseable>> pauseables = _pauseables;
+    for (const sky::Ref<Pauseable>& pauseable : pauseables) {
+        if (pauseable && pauseable->layer == layer) pauseable->Resume();
+    }
+}
+
+void PauseManager::TooglePause(PauseLayer* layer) {
+    if (IsPaused(layer)) {
+        Resume(layer);
+    } else {
+        Pause(layer);
+    }
+}
+
+void PauseManager::PauseAll() {
+    _allPaused = true;
+    for (const sky::Ref<PauseLayer>& layer : allLayers) Pause(layer.Get());
+}
+
+void PauseManager::ResumeAll() {
+    _allPaused = false;
+    for (const sky::Ref<PauseLayer>& layer : allLayers) Resume(layer.Get());
+}
+
+void PauseManager::Add(Pauseable& target) {
+    _pauseables.emplace_back(&target);
+    if (IsPaused(target.layer.Get())) target.Pause();
+}
+
+void PauseManager::Remove(Pauseable& target) {
+    const auto it = std::find_if(_pauseables.begin(), _pauseables.end(),
+                                 [&target](const sky::Ref<Pauseable>& p) { return p == &target; });
+    if (it != _pauseables.end()) _pauseables.erase(it);
+    // Pauseables destroyed while no manager was there never left; drop them now.
+    std::erase_if(_pauseables, [](const sky::Ref<Pauseable>& p) { return !p; });
+}
+
+}  // namespace skystack
