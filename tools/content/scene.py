@@ -208,6 +208,8 @@ def cameras():
         comp("Camera", orthographicSize=9.6, backgroundColor=p.WORLDS["Meadow"]["bottom"], depth=0, isMain=True,
              clearMode="Nothing", cullingMask=~(1 << backdrop.LAYER_FAR)),
         comp("CameraPass", shader="vignette"),
+        # Sounds pan by where they are across the play column.
+        comp("AudioListener", halfWidth=5.4, stereoWidth=0.6),
         comp("CameraController", gameState=ref(GAME), baseTower=ref("Tower", "Tower"),
              gameController=ref(GAME, "GameController"), levelCreator=ref("LevelCreator", "LevelCreator"), zoom=0),
     ], children=[dropper, destroyer, drop_effect, celebration])
@@ -255,7 +257,7 @@ def marks():
 
 def music():
     return obj("Music", components=[
-        comp("AudioSource", volume=0.55, loop=True, playOnAwake=False, bus="Music"),
+        comp("AudioSource", volume=0.55, loop=True, playOnAwake=False, bus="Music", positional=False),
         comp("MusicPlayer", _clips=["music/skyward", "music/updraft"]),
         # Muffles the music while the game is paused.
         {"type": "AudioLowPassFilter", "enabled": False, "fields": {"cutoffFrequency": 700}},
