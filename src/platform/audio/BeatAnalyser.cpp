@@ -1,14 +1,17 @@
 #include "platform/audio/BeatAnalyser.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sky {
 
 namespace {
 
 constexpr int kHopSize = 256;
-// Band edges: kicks live under the bass, snares in the crack of their noise, hats on top.
-constexpr float kLowCutoffHz = 120.0f;
+// Band edges: kicks between the bass's sub octave and the snare's body, snares in the crack of
+// their noise, hats on top.
+constexpr float kLowFromHz = 55.0f;
+constexpr float kLowToHz = 140.0f;
 constexpr float kMidCentreHz = 2500.0f;
 constexpr float kMidQ = 0.8f;
 constexpr float kHighCutoffHz = 7000.0f;
@@ -18,9 +21,14 @@ constexpr size_t kHistoryHops = 48;
 constexpr int kBeforeFrom = 6;
 constexpr int kBeforeTo = 1;
 // After it: the loudest of [onset - 1, onset + kAfter] is the hit itself.
-constexpr int kAfter = 2;
-// A band whose energy grows by this factor at an onset was hit.
-constexpr float kRise = 2.5f;
+constexpr int kAfter = 3;
+// A band was hit when its energy at an onset grows by this factor over the level before...
+constexpr float kRise = 1.6f;
+// ...and by at least this share of the largest growth it showed lately, so a drum's bleed into
+// the band of another (the snare's body under the kick's) does not count as that drum.
+constexpr float kShareOfPeak[] = {0.5f, 0.6f, 0.3f};
+// The largest growth is forgotten by half in about three seconds (of hops).
+constexpr float kPeakDecayPerHop = 0.9975f;
 // Energy below which a band counts as silent (sum of squares over a hop).
 constexpr float kFloor = 1e-4f;
 
@@ -31,9 +39,13 @@ BeatAnalyser::BeatAnalyser(int sampleRate)
       _onsetTempo(_sampleRate, kHopSize),
       _hop(kHopSize, 0.0f) {
     const auto rate = static_cast<float>(_sampleRate);
-    _filters[kLow].c = Biquad::Design(Biquad::Kind::LowPass, kLowCutoffHz, 0.707f, rate);
-    _filters[kMid].c = Biquad::Design(Biquad::Kind::BandPass, kMidCentreHz, kMidQ, rate);
-    _filters[kHigh].c = Biquad::Design(Biquad::Kind::HighPass, kHighCutoffHz, 0.707f, rate);
+    // Kicks: above the bass's sub octave, below the snare's body.
+    _filters[kLow][0].c = Biquad::Design(Biquad::Kind::HighPass, kLowFromHz, 0.707f, rate);
+    _filters[kLow][1].c = Biquad::Design(Biquad::Kind::LowPass, kLowToHz, 0.707f, rate);
+    for (Biquad& section : _filters[kMid])
+        section.c = Biquad::Design(Biquad::Kind::BandPass, kMidCentreHz, kMidQ, rate);
+    for (Biquad& section : _filters[kHigh])
+        section.c = Biquad::Design(Biquad::Kind::HighPass, kHighCutoffHz, 0.707f, rate);
 }
 
 void BeatAnalyser::Feed(const float* samples, size_t count, std::vector<Beat>& out) {
@@ -52,13 +64,15 @@ void BeatAnalyser::Feed(const float* samples, size_t count, std::vector<Beat>& o
 void BeatAnalyser::AnalyseHop(std::vector<Beat>& out) {
     Energies energy{};
     for (int band = 0; band < kBands; ++band) {
-        Biquad filter = _filters[band];
+        // Two sections in a row: steep skirts keep one drum out of another's band.
+        Biquad first = _filters[band][0];
+        Biquad second = _filters[band][1];
         float sum = 0.0f;
         for (const float x : _hop) {
-            const float y = filter.Process(x);
+            const float y = second.Process(first.Process(x));
             sum += y * y;
         }
-        _filters[band] = filter;
+        _filters[band] = {first, second};
         energy[band] = sum;
     }
     _history.push_back(energy);
@@ -99,7 +113,13 @@ void BeatAnalyser::Classify(int64_t onsetAt, std::vector<Beat>& out) {
         float hit = 0.0f;
         for (int64_t h = onsetHop - 1; h <= onsetHop + kAfter; ++h)
             if (const Energies* e = at(h)) hit = std::max(hit, (*e)[band]);
-        if (hit > kFloor && hit > kRise * (before + kFloor)) {
+        const float growth = hit - before;
+        const int64_t since = onsetHop - _peakHop[band];
+        _peak[band] =
+            std::max(growth, _peak[band] * std::pow(kPeakDecayPerHop, static_cast<float>(since)));
+        _peakHop[band] = onsetHop;
+        if (hit > kFloor && hit > kRise * (before + kFloor) &&
+            growth >= kShareOfPeak[band] * _peak[band]) {
             static constexpr BeatEvent::Kind kKinds[kBands] = {
                 BeatEvent::Kind::Kick, BeatEvent::Kind::Snare, BeatEvent::Kind::HiHat};
             out.push_back({kKinds[band], Seconds(onsetAt)});

@@ -41,11 +41,13 @@ class BeatAnalyser {
 
     int _sampleRate;
     OnsetTempo _onsetTempo;
-    std::array<Biquad, kBands> _filters;
+    std::array<std::array<Biquad, 2>, kBands> _filters;
     std::vector<float> _hop;
     size_t _filled = 0;
     int64_t _hopsDone = 0;
     std::deque<Energies> _history;  // band energy per hop, newest last
+    Energies _peak{};               // the largest growth per band lately
+    std::array<int64_t, kBands> _peakHop{};
     std::vector<int64_t> _pending;  // onsets (samples) waiting for the hops after them
 };
 

@@ -1,25 +1,17 @@
 #include "platform/content/Preferences.h"
 
 #include <cmath>
-#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/content/AtomicFile.h"
 #include "platform/content/ContentModule.h"
 #include "platform/content/JsonFile.h"
+#include "platform/content/UserDataSync.h"
 #include "platform/core/Log.h"
 
 namespace sky {
 
 namespace fs = std::filesystem;
-
-namespace {
-bool IsInt(const nlohmann::json& value) {
-    if (value.is_number_unsigned()) return value.get<uint64_t>() <= std::numeric_limits<int>::max();
-    return value.is_number_integer() && value.get<int64_t>() >= std::numeric_limits<int>::min() &&
-           value.get<int64_t>() <= std::numeric_limits<int>::max();
-}
-}  // namespace
 
 PreferencesStore::PreferencesStore(fs::path file) : _file(std::move(file)) { Load(); }
 
@@ -58,10 +50,12 @@ void PreferencesStore::Load() {
     }
     std::string dropped;
     for (const auto& [key, value] : parsed.value->items()) {
-        if (IsInt(value)) {
-            _values.emplace(key, value.get<int>());
-        } else if (value.is_number_float()) {
-            _values.emplace(key, value.get<float>());
+        int whole = 0;
+        float real = 0.0f;
+        if (JsonToNumber(value, whole)) {
+            _values.emplace(key, whole);
+        } else if (value.is_number_float() && JsonToFloat(value, real)) {
+            _values.emplace(key, real);
         } else if (value.is_string()) {
             _values.emplace(key, value.get<std::string>());
         } else {
@@ -72,9 +66,9 @@ void PreferencesStore::Load() {
         // The readable values stay; the original is copied so the others are not lost.
         std::string error;
         const fs::path copy = CopyAside(_file, "broken", error);
-        Log::Error("CONTENT: preferences " + dropped +
-                   " hold no int, float or string and are "
-                   "ignored; the file was kept as " +
+        Log::Error("CONTENT: preferences " + TextPreview(dropped, 4 * kPreviewChars) +
+                   " hold no int, float or string (in range) and are ignored; the file was "
+                   "kept as " +
                    (copy.empty() ? "nothing (" + error + ")" : copy.string()));
     }
 }
@@ -164,11 +158,11 @@ bool PreferencesStore::Write() {
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [key, value] : _values) {
         std::visit(
-            [&document, &key](const auto& v) {
+            [&document, &name = key](const auto& v) {
                 if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>) {
-                    document[key] = detail::FloatToJson(v);
+                    document[name] = detail::FloatToJson(v);
                 } else {
-                    document[key] = v;
+                    document[name] = v;
                 }
             },
             value);
@@ -180,6 +174,7 @@ bool PreferencesStore::Write() {
         return false;
     }
     _savedChanges = _changes;
+    PersistUserData();
     return true;
 }
 

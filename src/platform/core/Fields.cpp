@@ -1,8 +1,9 @@
 #include "platform/core/Fields.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
+
+#include "platform/core/Compat.h"
 
 namespace sky {
 
@@ -10,9 +11,9 @@ namespace detail {
 nlohmann::json FloatToJson(float value) {
     if (!std::isfinite(value)) return value;  // JSON has no such number; it writes null
     char text[32] = {};
-    const auto written = std::to_chars(text, text + sizeof(text), value);
+    const auto written = compat::ToChars(text, text + sizeof(text), value);
     double shortest = value;
-    if (written.ec == std::errc()) std::from_chars(text, written.ptr, shortest);
+    if (written.ec == std::errc()) compat::FromChars(text, written.ptr, shortest);
     return shortest;
 }
 
@@ -20,8 +21,7 @@ bool ReadFloats(const nlohmann::json& j, float* out, size_t minCount, size_t max
                 size_t* count) {
     if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return false;
     for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) return false;
-        out[i] = j[i].get<float>();
+        if (!JsonToFloat(j[i], out[i])) return false;
     }
     if (count != nullptr) *count = j.size();
     return true;

@@ -208,12 +208,41 @@ void PhysicsWorld::WriteBackPoses() {
     }
 }
 
-void PhysicsWorld::PhysicsStep(Engine& /*engine*/, float stepSeconds) {
+void PhysicsWorld::MeasureMoves(double now) {
+    for (Rigidbody2D* body : _bodies) {
+        if (body->_bodyType != Rigidbody2D::BodyType::Kinematic || body->_stepTime < 0.0) continue;
+        const double elapsed = now - body->_stepTime;
+        // Several steps in one frame: no transform moved between them, the last speed holds.
+        if (elapsed <= 0.0) continue;
+        const auto rate = static_cast<float>(1.0 / elapsed);
+        body->_movedVelocity = (body->_syncedPosition - body->_stepPosition) * rate;
+        body->_movedAngularVelocity =
+            std::remainder(body->_syncedAngle - body->_stepAngle, 2.0f * kPi) * rate;
+    }
+}
+
+void PhysicsWorld::RecordStepPoses(double now) {
+    for (Rigidbody2D* body : _bodies) {
+        if (body->_bodyType != Rigidbody2D::BodyType::Kinematic) {
+            body->_stepTime = -1.0;
+            body->_movedVelocity = {};
+            body->_movedAngularVelocity = 0.0f;
+            continue;
+        }
+        body->_stepPosition = body->_syncedPosition;
+        body->_stepAngle = body->_syncedAngle;
+        body->_stepTime = now;
+    }
+}
+
+void PhysicsWorld::PhysicsStep(Engine& engine, float stepSeconds) {
     SyncTransforms();
+    MeasureMoves(engine.time().time);
     _stepping = true;
     _world->Step(stepSeconds, kVelocityIterations, kPositionIterations);
     _stepping = false;
     WriteBackPoses();
+    RecordStepPoses(engine.time().time);
     _triggers->Update(*this, _colliders);
 }
 

@@ -71,6 +71,10 @@ class PhysicsWorld final : public EngineModule {
     void DeliverEndedContacts();
     void SyncBody(Rigidbody2D& body);
     void WriteBackPoses();
+    /// Kinematic bodies: the speed of the transform moves since the last step (before a step),
+    /// and the pose to measure the next ones from (after it).
+    void MeasureMoves(double now);
+    void RecordStepPoses(double now);
 
     std::unique_ptr<LayerContactFilter> _filter;
     std::unique_ptr<b2World> _world;

@@ -118,7 +118,7 @@ void Rigidbody2D::SetBodyType(BodyType type) {
 }
 
 Vector2 Rigidbody2D::velocity() const {
-    return _body != nullptr ? FromB2(_body->GetLinearVelocity()) : _velocity;
+    return _body != nullptr ? FromB2(_body->GetLinearVelocity()) + _movedVelocity : _velocity;
 }
 
 void Rigidbody2D::SetVelocity(Vector2 velocity) {
@@ -128,7 +128,8 @@ void Rigidbody2D::SetVelocity(Vector2 velocity) {
 }
 
 float Rigidbody2D::angularVelocity() const {
-    return _body != nullptr ? _body->GetAngularVelocity() * kRad2Deg : _angularVelocity;
+    return _body != nullptr ? (_body->GetAngularVelocity() + _movedAngularVelocity) * kRad2Deg
+                            : _angularVelocity;
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {

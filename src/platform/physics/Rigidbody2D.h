@@ -34,11 +34,13 @@ class Rigidbody2D final : public Component {
     /// Changes at once; a static body stops, a body made dynamic takes its mass from its colliders.
     void SetBodyType(BodyType type);
 
-    /// World units per second.
+    /// World units per second. A kinematic body moved by writing its transform reports the
+    /// speed of those moves too (measured between physics steps), as if it had been driven.
     Vector2 velocity() const;
     /// Ignored by static bodies.
     void SetVelocity(Vector2 velocity);
-    /// Degrees per second, counter-clockwise positive.
+    /// Degrees per second, counter-clockwise positive; as velocity(), includes the turns of a
+    /// kinematic body made by writing its transform.
     float angularVelocity() const;
     void SetAngularVelocity(float degreesPerSecond);
 
@@ -99,6 +101,12 @@ class Rigidbody2D final : public Component {
     unsigned long long _stamp = 0;
     Vector2 _syncedPosition{};
     float _syncedAngle = 0.0f;  // radians
+    // A kinematic body's pose after the last step, and the speed of the transform moves since.
+    Vector2 _stepPosition{};
+    float _stepAngle = 0.0f;  // radians
+    double _stepTime = -1.0;  // game seconds; < 0 before the first step
+    Vector2 _movedVelocity{};
+    float _movedAngularVelocity = 0.0f;  // radians per second
 };
 
 }  // namespace sky

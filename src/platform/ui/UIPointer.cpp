@@ -19,9 +19,9 @@ void UIPointer::Update(const UILayout& layout, const InputFrame& input) {
     // open was released first and pressed again; otherwise it is a tap.
     if (down && up && _pressActive) {
         Release(target);
-        Press(pressable);
+        Press(pressable, hit != nullptr);
     } else {
-        if (down) Press(pressable);
+        if (down) Press(pressable, hit != nullptr);
         if (up) Release(target);
     }
     _underPointer = _pressActive ? target : nullptr;
@@ -47,8 +47,9 @@ void UIPointer::RememberShown(const UILayout& layout) {
     }
 }
 
-void UIPointer::Press(const Ref<UIButton>& target) {
+void UIPointer::Press(const Ref<UIButton>& target, bool onUI) {
     _pressActive = true;
+    _pressTaken = onUI;
     _pressed = target;
 }
 

@@ -201,3 +201,33 @@ TEST_F(BodyTest, BodyValuesSetOnAnInactiveObjectApplyWhenItActivates) {
 
 }  // namespace
 }  // namespace sky::test
+
+namespace sky::test {
+namespace {
+
+TEST(MovedKinematicBodyTest, ReportsTheSpeedOfItsTransformMovesAtAnyFrameRate) {
+    // 60 frames per second against 50 steps: some steps follow one frame of moves, some two.
+    TestWorld world(1.0f / 60.0f);
+    world.engine().AddModule(std::make_unique<PhysicsWorld>());
+    SceneObject* slider = world.Create("Slider");
+    SceneObject* saw = world.Create("Saw", slider);
+    auto* body = saw->AddComponent<Rigidbody2D>();
+    body->SetBodyType(Rigidbody2D::BodyType::Kinematic);
+    saw->AddComponent<BoxCollider2D>();
+    for (int frame = 1; frame <= 30; ++frame) {
+        const float t = frame / 60.0f;
+        slider->transform().SetPosition({1.5f * t, -2.0f * t, 0.0f});
+        slider->transform().SetEulerAngles({0.0f, 0.0f, -90.0f * t});
+        world.Step();
+        if (frame < 5) continue;
+        EXPECT_NEAR(body->velocity().x, 1.5f, 1e-2f) << frame;
+        EXPECT_NEAR(body->velocity().y, -2.0f, 1e-2f) << frame;
+        EXPECT_NEAR(body->angularVelocity(), -90.0f, 0.5f) << frame;
+    }
+    world.Step(3);  // left alone
+    EXPECT_EQ(body->velocity(), (Vector2{0.0f, 0.0f}));
+    EXPECT_EQ(body->angularVelocity(), 0.0f);
+}
+
+}  // namespace
+}  // namespace sky::test

@@ -1,0 +1,34 @@
+#include "sound/LoopedCollisionSound.h"
+
+#include "platform/audio/AudioSource.h"
+
+namespace skystack {
+
+void LoopedCollisionSound::DescribeFields(sky::FieldList<LoopedCollisionSound>& fields) {
+    fields.Field("_pitchMin", &LoopedCollisionSound::_pitchMin)
+        .Field("_pitchMax", &LoopedCollisionSound::_pitchMax)
+        .Field("_sound", &LoopedCollisionSound::_sound);
+}
+
+void LoopedCollisionSound::OnCreate() {
+    CheckFullScale();
+    if (const sky::AudioSource* sound = _sound.Get()) _startVolume = sound->volume;
+}
+
+void LoopedCollisionSound::OnFrame() {
+    sky::AudioSource* sound = _sound.Get();
+    if (sound == nullptr) return;
+    const float r = GetSpeedRatio();
+    sound->pitch = _pitchMin + r * (_pitchMax - _pitchMin);
+    sound->volume = r * _startVolume;
+}
+
+void LoopedCollisionSound::OnTriggerEnter(sky::Collider2D& /*other*/) {
+    if (sky::AudioSource* sound = _sound.Get()) sound->Play();
+}
+
+void LoopedCollisionSound::OnTriggerExit(sky::Collider2D& /*other*/) {
+    if (sky::AudioSource* sound = _sound.Get()) sound->Stop();
+}
+
+}  // namespace skystack
