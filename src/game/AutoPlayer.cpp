@@ -33,7 +33,7 @@ constexpr int kLookAhead = 12;
 constexpr float kRestSeconds = 0.45f;
 constexpr float kViewHalfWidth = 4.6f;
 // Sideways steps the tower may lean by; a drop within a block's width still lands on top.
-constexpr float kLeans[] = {0.0f, -0.45f, 0.45f, -0.85f, 0.85f};
+constexpr float kLeans[] = {0.0f, -0.45f, 0.45f, -0.85f, 0.85f, -0.95f, 0.95f};
 }  // namespace
 
 void AutoPlayer::OnFrame() {

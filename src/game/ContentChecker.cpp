@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "game/OpeningCheck.h"
 #include "game/ToolSession.h"
 #include "levels/LevelData.h"
 #include "levels/LevelSegment.h"
@@ -56,6 +57,7 @@ std::vector<std::string> ContentChecker::Check(const fs::path& dataDir) {
         CheckDataAssets();
         CheckLevels();
         CheckScenes();
+        CheckOpenings();
     }
     sky::Log::SetSink(std::move(previous));
     return _problems;
@@ -119,6 +121,23 @@ void ContentChecker::CheckScenes() {
          NamesBelow(_root / "scenes", std::string(sky::SceneLoading::Extension()))) {
         sky::SceneManager::LoadScene(name);
         sky::Engine::Current().Frame(1.0f / 60.0f);  // first-frame hooks resolve their partners
+    }
+}
+
+void ContentChecker::CheckOpenings() {
+    const auto* worlds = sky::DataAssets::Find<WorldDataCollection>(kWorldsAsset);
+    const std::string sceneFile =
+        std::string(kGameScene) + std::string(sky::SceneLoading::Extension());
+    if (worlds == nullptr || !fs::exists(_root / "scenes" / sceneFile)) return;
+    if (sky::SceneManager::LoadScene(kGameScene) == nullptr) return;  // already a problem
+    sky::Engine::Current().Frame(1.0f / 60.0f);
+    OpeningCheck check;
+    if (!check.Prepare(_problems)) return;
+    for (const auto& world : worlds->GetWorlds()) {
+        if (!world) continue;
+        for (const auto& level : world->GetLevels()) {
+            if (level) check.CheckLevel(*level, _problems);
+        }
     }
 }
 

@@ -7,6 +7,7 @@ from common import *
 from looks import ORDER_BASE, ellipse_arc, piece
 import palette as p
 import backdrop
+from segments import rails
 
 GAME = "Game"
 CAMERA = "Cameras/PlayCamera"
@@ -56,8 +57,17 @@ def game_root():
     ])
 
 
+# The calm stretch every level opens with, below the first segment: at the start nothing is in
+# the view, so no hazard is within reach of the figure's first seconds or waits under the HUD.
+OPENING_HEIGHT = 14.5
+
+
+def opening():
+    return obj("Opening", children=rails(OPENING_HEIGHT))
+
+
 def level_creator():
-    return obj("LevelCreator", pos=[0, 0], components=[
+    return obj("LevelCreator", pos=[0, OPENING_HEIGHT], components=[
         comp("LevelCreator", levelCacher=ref("LevelCreator"), levelRandomizer=ref("LevelCreator"),
              segments="Segments", levelData="Meadow_1"),
         comp("LevelCacher"),
@@ -286,6 +296,6 @@ def pause():
 
 def build_all():
     from menus import canvas
-    scene = {"objects": [game_root(), level_creator(), tower(), character(), cameras(), backdrop.backdrop(),
+    scene = {"objects": [game_root(), opening(), level_creator(), tower(), character(), cameras(), backdrop.backdrop(),
                          decoration(), marks(), sounds(), music(), pause(), canvas()]}
     write("scenes/Game.scene.json", scene, "The game: menus, one level at a time, the HUD and the overlays.")
