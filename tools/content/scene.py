@@ -294,8 +294,12 @@ def pause():
     ])
 
 
+def touch_feedback():
+    return obj("Multitouch", components=[comp("TouchFeedback", ringColor="#FFFFFFCC", sortingOrder=ORDER_EFFECT + 10)])
+
+
 def build_all():
     from menus import canvas
     scene = {"objects": [game_root(), opening(), level_creator(), tower(), character(), cameras(), backdrop.backdrop(),
-                         decoration(), marks(), sounds(), music(), pause(), canvas()]}
+                         decoration(), marks(), sounds(), music(), pause(), touch_feedback(), canvas()]}
     write("scenes/Game.scene.json", scene, "The game: menus, one level at a time, the HUD and the overlays.")
