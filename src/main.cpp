@@ -3,8 +3,10 @@
 #include "game/CommandLine.h"
 #include "game/ContentChecker.h"
 #include "game/GameRun.h"
+#include "game/GameTypes.h"
 #include "game/LevelDump.h"
 #include "game/LevelListing.h"
+#include "platform/app/EngineTypes.h"
 
 int main(int argc, char** argv) {
     const skystack::CommandLine command = skystack::ParseCommandLine(argc, argv);
@@ -14,6 +16,8 @@ int main(int argc, char** argv) {
         return *command.exitStatus;
     }
     const skystack::GameOptions& options = command.options;
+    sky::RegisterEngineTypes();
+    skystack::RegisterGameTypes();
     if (options.checkContent) return skystack::RunContentCheck(options);
     if (options.list) return skystack::PrintLevelList(options);
     if (options.dumpLevel) return skystack::PrintLevelDump(options);
