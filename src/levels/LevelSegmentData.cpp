@@ -18,9 +18,6 @@ SKY_DEFINE_TYPE(LevelSegmentData) {
 }
 
 namespace {
-constexpr float kMinRarity = 0.000001f;
-constexpr float kMaxRarity = 1.0f;
-
 void EraseAll(std::string& text, std::string_view piece) {
     for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at)) {
         text.erase(at, piece.size());
