@@ -78,6 +78,7 @@
 #include "ui/LevelSelectorController.h"
 #include "ui/LevelTime.h"
 #include "ui/Mark.h"
+#include "ui/MenuBackdrop.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuStateItem.h"
 #include "ui/MeterMarks.h"
@@ -107,8 +108,8 @@ void RegisterGameTypes() {
                   MuteToggle, MuteButton>();
     RegisterTypes<BackgroundTower, DropItem, DropMark, Dropper, MakeCollidable, Tower>();
     RegisterTypes<BestLevelTime, HideUnderUI, LevelButton, LevelProgress, LevelSelector,
-                  LevelSelectorController, LevelTime, Mark, MenuButton, MenuStateItem, MeterMarks,
-                  OverlayButton, OverlayFail, OverlayWin, StartMessage, WorldButton,
+                  LevelSelectorController, LevelTime, Mark, MenuBackdrop, MenuButton, MenuStateItem,
+                  MeterMarks, OverlayButton, OverlayFail, OverlayWin, StartMessage, WorldButton,
                   WorldSelector>();
     RegisterTypes<BackKey, FollowViewBottom>();
     RegisterTypes<Projectile>();

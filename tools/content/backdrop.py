@@ -139,8 +139,14 @@ def ground(world):
     colours = p.WORLDS[world]
     spots = [piece("Spot%d" % i, [x, y], sprite("Circle", [0.5, 0.3], colours["spots"], ORDER_GROUND + 1))
              for i, (x, y) in enumerate([(-4.5, 2.2), (-3.6, 0.8), (4.2, 2.0), (3.3, 1.1), (-4.8, -0.2), (4.9, 0.4)])]
-    return obj("Ground", pos=[0, -4.5], components=[rect([2 * SIDE, 7.0], colours["soil"], ORDER_GROUND)], children=[
-        piece("Turf", [0, 3.35], rect([2 * SIDE, 0.3], colours["turf"], ORDER_GROUND + 1)),
+    # Soil, turf and spots are scenery; the cap belongs to the base and goes with it.
+    for spot in spots:
+        spot["layer"] = LAYER_GROUND
+    turf = piece("Turf", [0, 3.35], rect([2 * SIDE, 0.3], colours["turf"], ORDER_GROUND + 1))
+    turf["layer"] = LAYER_GROUND
+    return obj("Ground", pos=[0, -4.5], layer=LAYER_GROUND, components=[
+        rect([2 * SIDE, 7.0], colours["soil"], ORDER_GROUND)], children=[
+        turf,
         piece("Cap", [0, 4.42], rounded([6.1, 0.2], colours["cap"], 0.1, ORDER_BASE + 3)),
         piece("CapShade", [0, 4.33], rect([6.0, 0.05], colours["turf"], ORDER_BASE + 3)),
     ] + spots)

@@ -9,6 +9,7 @@ CONTENT = os.path.join(os.path.dirname(__file__), "..", "..", "content")
 # Layers (0-31). 2 is the engine's "ignore casts" layer.
 LAYER_DEFAULT = 0
 LAYER_IGNORE_CASTS = 2
+LAYER_GROUND = 4  # the ground around the base: scenery the menus still show
 LAYER_UI = 5
 LAYER_HAZARD = 8
 LAYER_BLOCK = 9

@@ -216,6 +216,8 @@ def cameras():
         comp("Camera", orthographicSize=9.6, backgroundColor=p.WORLDS["Meadow"]["bottom"], depth=0, isMain=True,
              clearMode="Nothing", cullingMask=~(1 << backdrop.LAYER_FAR)),
         comp("CameraPass", shader="vignette"),
+        # Behind the world and level menus only the scenery shows, not the last level played.
+        comp("MenuBackdrop", menuState=ref(GAME), menuCullingMask=(1 << LAYER_GROUND)),
         # Sounds pan by where they are across the play column.
         comp("AudioListener", halfWidth=5.4, stereoWidth=0.6),
         comp("CameraController", gameState=ref(GAME), baseTower=ref("Tower", "Tower"),
