@@ -9,6 +9,7 @@ import palette as p
 import backdrop
 
 GAME = "Game"
+BEATS = backdrop.BEATS
 CAMERA = "Cameras/PlayCamera"
 
 
@@ -257,6 +258,11 @@ def music():
     ])
 
 
+def beats():
+    """Listens to the music for the scenery that moves with it."""
+    return obj(BEATS, components=[comp("BeatDetector")])
+
+
 def pause():
     """The pause system and the game's pause: the overlay's buttons and the keys drive it."""
     layers = ["pause/" + name for name in PAUSE_LAYERS]
@@ -272,5 +278,5 @@ def pause():
 def build_all():
     from menus import canvas
     scene = {"objects": [game_root(), level_creator(), tower(), character(), cameras(), backdrop.backdrop(),
-                         decoration(), marks(), sounds(), music(), pause(), canvas()]}
+                         decoration(), marks(), sounds(), music(), beats(), pause(), canvas()]}
     write("scenes/Game.scene.json", scene, "The game: menus, one level at a time, the HUD and the overlays.")
