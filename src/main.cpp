@@ -10,6 +10,10 @@ int main(int argc, char** argv) {
     CLI::App cli{
         "Skystack: build a tower under your feet and climb past the hazards.\n"
         "With no options the game opens in a window at the world menu."};
+    cli.footer(
+        "Keys while playing: Space or the mouse button drops a block (hold to keep dropping),\n"
+        "Esc or P pauses and resumes (a lost window focus pauses too), R retries, M mutes,\n"
+        "F11 switches full screen.");
     skystack::GameOptions options;
     bool headless = false;
     bool offscreen = false;

@@ -15,6 +15,8 @@ namespace {
 
 constexpr sky::Vector2 kDeathForce{0.0f, 600.0f};
 constexpr float kDeathTorqueRange = 600.0f;
+// The animator trigger of the short shake that says a block did not lift the character.
+constexpr const char* kNotLiftedTrigger = "NotLifted";
 
 }  // namespace
 
@@ -41,6 +43,12 @@ void Character::Restart() {
         _body->SetVelocity({0.0f, 0.0f});
     }
     transform().SetPosition(_startPos);
+}
+
+void Character::ShowNotLifted() {
+    if (_hasDied) return;
+    if (auto* animator = sceneObject().GetComponentInChildren<sky::Animator>())
+        animator->SetTrigger(kNotLiftedTrigger);
 }
 
 void Character::OnTriggerEnter(sky::Collider2D& other) {

@@ -21,6 +21,9 @@ class Character : public sky::Component, public IRestart {
     bool HasDied() const { return _hasDied; }
     /// Alive, kinematic and still, back at its start position, showing "Build".
     void Restart() override;
+    /// Shows on screen that a block could not lift it (the "NotLifted" animation of its
+    /// animator); nothing once it has died.
+    void ShowNotLifted();
 
   protected:
     void OnFirstFrame() override;

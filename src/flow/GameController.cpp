@@ -67,6 +67,7 @@ void GameController::Restart() {
     _levelTime = 0.0f;
     _hasDied = false;
     _hasWon = false;
+    _isNewBest = false;
 }
 
 void GameController::StartPlaying() {
@@ -107,20 +108,24 @@ void GameController::DidWin() {
     if (_hasWon || _hasDied) return;
     if (LevelData* level = _loadedLevelData.Get()) {
         const float fastest = level->FastestTime();
-        if (fastest == 0.0f || fastest > _levelTime) level->SetFastestTime(_levelTime);
+        _isNewBest = fastest == 0.0f || fastest > _levelTime;
+        if (_isNewBest) level->SetFastestTime(_levelTime);
     }
     if (_completeSound) _completeSound->Play(false);
     if (_celebrate) _celebrate->StartCelebration();
+    FreezeProgress();
     _hasWon = true;
     SetMenu(MenuState::State::Success);
     if (gameState) gameState->SetState(GameState::State::NotPlaying);
     if (auto* creator = sky::Find<LevelCreator>(); creator != nullptr && creator->levelData) {
         creator->levelData->SetCompleted(true);
     }
+    Won.Raise();
 }
 
 void GameController::TouchedDanger() {
     if (_hasDied || _hasWon) return;
+    FreezeProgress();
     _hasDied = true;
     if (dieSound) dieSound->Play(false);
     if (auto* tower = sky::Find<Tower>()) tower->MakeThemFall();
@@ -167,6 +172,10 @@ void GameController::GotoLevelSelector() {
 }
 
 float GameController::GetDistToFinishLine() const {
+    return _hasDied || _hasWon ? _endDistToFinishLine : LiveDistToFinishLine();
+}
+
+float GameController::LiveDistToFinishLine() const {
     if (!_finishLine || !_character) return 0.0f;
     return _finishLine->transform().position().y - _character->transform().position().y;
 }

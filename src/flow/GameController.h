@@ -28,6 +28,8 @@ class GameController : public PlayStateScript, public IRestart {
     sky::Event<LevelData*> LevelLoaded;
     /// Played on death; authored.
     sky::Ref<RandomSound> dieSound;
+    /// Raised at the end of a win, once the record and the completion are stored.
+    sky::Event<> Won;
 
     /// Starts `levelData` (nullptr: the level creator builds a random level).
     void LoadLevel(LevelData* levelData);
@@ -43,7 +45,8 @@ class GameController : public PlayStateScript, public IRestart {
     void Restart() override;
 
     /// Finish line y minus character y, world units (positive while the finish is above);
-    /// 0 while no finish line is known.
+    /// 0 while no finish line is known. Once the attempt has ended (won or died) it stays as
+    /// it was at that moment, whatever becomes of the character.
     float GetDistToFinishLine() const;
     /// GetDistToFinishLine() over the distance at the start of play, clamped to [0, 1]: 1 at
     /// the start, 0 at or above the finish. 1 (no progress) while no distance was measured.
@@ -56,6 +59,9 @@ class GameController : public PlayStateScript, public IRestart {
     bool hasDied() const { return _hasDied; }
     /// Seconds played in the current attempt.
     float GetLevelTime() const { return _levelTime; }
+    /// The current attempt was won with a new fastest time (the first or a strictly faster
+    /// one) for its level.
+    bool IsNewBest() const { return _isNewBest; }
     /// The level being played; nullptr for a random level.
     LevelData* LoadedLevelData() const { return _loadedLevelData.Get(); }
 
@@ -71,9 +77,15 @@ class GameController : public PlayStateScript, public IRestart {
     void DidWin();
     /// Progress ratio of the current pass: distance over start distance (NaN when both are 0).
     float DistanceRatio() const;
+    /// Finish line y minus the character's y now.
+    float LiveDistToFinishLine() const;
+    /// Ends the attempt's progress where it stands.
+    void FreezeProgress() { _endDistToFinishLine = LiveDistToFinishLine(); }
 
     bool _hasDied = false;
     bool _hasWon = false;
+    bool _isNewBest = false;
+    float _endDistToFinishLine = 0.0f;
     sky::Ref<RandomSound> _completeSound;
     sky::Ref<Celebrate> _celebrate;
     sky::Ref<FinishLine> _finishLine;

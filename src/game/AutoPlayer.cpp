@@ -6,6 +6,7 @@
 
 #include "flow/Character.h"
 #include "flow/Danger.h"
+#include "flow/FollowViewBottom.h"
 #include "flow/GameState.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
@@ -56,6 +57,8 @@ void AutoPlayer::OnFrame() {
 void AutoPlayer::ObserveHazards() {
     std::vector<std::pair<const void*, OrientedBox>> sightings;
     for (const Danger* danger : sky::FindAll<Danger>()) {
+        // The edge under the view is no hazard to dodge: keeping up with the view keeps clear.
+        if (danger->GetComponent<FollowViewBottom>() != nullptr) continue;
         const sky::Transform& t = danger->transform();
         const sky::Vector3 scale = t.lossyScale();
         const float angle = t.eulerAngles().z * sky::kDeg2Rad;

@@ -47,33 +47,46 @@ std::unique_ptr<sky::EngineModule> MakeInput(const GameOptions& options, sky::Ap
     return input;
 }
 
+/// What the frames of a run use.
+struct GameSession {
+    explicit GameSession(const GameOptions& runOptions) : options(runOptions) {}
+    GameOptions options;
+    std::unique_ptr<sky::ScriptedInput> replay;
+    std::unique_ptr<sky::Application> app;
+    RunOutcome outcome;
+    sky::ScriptedInput* script = nullptr;
+    bool inputReady = true;
+};
+
 }  // namespace
 
-int RunGame(const GameOptions& options) {
+int RunGame(const GameOptions& runOptions) {
+    // In the browser the page runs the frames after Run has handed control back to it, when
+    // this stack is gone: what the frames use lives on the heap, for as long as the page.
+    auto session = std::make_unique<GameSession>(runOptions);
+    const GameOptions& options = session->options;
     sky::AppOptions appOptions = options.app;
-    std::unique_ptr<sky::ScriptedInput> replay;
     if (!options.replay.empty()) {
-        replay = sky::InputRecording::Load(options.replay);
-        if (!replay) return 1;  // the loader has said why
+        session->replay = sky::InputRecording::Load(options.replay);
+        if (!session->replay) return 1;  // the loader has said why
         // The replay keeps its frames' times; it lives in the input module for the whole run.
-        appOptions.recordedFrameDelta = [source = replay.get()](uint64_t frame) {
+        appOptions.recordedFrameDelta = [source = session->replay.get()](uint64_t frame) {
             return source->FrameDelta(frame);
         };
     }
     sky::AudioClips::SetRoot(appOptions.contentRoot / "sounds");
-    sky::Application app(appOptions);
-    RunOutcome outcome;
-    sky::ScriptedInput* script = nullptr;
-    bool inputReady = true;
+    session->app = std::make_unique<sky::Application>(appOptions);
+    sky::Application& app = *session->app;
+    GameSession& run = *session;
 
     // Content first, so that every later module can read preferences while it starts.
     app.AddModule([](sky::AppContext& context) {
         return std::make_unique<sky::ContentModule>(
             sky::ContentSettings{context.options.contentRoot, context.options.dataDirectory});
     });
-    app.AddModule([&](sky::AppContext& context) -> std::unique_ptr<sky::EngineModule> {
-        auto input = MakeInput(options, context, script, replay);
-        inputReady = input != nullptr;
+    app.AddModule([&run](sky::AppContext& context) -> std::unique_ptr<sky::EngineModule> {
+        auto input = MakeInput(run.options, context, run.script, run.replay);
+        run.inputReady = input != nullptr;
         return input;
     });
     app.AddModule([](sky::AppContext&) { return std::make_unique<sky::PhysicsWorld>(); });
@@ -83,8 +96,9 @@ int RunGame(const GameOptions& options) {
     });
     app.AddModule([](sky::AppContext&) { return std::make_unique<sky::UIModule>(); });
 
-    const int status = app.Run([&](sky::Engine& engine) {
-        if (!inputReady) {
+    const int status = app.Run([&run](sky::Engine& engine) {
+        const GameOptions& options = run.options;
+        if (!run.inputReady) {
             engine.RequestQuit();
             return;
         }
@@ -95,15 +109,15 @@ int RunGame(const GameOptions& options) {
             engine.RequestQuit();
             return;
         }
-        sky::SceneObject* run = engine.CreateObject("Run");
-        run->AddComponent<RunDirector>()->Configure(options, outcome);
-        if (script != nullptr) run->AddComponent<AutoPlayer>()->Configure(*script);
+        sky::SceneObject* director = engine.CreateObject("Run");
+        director->AddComponent<RunDirector>()->Configure(options, run.outcome);
+        if (run.script != nullptr) director->AddComponent<AutoPlayer>()->Configure(*run.script);
     });
     if (options.Unattended()) {
-        std::printf("%s\n", outcome.Line().c_str());
+        std::printf("%s\n", run.outcome.Line().c_str());
         std::fflush(stdout);
     }
-    if (!inputReady) return 1;
+    if (!run.inputReady) return 1;
     return status;
 }
 

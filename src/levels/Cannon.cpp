@@ -1,5 +1,6 @@
 #include "levels/Cannon.h"
 
+#include "flow/GameState.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -28,10 +29,16 @@ void Cannon::UpdateSettings(const LevelCreatorSettings& /*settings*/) { ApplyAut
 
 void Cannon::OnFirstFrame() {
     RestartItem::OnFirstFrame();
+    _gameState = sky::Find<GameState>();
     Prepare();
 }
 
+bool Cannon::IsPlayed() const {
+    return !_gameState || _gameState->GetState() == GameState::State::Playing;
+}
+
 void Cannon::OnFrame() {
+    if (!IsPlayed()) return;
     _timeSinceLastFire -= sky::Time::deltaTime();
     if (_timeSinceLastFire > 0.0f) return;
     _timeSinceLastFire += _finalFireInterval;  // the surplus carries over: shots keep rhythm

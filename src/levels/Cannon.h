@@ -7,7 +7,10 @@
 
 namespace skystack {
 
-/// A hazard that fires a projectile at a fixed interval. A projectile waits at the muzzle,
+class GameState;
+
+/// A hazard that fires a projectile at a fixed interval while a level is played (its
+/// countdown holds in the menus and on the result cards). A projectile waits at the muzzle,
 /// held still, until its shot; fired ones belong to the scene and physics alone moves them.
 class Cannon : public RestartItem, public IUseCreatorSettings {
     SKY_TYPE(Cannon)
@@ -40,10 +43,14 @@ class Cannon : public RestartItem, public IUseCreatorSettings {
     void ApplyAuthoredTiming();
     void Prepare();
     void Fire();
+    /// False while the scene's game state says nothing is played; true without a game state
+    /// (a cannon outside a level scene keeps its rhythm).
+    bool IsPlayed() const;
 
     float _finalFireInterval = 0.0f;
     float _timeSinceLastFire = 0.0f;  // a countdown, despite its name
     sky::Ref<sky::SceneObject> _preparedBullet;
+    sky::Ref<GameState> _gameState;
     bool _warnedUnusableBullet = false;
 };
 

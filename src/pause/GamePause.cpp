@@ -1,5 +1,6 @@
 #include "pause/GamePause.h"
 
+#include "flow/BackKey.h"
 #include "flow/GameController.h"
 #include "flow/GameState.h"
 #include "pause/PauseControls.h"
@@ -29,7 +30,7 @@ void GamePause::OnDestroy() {
 }
 
 void GamePause::OnFrame() {
-    if (sky::Input::GetKeyDown(sky::Key::Escape) || sky::Input::GetKeyDown(sky::Key::P)) {
+    if (BackKey::Pressed() || sky::Input::GetKeyDown(sky::Key::P)) {
         TooglePause();
     } else if (sky::Input::focusLost()) {
         Pause();

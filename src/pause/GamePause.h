@@ -13,12 +13,12 @@ class GameController;
 class GameState;
 class PauseControls;
 
-/// The pause of a level in play. Pauses on Escape or P, on the pause button, when the window
-/// loses the focus and when the app goes to the background; only while the game state is
-/// Playing. While paused the pause overlay shows, the controls hold the pause layers and the
-/// game clock, and the music plays on through a low-pass filter. Escape, P or RESUME resume;
-/// RETRY and BACK resume and then retry or go back to the level menu. Leaving Playing any other
-/// way resumes too, so the clock never stays stopped.
+/// The pause of a level in play. Pauses on the back key (Escape, the phone's Back) or P, on the
+/// pause button, when the window loses the focus and when the app goes to the background; only
+/// while the game state is Playing. While paused the pause overlay shows, the controls hold the
+/// pause layers and the game clock, and the music plays on through a low-pass filter. Escape, P or
+/// RESUME resume; RETRY and BACK resume and then retry or go back to the level menu. Leaving
+/// Playing any other way resumes too, so the clock never stays stopped.
 class GamePause : public sky::Component {
     SKY_TYPE(GamePause)
   public:

@@ -46,6 +46,7 @@ void DropItem::TryToConnect() {
     auto* tower = sky::Find<Tower>();
     if (hit == nullptr) {
         sky::Log::Info("Can't connect");
+        if (auto* character = sky::Find<Character>()) character->ShowNotLifted();
         // Nothing tracks the block otherwise; the tower removes it once it is out of play.
         if (tower != nullptr) tower->TrackUnconnected(*this);
         return;
@@ -89,6 +90,7 @@ void DropItem::Freeze() {
             character->transform().SetPosition(position + sky::Vector3{0.0f, kCharacterLift, 0.0f});
         } else {
             sky::Log::Info("Can't connect out of view");
+            character->ShowNotLifted();
         }
     }
     if (_body) {

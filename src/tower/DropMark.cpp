@@ -36,7 +36,7 @@ void DropMark::OnFrame() {
     _trigger.AdvanceClock(dt);
     _currRotation = _maxAngle * std::sin(_trigger.accTime() * speed);
     transform().SetRotation(sky::Quaternion::Euler(0.0f, 0.0f, _currRotation));
-    if (_trigger.AdvanceInput(dt, DropTrigger::IsInputHeld())) DropOne();
+    if (_trigger.AdvanceInput(dt, _press.Held(DropPress::Read()))) DropOne();
 }
 
 void DropMark::DropOne() {

@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "tower/DropPress.h"
 #include "tower/DropTrigger.h"
 
 namespace sky {
@@ -39,6 +40,7 @@ class DropMark : public sky::Component {
     void DropOne();
 
     DropTrigger _trigger;
+    DropPress _press;
     float _maxAngle = 45.0f;
     float _currRotation = 0.0f;
 };

@@ -1,12 +1,6 @@
 #include "tower/DropTrigger.h"
 
-#include "platform/input/Input.h"
-
 namespace skystack {
-
-bool DropTrigger::IsInputHeld() {
-    return sky::Input::GetKey(sky::Key::Space) || sky::Input::GetMouseButton(0);
-}
 
 void DropTrigger::AdvanceClock(float deltaTime) {
     float dt = deltaTime;

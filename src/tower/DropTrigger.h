@@ -12,9 +12,6 @@ class DropTrigger {
     /// How long a drop holds the clock still, seconds.
     static constexpr float kPauseAfterDrop = 0.05f;
 
-    /// Whether the drop input is held this frame: the Space key or the primary pointer.
-    static bool IsInputHeld();
-
     /// Advances the pause-adjusted clock by the part of `deltaTime` after the pause ran out.
     void AdvanceClock(float deltaTime);
     /// Takes this pass's input; true when a block should drop in this pass.

@@ -35,14 +35,18 @@ SKY_DEFINE_TYPE(Dropper) {
     fields.Field("character", &Dropper::character);
 }
 
-void Dropper::StartPlaying() { AddPlayRoutine(StartRoutine(DropNewBlocks())); }
+void Dropper::StartPlaying() {
+    // A press on the card that started the level, or one held from before, is not a drop.
+    _press.Forget();
+    AddPlayRoutine(StartRoutine(DropNewBlocks()));
+}
 
 sky::Routine Dropper::DropNewBlocks() {
     for (;;) {
         if (!gameController || !gameController->hasDied()) {
             const float dt = sky::Time::deltaTime();
             _trigger.AdvanceClock(dt);
-            if (_trigger.AdvanceInput(dt, DropTrigger::IsInputHeld())) DropOne();
+            if (_trigger.AdvanceInput(dt, _press.Held(DropPress::Read()))) DropOne();
         }
         co_await sky::NextFrame();
     }

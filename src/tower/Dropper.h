@@ -5,6 +5,7 @@
 
 #include "flow/PlayStateScript.h"
 #include "platform/core/Ref.h"
+#include "tower/DropPress.h"
 #include "tower/DropTrigger.h"
 
 namespace sky {
@@ -48,6 +49,7 @@ class Dropper : public PlayStateScript {
 
     sky::Ref<sky::SimpleAnimation> _dropEffect;
     DropTrigger _trigger;
+    DropPress _press;
     int32_t _itemId = 0;
 };
 

@@ -6,6 +6,8 @@
 #include "flow/RestartController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "tower/BackgroundTower.h"
 #include "tower/DropItem.h"
@@ -19,6 +21,19 @@ constexpr float kCleanUpDepth = 15.0f;
 constexpr size_t kMaxBackgroundTowers = 4;
 // Each older background tower moves this far from the start colour to the end colour.
 constexpr float kColorStepPerTower = 0.25f;
+// The push each block gets at a collapse, so that even a straight stack visibly comes down:
+// sideways speed, world units per second, and spin, degrees per second (each up to).
+constexpr float kCollapseSideSpeed = 2.0f;
+constexpr float kCollapseSpin = 120.0f;
+
+/// Sends a falling block sideways (alternating sides up the tower) with a little spin.
+void PushAside(DropItem& item, size_t index) {
+    sky::Rigidbody2D* body = item.GetBody();
+    if (body == nullptr) return;
+    const float side = index % 2 == 0 ? 1.0f : -1.0f;
+    body->SetVelocity({side * kCollapseSideSpeed * sky::Random::Range(0.5f, 1.0f), 0.0f});
+    body->SetAngularVelocity(sky::Random::Range(-kCollapseSpin, kCollapseSpin));
+}
 
 /// Destroys the entries below `lineY`, keeping the order of the rest. Destroyed entries
 /// count as gone too.
@@ -75,8 +90,11 @@ void Tower::Connect(DropItem& item) {
 void Tower::TrackUnconnected(DropItem& item) { _unconnectedItems.emplace_back(&item); }
 
 void Tower::MakeThemFall() {
-    for (const sky::Ref<DropItem>& item : _allItems) {
-        if (item) item->MakeItFall();
+    for (size_t i = 0; i < _allItems.size(); ++i) {
+        DropItem* item = _allItems[i].Get();
+        if (item == nullptr) continue;
+        item->MakeItFall();
+        PushAside(*item, i);
     }
 }
 

@@ -28,7 +28,8 @@ class Tower : public PlayStateScript, public IRestart {
     /// Keeps a block that found nothing to connect to, so that it is removed with the tower's
     /// blocks (below the clean-up line or at the next restart) instead of lying about for ever.
     void TrackUnconnected(DropItem& item);
-    /// Collapses the whole tower: every connected block falls and takes no more blocks.
+    /// Collapses the whole tower: every connected block falls, pushed aside so that any shape
+    /// comes down, and takes no more blocks.
     void MakeThemFall();
     /// The block connected last; nullptr when none or destroyed.
     DropItem* GetLastConnect() const { return _lastConnected.Get(); }

@@ -1,9 +1,8 @@
 #include "ui/BestLevelTime.h"
 
-#include <charconv>
-
 #include "flow/GameController.h"
 #include "levels/LevelData.h"
+#include "platform/core/Compat.h"
 #include "platform/core/Log.h"
 #include "platform/ui/UIText.h"
 #include "ui/SecondsText.h"
@@ -14,7 +13,7 @@ namespace {
 /// The shortest text that reads back as `value` ("12.5", "0").
 std::string PlainNumber(float value) {
     char buffer[32] = {};
-    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    const auto result = sky::compat::ToChars(buffer, buffer + sizeof(buffer), value);
     return std::string(buffer, result.ptr);
 }
 }  // namespace
@@ -23,6 +22,16 @@ SKY_DEFINE_TYPE(BestLevelTime) {
     fields.Inherit<PlayStateScript>();
     fields.Field("_text", &BestLevelTime::_text);
     fields.Field("_gameController", &BestLevelTime::_gameController);
+}
+
+void BestLevelTime::OnFirstFrame() {
+    PlayStateScript::OnFirstFrame();
+    if (_gameController) _gameController->Won.Subscribe(this, &BestLevelTime::UpdateText);
+}
+
+void BestLevelTime::OnDestroy() {
+    if (_gameController) _gameController->Won.Unsubscribe(this, &BestLevelTime::UpdateText);
+    PlayStateScript::OnDestroy();
 }
 
 void BestLevelTime::StartPlaying() { UpdateText(); }

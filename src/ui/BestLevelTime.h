@@ -12,7 +12,7 @@ namespace skystack {
 class GameController;
 
 /// Shows the loaded level's best time ("12.50s", or "-" before a first finish), refreshed
-/// when play starts; a record set during a play shows at the next start.
+/// when play starts and at once when a win sets a record.
 class BestLevelTime : public PlayStateScript {
     SKY_TYPE(BestLevelTime)
   public:
@@ -20,6 +20,8 @@ class BestLevelTime : public PlayStateScript {
     void UpdateText();
 
   protected:
+    void OnFirstFrame() override;
+    void OnDestroy() override;
     void StartPlaying() override;
 
   private:

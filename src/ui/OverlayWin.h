@@ -1,11 +1,19 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace sky {
+class UIText;
+}
 
 namespace skystack {
 
-/// What the win overlay's buttons call; each finds the game controller anew and does
-/// nothing without one.
+class GameController;
+
+/// The win card: each time it shows it tells the attempt's time and, when the time is a new
+/// record, shows its NEW BEST mark. Its buttons' operations find the game controller anew and
+/// do nothing without one.
 class OverlayWin : public sky::Component {
     SKY_TYPE(OverlayWin)
   public:
@@ -15,6 +23,18 @@ class OverlayWin : public sky::Component {
     void Next();
     /// Back to the level selection.
     void Back();
+    /// Fills in the time and the NEW BEST mark from the game controller.
+    void ShowResult();
+
+  protected:
+    void OnEnable() override { ShowResult(); }
+
+  private:
+    sky::Ref<GameController> _gameController;
+    /// Shows "TIME 12.34s"; authored.
+    sky::Ref<sky::UIText> _time;
+    /// Active only after a record; authored.
+    sky::Ref<sky::SceneObject> _newBest;
 };
 
 }  // namespace skystack

@@ -1,15 +1,16 @@
 #include "ui/SecondsText.h"
 
 #include <array>
-#include <charconv>
+
+#include "platform/core/Compat.h"
 
 namespace skystack {
 
 std::string FormatSeconds(float seconds) {
     // Room for any float in fixed notation with two decimals.
     std::array<char, 64> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), seconds,
-                                            std::chars_format::fixed, 2);
+    const auto [end, error] =
+        sky::compat::ToCharsFixed(buffer.data(), buffer.data() + buffer.size(), seconds, 2);
     if (error != std::errc{}) return "-";
     return std::string(buffer.data(), end) + "s";
 }

@@ -187,21 +187,36 @@ TEST_F(CharacterTest, ASplatSitsInsideTheSurfaceAndMovesWithItsHazard) {
     EXPECT_NEAR(splats[0]->transform().position().x, 3.7f, 1e-4f);
 }
 
-TEST_F(CharacterTest, TheDestroyerRemovesHazardsOnly) {
+TEST_F(CharacterTest, TheDestroyerRemovesOnlyHazardsThatPhysicsMoves) {
     sky::SceneObject* destroyer =
         MakeBox(play.world, "Destroyer", {0.0f, -20.0f, 0.0f}, {20.0f, 1.0f}, 0, true);
     destroyer->AddComponent<DangerDestroyer>();
-    Danger* hazard = MakeHazard({0.0f, -20.0f, 0.0f}, false);
-    hazard->sceneObject().AddComponent<sky::Rigidbody2D>()->SetBodyType(
-        sky::Rigidbody2D::BodyType::Kinematic);
-    sky::SceneObject* other =
-        MakeBox(play.world, "Other", {1.0f, -20.0f, 0.0f}, {1.0f, 1.0f}, 0, true);
-    other->AddComponent<sky::Rigidbody2D>()->SetBodyType(sky::Rigidbody2D::BodyType::Kinematic);
-    sky::Ref<sky::SceneObject> hazardObject = &hazard->sceneObject();
-    sky::Ref<sky::SceneObject> otherObject = other;
+    using BodyType = sky::Rigidbody2D::BodyType;
+    struct Case {
+        const char* name;
+        bool hazard;
+        BodyType body;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"a fired projectile", true, BodyType::Dynamic, true},
+        {"a hazard of the level", true, BodyType::Kinematic, false},
+        {"something else that falls", false, BodyType::Dynamic, false},
+    };
+    std::vector<sky::Ref<sky::SceneObject>> objects;
+    float x = -6.0f;
+    for (const Case& c : cases) {
+        sky::SceneObject* object =
+            c.hazard ? &MakeHazard({x, -20.0f, 0.0f}, false)->sceneObject()
+                     : MakeBox(play.world, "Other", {x, -20.0f, 0.0f}, {1.0f, 1.0f}, 0, true);
+        object->AddComponent<sky::Rigidbody2D>()->SetBodyType(c.body);
+        objects.emplace_back(object);
+        x += 3.0f;
+    }
     play.world.Step(2);
-    EXPECT_FALSE(hazardObject);
-    EXPECT_TRUE(otherObject);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(!objects[i], cases[i].removed) << cases[i].name;
+    }
 }
 
 }  // namespace

@@ -95,6 +95,18 @@ TEST_F(DropperTest, BlockNamesKeepCountingAcrossAttemptsAndLevels) {
     EXPECT_EQ(BlockNames(), std::vector<std::string>{"drop-item-3"});
 }
 
+TEST_F(DropperTest, APressHeldFromBeforePlayNeverDropsButTheNextOneDoes) {
+    play.controller->TouchedDanger();
+    input.PressKey(In(0), sky::Key::Space, 40);
+    play.world.Step(2);
+    play.controller->Retry();  // the old blocks go at the end of the frame
+    play.world.Step(40);
+    EXPECT_EQ(Drops(), 0) << "held across the start of play";
+    input.PressKey(In(1), sky::Key::Space, 1);
+    play.world.Step(4);
+    EXPECT_EQ(Drops(), 1);
+}
+
 TEST_F(DropperTest, NothingDropsOutsidePlayOrAfterDeath) {
     play.controller->TouchedDanger();  // play ends with the fail screen
     input.PressKey(In(0), sky::Key::Space, 5);

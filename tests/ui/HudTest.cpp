@@ -14,6 +14,7 @@
 #include "ui/Mark.h"
 #include "ui/MeterMarks.h"
 #include "ui/PlayFixture.h"
+#include "ui/SecondsText.h"
 
 namespace skystack {
 namespace {
@@ -118,6 +119,63 @@ TEST_F(HudTest, ProgressBarFillsFromStartToFinish) {
         EXPECT_EQ(bar->transform().localScale(), sky::Vector3(c.fill, 1.0f, 0.0f))
             << "height " << c.height;
     }
+}
+
+TEST_F(HudTest, WhenTheAttemptEndsTimeAndProgressStayAsTheyWereAtThatMoment) {
+    struct Case {
+        const char* name;
+        float endHeight;  // a win at 100, else a death
+        float heightAfter;
+        float fill;
+    };
+    const Case cases[] = {
+        {"a death, the figure flung up", 40.0f, 80.0f, 0.4f},
+        {"a death, the figure falling away", 40.0f, -30.0f, 0.4f},
+        {"a win", 100.0f, 20.0f, 1.0f},
+    };
+    play.AddController();
+    sky::UIText* text = AddText("Time");
+    auto* time = world.Create("LevelTime")->AddComponent<LevelTime>();
+    sky::test::Author(*time).Ref("_text", text).Ref("_gameController", play.controller);
+    SceneObject* bar = world.Create("Bar");
+    auto* progress = world.Create("Progress")->AddComponent<LevelProgress>();
+    progress->gameController = play.controller;
+    sky::test::Author(*progress).Ref("_bar", bar);
+    world.Step();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        play.SetCharacterHeight(0.0f);
+        play.StartLevel();
+        world.Step(4);
+        play.SetCharacterHeight(c.endHeight);
+        world.Step(2);  // a win is seen on the controller's next progress check
+        if (c.endHeight < 100.0f) play.controller->TouchedDanger();
+        ASSERT_EQ(play.menuState->GetState(),
+                  c.endHeight < 100.0f ? MenuState::State::Fail : MenuState::State::Success);
+        world.Step();
+        const std::string timeAtEnd = text->text;
+        play.SetCharacterHeight(c.heightAfter);
+        world.Step(6);
+        EXPECT_NEAR(bar->transform().localScale().x, c.fill, 1e-5f);
+        EXPECT_EQ(text->text, timeAtEnd);
+        play.controller->GotoLevelSelector();
+    }
+}
+
+TEST_F(HudTest, BestLevelTimeShowsANewRecordTheMomentItIsSet) {
+    play.AddController();
+    sky::UIText* text = AddText("Best");
+    auto* best = world.Create("BestLevelTime")->AddComponent<BestLevelTime>();
+    best->gameState = play.gameState;
+    sky::test::Author(*best).Ref("_text", text).Ref("_gameController", play.controller);
+    world.Step();
+    play.StartLevel();
+    EXPECT_EQ(text->text, "-");
+    world.Step(8);  // 2 s
+    play.SetCharacterHeight(100.0f);
+    world.Step(2);
+    ASSERT_EQ(play.menuState->GetState(), MenuState::State::Success);
+    EXPECT_EQ(text->text, FormatSeconds(play.controller->GetLevelTime()));
 }
 
 /// Height marks from a template, as authored: a label and a sound inside the mark.

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/ui/UIText.h"
 #include "ui/OverlayButton.h"
 #include "ui/OverlayFail.h"
 #include "ui/OverlayWin.h"
 #include "ui/PlayFixture.h"
+#include "ui/SecondsText.h"
 
 namespace skystack {
 namespace {
@@ -74,6 +76,36 @@ TEST_F(OverlayTest, ButtonsDoWhatTheirNamesSay) {
         EXPECT_EQ(play.gameState->GetState(), c.game);
         world.engine().DestroyImmediate(overlay);
         play.controller->GotoLevelSelector();
+    }
+}
+
+TEST_F(OverlayTest, TheWinCardTellsTheTimeAndMarksOnlyARecord) {
+    sky::SceneObject* overlay = MakeOverlay<OverlayWin>(world, {});
+    auto* time = world.Create("Time", overlay)->AddComponent<sky::UIText>();
+    sky::SceneObject* newBest = world.Create("NewBest", overlay);
+    sky::test::Author(*overlay->GetComponent<OverlayWin>())
+        .Ref("_gameController", play.controller)
+        .Ref("_time", time)
+        .Ref("_newBest", newBest);
+    struct Case {
+        int frames;  // of play before the finish, 1/60 s each
+        bool newBest;
+    };
+    // The first win is a record; a slower one is not; an equal one is not; a faster one is.
+    const Case cases[] = {{90, true}, {120, false}, {90, false}, {60, true}};
+    for (const Case& c : cases) {
+        overlay->SetActive(false);
+        play.SetCharacterHeight(0.0f);
+        play.StartLevel();
+        world.Step(c.frames);
+        const float atFinish = play.controller->GetLevelTime();
+        play.SetCharacterHeight(100.0f);
+        world.StepSeconds(0.25f);
+        ASSERT_EQ(play.menuState->GetState(), Menu::Success);
+        overlay->SetActive(true);  // as the card shows on the win
+        EXPECT_EQ(time->text, "TIME " + FormatSeconds(play.controller->GetLevelTime()));
+        EXPECT_GE(play.controller->GetLevelTime(), atFinish);
+        EXPECT_EQ(newBest->activeSelf(), c.newBest) << c.frames << " frames";
     }
 }
 

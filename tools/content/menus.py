@@ -132,7 +132,7 @@ def confetti_dots(top):
         image(colors[i], shape="Circle", raycast=False)]) for i, (x, y, d) in enumerate(spots)]
 
 
-def overlay(name, state, heading, subtitle, color, buttons, component, alive, scrim):
+def overlay(name, state, heading, subtitle, color, buttons, component, alive, scrim, fields=None, extra=()):
     path = CANVAS + "/" + name + "/Panel"
     height = 440 + 185 * len(buttons)
     top = height / 2
@@ -142,10 +142,23 @@ def overlay(name, state, heading, subtitle, color, buttons, component, alive, sc
                 children=[hero_face("Hero", 180, alive=alive)]),
         label("Heading", heading, FONT_BIG, color, pos=(0, top - 220), size=(820, 130)),
         label("Subtitle", subtitle, FONT_SMALL, "#26233A99", pos=(0, top - 320), size=(820, 70)),
-    ] + [button(caption.title(), caption, c, path=path, size=(560, 150), pos=(0, top - 470 - 185 * i), components=[
+    ] + [e(top) for e in extra] + [button(caption.title(), caption, c, path=path, size=(560, 150), pos=(0, top - 470 - 185 * i), components=[
         comp("OverlayButton", action=action)]) for i, (caption, c, action) in enumerate(buttons)])
-    return stretch(name, components=[state_item(state), comp(component),
+    return stretch(name, components=[state_item(state), comp(component, **(fields or {})),
                                      image(scrim, shape="Rectangle", radius=0)], children=[panel])
+
+
+def win_overlay():
+    """The win card; its subtitle is the attempt's time, and a ribbon on the badge marks a record."""
+    path = CANVAS + "/WinOverlay/Panel"
+    ribbon = lambda top: element("NewBest", pos=(0, top - 120), size=(300, 70), active=False, components=[
+        image(p.GOLD, radius=35, raycast=False)], children=[
+        stretch("Caption", components=[text("NEW BEST", FONT_SMALL, p.INK)])])
+    return overlay("WinOverlay", "Success", "YOU MADE IT!", "TIME 0.00s", p.BUTTON_GO,
+                   [("NEXT", p.BUTTON_GO, "Next"), ("RETRY", p.BUTTON_RETRY, "Retry"), ("BACK", p.BUTTON_BACK, "Back")],
+                   "OverlayWin", alive=True, scrim=p.SCRIM_LIGHT,
+                   fields=dict(_gameController=ref(GAME, "GameController"), _time=ref(path + "/Subtitle", "UIText"),
+                               _newBest=ref(path + "/NewBest")), extra=[ribbon])
 
 
 def pause_overlay():
@@ -244,9 +257,7 @@ def canvas():
     return obj(CANVAS, layer=LAYER_UI, components=[comp("Canvas", referenceResolution=[1080, 1920])], children=[
         world_menu(),
         start_message(),
-        overlay("WinOverlay", "Success", "YOU MADE IT!", "Right to the top!", p.BUTTON_GO,
-                [("NEXT", p.BUTTON_GO, "Next"), ("RETRY", p.BUTTON_RETRY, "Retry"), ("BACK", p.BUTTON_BACK, "Back")],
-                "OverlayWin", alive=True, scrim=p.SCRIM_LIGHT),
+        win_overlay(),
         overlay("FailOverlay", "Fail", "OUCH!", "The tower came down.", p.DANGER,
                 [("RETRY", p.BUTTON_RETRY, "Retry"), ("BACK", p.BUTTON_BACK, "Back")], "OverlayFail", alive=False, scrim=p.SCRIM),
         pause_overlay(),

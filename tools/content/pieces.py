@@ -118,6 +118,7 @@ def build_projectiles():
         comp("Danger", _blood=template_ref("Effects/Blood_1"), _mask=1 << LAYER_HAZARD),
         body("Dynamic", gravityScale=0.6), pauseable("PauseableRigidbody", "Hazards"),
         box([0.5, 0.5], trigger=True),
+        comp("Projectile", lifetime=10.0),
         # A cannon readies its next shot the moment it fires, so the shot sounds as it appears.
         comp("AudioSource", clip="cannon_shot", volume=0.5, playOnAwake=True, bus="Effects"),
         pauseable("PauseableSound", "Sounds"),
@@ -130,7 +131,7 @@ def build_projectiles():
         piece("Core", [0, 0], circle(0.22, p.DANGER, ORDER_HAZARD + 2)),
         piece("Hot", [0, 0], circle(0.1, p.WARNING, ORDER_HAZARD + 3)),
         piece("Shine", [-0.09, 0.1], circle(0.08, "#FFFFFF66", ORDER_HAZARD + 3)),
-    ]), "A cannon's shot, a spiked mine: kills on contact, falls out of play under gravity.")
+    ]), "A cannon's shot, a spiked mine: kills on contact; removed once out of play or after 10 s.")
 
 
 def build_decor():

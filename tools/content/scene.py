@@ -50,6 +50,7 @@ def game_root():
         comp("MenuState", _state="None"),
         comp("RestartController"),
         comp("DebugRestart"),
+        comp("BackKey"),
         comp("GameController", gameState=ref(GAME), dieSound=ref("Sounds/Die"), _completeSound=ref("Sounds/Win"),
              _celebrate=ref(CAMERA + "/Celebration"), _worlds="Worlds"),
         comp("MuteToggle"),
@@ -158,12 +159,19 @@ def character_animations():
                 {"path": "", "scale": keys((0, one), (0.05, [1.18, 0.78, 1]), (0.12, [0.94, 1.08, 1]),
                                           (0.18, one))},
                 {"path": "EyeLeft", "scale": keys((0, one))}, {"path": "EyeRight", "scale": keys((0, one))}]}},
+            # A short shake with a red flush: the block just dropped did not lift the figure.
+            {"name": "NotLifted", "next": "Idle", "clip": {"length": 0.3, "tracks": face(True) + [
+                {"path": "", "position": keys((0, [0, 0, 0]), (0.05, [-0.09, 0, 0]), (0.1, [0.09, 0, 0]),
+                                             (0.15, [-0.06, 0, 0]), (0.2, [0.04, 0, 0]), (0.25, [0, 0, 0]))},
+                {"path": "Body", "color": keys((0, p.DANGER), (0.3, p.HERO))},
+                {"path": "EyeLeft", "scale": keys((0, one))}, {"path": "EyeRight", "scale": keys((0, one))}]}},
             {"name": "Died", "clip": {"length": 0.4, "tracks": face(False) + [
                 {"path": "", "scale": keys((0, [1.25, 0.75, 1]), (0.12, [0.9, 1.15, 1]), (0.3, one))},
                 {"path": "Body", "color": keys((0, p.WHITE), (0.15, p.HERO))},
                 {"path": "EyeLeft", "scale": keys((0, one))}, {"path": "EyeRight", "scale": keys((0, one))}]}},
         ],
-        transitions=[{"trigger": "Build", "from": "", "to": "Build"}],
+        transitions=[{"trigger": "Build", "from": "", "to": "Build"},
+                     {"trigger": "NotLifted", "from": "", "to": "NotLifted"}],
         defaultState="Idle",
     )
 
@@ -219,7 +227,14 @@ def cameras():
              topColors=[p.WORLDS[w]["top"] for w in p.WORLD_ORDER], scenery=backdrop.scenery_refs()),
         comp("CameraPass", shader="sky"),
     ])
-    return obj("Cameras", children=[play, background])
+    return obj("Cameras", children=[play, background, fall_line()])
+
+
+def fall_line():
+    """Kills a character left behind by the climbing view: the top of its trigger is just below
+    the view's bottom edge, so the figure dies once it has mostly dropped out of sight."""
+    return obj("FallLine", layer=LAYER_HAZARD, components=[
+        comp("FollowViewBottom", offset=-1.3), comp("Danger"), body("Kinematic"), box([40.0, 2.0], trigger=True)])
 
 
 def decoration():
@@ -275,8 +290,12 @@ def pause():
     ])
 
 
+def touch_feedback():
+    return obj("Multitouch", components=[comp("TouchFeedback", ringColor="#FFFFFFCC", sortingOrder=ORDER_EFFECT + 10)])
+
+
 def build_all():
     from menus import canvas
     scene = {"objects": [game_root(), level_creator(), tower(), character(), cameras(), backdrop.backdrop(),
-                         decoration(), marks(), sounds(), music(), beats(), pause(), canvas()]}
+                         decoration(), marks(), sounds(), music(), beats(), pause(), touch_feedback(), canvas()]}
     write("scenes/Game.scene.json", scene, "The game: menus, one level at a time, the HUD and the overlays.")

@@ -43,3 +43,9 @@ def build_all():
         d = math.hypot((x + 0.5) / 32 - 1.0, (y + 0.5) / 32 - 1.0)
         return (255, 255, 255, round(255 * smooth(1.0 - d)))
     write_png("fx/glow", 64, 64, glow)
+
+    # A white ring with soft edges (where a finger landed).
+    def ring(x, y):
+        d = math.hypot((x + 0.5) / 32 - 1.0, (y + 0.5) / 32 - 1.0)
+        return (255, 255, 255, round(255 * smooth(1.0 - abs(d - 0.8) / 0.14)))
+    write_png("fx/ring", 64, 64, ring)

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <string>
 
@@ -62,15 +66,17 @@ bool Application::PumpEvents(Engine& engine) {
     bool open = true;
     while (SDL_PollEvent(&event) != 0) {
         switch (event.type) {
+#ifndef __EMSCRIPTEN__  // a page is left, not quit, and the browser owns full screen
             case SDL_QUIT:
                 open = false;
-                break;
-            case SDL_WINDOWEVENT:
-                _window->UpdateScreen();
                 break;
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0)
                     _window->ToggleFullscreen();
+                break;
+#endif
+            case SDL_WINDOWEVENT:
+                _window->UpdateScreen();
                 break;
             default:
                 break;
@@ -81,44 +87,49 @@ bool Application::PumpEvents(Engine& engine) {
     return open;
 }
 
-void Application::Loop(Engine& engine) {
+bool Application::Step() {
+    Engine& engine = *_engine;
+    if (_options.frames >= 0 && _pacing.frame >= _options.frames) return false;
+    if (_window && !PumpEvents(engine)) return false;
+    if (engine.quitRequested()) return false;
     const bool realTime = _options.mode == AppOptions::Mode::Window;
     const Uint64 frequency = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
-    Uint64 deadline = last;
-    for (int frame = 0; _options.frames < 0 || frame < _options.frames; ++frame) {
-        if (_window && !PumpEvents(engine)) break;
-        if (engine.quitRequested()) break;
-        float delta = _options.fixedFrameDelta;
-        if (realTime) {
-            const Uint64 now = SDL_GetPerformanceCounter();
-            delta = std::min(static_cast<float>(static_cast<double>(now - last) /
-                                                static_cast<double>(frequency)),
-                             engine.time().maximumDeltaTime);
-            last = now;
-        }
-        if (_options.recordedFrameDelta) {
-            if (const std::optional<float> recorded =
-                    _options.recordedFrameDelta(static_cast<uint64_t>(frame))) {
-                delta = *recorded;
-            }
-        }
-        engine.Frame(delta);
-        const int target = engine.time().targetFrameRate;
-        if (realTime && target > 0) {
-            const Uint64 period = frequency / static_cast<Uint64>(target);
-            deadline += period;
-            const Uint64 now = SDL_GetPerformanceCounter();
-            if (deadline + period < now)
-                deadline = now;  // fell far behind: do not rush to catch up
-            WaitUntil(deadline);
-        } else {
-            deadline = SDL_GetPerformanceCounter();
+    float delta = _options.fixedFrameDelta;
+    if (realTime) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        delta = std::min(static_cast<float>(static_cast<double>(now - _pacing.last) /
+                                            static_cast<double>(frequency)),
+                         engine.time().maximumDeltaTime);
+        _pacing.last = now;
+    }
+    if (_options.recordedFrameDelta) {
+        if (const std::optional<float> recorded =
+                _options.recordedFrameDelta(static_cast<uint64_t>(_pacing.frame))) {
+            delta = *recorded;
         }
     }
+    engine.Frame(delta);
+    ++_pacing.frame;
+    const int target = engine.time().targetFrameRate;
+#ifdef __EMSCRIPTEN__
+    constexpr bool paced = false;  // the browser's refresh paces the frames
+#else
+    const bool paced = realTime && target > 0;
+#endif
+    if (paced) {
+        const Uint64 period = frequency / static_cast<Uint64>(target);
+        _pacing.deadline += period;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (_pacing.deadline + period < now)
+            _pacing.deadline = now;  // fell far behind: do not rush to catch up
+        WaitUntil(_pacing.deadline);
+    } else {
+        _pacing.deadline = SDL_GetPerformanceCounter();
+    }
+    return true;
 }
 
-int Application::Run(const std::function<void(Engine&)>& setup) {
+void Application::Start(const std::function<void(Engine&)>& setup) {
     const bool drawing = _options.mode != AppOptions::Mode::Headless;
     if (drawing) {
         ShowFatalErrorsInMessageBox(_options.mode == AppOptions::Mode::Window);
@@ -128,27 +139,53 @@ int Application::Run(const std::function<void(Engine&)>& setup) {
     } else {
         Screen::SetSize(_options.width, _options.height);
     }
-    int status = 0;
-    {
-        Engine engine;
-        AppContext context{_options, engine, *this};
-        for (const ModuleFactory& factory : _factories) {
-            if (auto module = factory(context)) engine.AddModule(std::move(module));
-        }
-        auto* renderer = engine.AddModule(
-            std::make_unique<RenderModule>(MakeDevice(_window.get()), _options.contentRoot));
-        renderer->SetKeepFrames(!_options.screenshot.empty());
-        if (setup) setup(engine);
-        if (_options.frames < 0 && !drawing) {
-            Log::Info("APP: headless run without a frame limit; it ends when the game quits");
-        }
-        Loop(engine);
-        if (!_options.screenshot.empty() && !renderer->SaveScreenshot(_options.screenshot))
-            status = 1;
-        engine.Quit();
+    _engine = std::make_unique<Engine>();
+    AppContext context{_options, *_engine, *this};
+    for (const ModuleFactory& factory : _factories) {
+        if (auto module = factory(context)) _engine->AddModule(std::move(module));
     }
+    _renderer = _engine->AddModule(
+        std::make_unique<RenderModule>(MakeDevice(_window.get()), _options.contentRoot));
+    _renderer->SetKeepFrames(!_options.screenshot.empty());
+    if (setup) setup(*_engine);
+    if (_options.frames < 0 && !drawing) {
+        Log::Info("APP: headless run without a frame limit; it ends when the game quits");
+    }
+    _pacing.last = _pacing.deadline = SDL_GetPerformanceCounter();
+}
+
+int Application::Finish() {
+    int status = 0;
+    if (!_options.screenshot.empty() && !_renderer->SaveScreenshot(_options.screenshot)) status = 1;
+    _engine->Quit();
+    _renderer = nullptr;
+    _engine.reset();
     _window.reset();
     return status;
 }
+
+#ifdef __EMSCRIPTEN__
+int Application::Run(const std::function<void(Engine&)>& setup) {
+    Start(setup);
+    // Returns to the browser at once; the page then runs one frame per display refresh.
+    emscripten_set_main_loop_arg(
+        [](void* application) {
+            auto* app = static_cast<Application*>(application);
+            if (app->Step()) return;
+            emscripten_cancel_main_loop();
+            app->Finish();
+            Log::Info("APP: the game has stopped");
+        },
+        this, 0, 1);
+    return 0;
+}
+#else
+int Application::Run(const std::function<void(Engine&)>& setup) {
+    Start(setup);
+    while (Step()) {
+    }
+    return Finish();
+}
+#endif
 
 }  // namespace sky

@@ -13,6 +13,7 @@ namespace sky {
 
 class Application;
 class Engine;
+class RenderModule;
 class SdlEventSink;
 class Window;
 
@@ -49,7 +50,8 @@ class Application {
     /// Starts everything, calls `setup` once (load the first scene), runs frames until the
     /// frame limit or a quit, writes the screenshot if asked, and shuts down. Returns the
     /// process exit status: 0, or 1 when the screenshot could not be written. Set-up failures
-    /// end the process through FatalError.
+    /// end the process through FatalError. In the browser the page drives the frames: Run
+    /// never returns and the application must outlive the page.
     int Run(const std::function<void(Engine&)>& setup);
 
     const AppOptions& options() const { return _options; }
@@ -57,14 +59,28 @@ class Application {
     SDL_Window* sdlWindow() const;
 
   private:
+    /// Times of the frame loop, in performance-counter ticks.
+    struct Pacing {
+        uint64_t last = 0;
+        uint64_t deadline = 0;
+        int frame = 0;
+    };
+
+    void Start(const std::function<void(Engine&)>& setup);
     /// False once the player closed the window.
     bool PumpEvents(Engine& engine);
-    void Loop(Engine& engine);
+    /// Runs one frame; false when the run is over and no frame was run.
+    bool Step();
+    /// Writes the screenshot, shuts the engine down and closes the window; the exit status.
+    int Finish();
 
     AppOptions _options;
     std::vector<ModuleFactory> _factories;
     std::vector<SdlEventSink*> _sinks;
     std::unique_ptr<Window> _window;
+    std::unique_ptr<Engine> _engine;
+    RenderModule* _renderer = nullptr;
+    Pacing _pacing;
 };
 
 }  // namespace sky

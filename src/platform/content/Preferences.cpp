@@ -7,6 +7,7 @@
 #include "platform/content/AtomicFile.h"
 #include "platform/content/ContentModule.h"
 #include "platform/content/JsonFile.h"
+#include "platform/content/UserDataSync.h"
 #include "platform/core/Log.h"
 
 namespace sky {
@@ -164,11 +165,11 @@ bool PreferencesStore::Write() {
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [key, value] : _values) {
         std::visit(
-            [&document, &key](const auto& v) {
+            [&document, &name = key](const auto& v) {
                 if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>) {
-                    document[key] = detail::FloatToJson(v);
+                    document[name] = detail::FloatToJson(v);
                 } else {
-                    document[key] = v;
+                    document[name] = v;
                 }
             },
             value);
@@ -180,6 +181,7 @@ bool PreferencesStore::Write() {
         return false;
     }
     _savedChanges = _changes;
+    PersistUserData();
     return true;
 }
 

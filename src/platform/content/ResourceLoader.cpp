@@ -1,5 +1,6 @@
 #include "platform/content/ResourceLoader.h"
 
+#include "platform/content/BackgroundRead.h"
 #include "platform/content/ContentModule.h"
 #include "platform/content/ObjectTreeReader.h"
 #include "platform/core/Log.h"
@@ -91,8 +92,8 @@ std::shared_ptr<ResourceRequest> TemplateCache::LoadAsync(std::string_view path)
         request->_done = true;
         return request;
     }
-    request->_parsed = std::async(std::launch::async, ReadJsonFile, request->_file,
-                                  _paths.Display(request->_file), true);
+    request->_parsed =
+        ReadJsonFileInBackground(request->_file, _paths.Display(request->_file), true);
     _pending.push_back(request);
     return request;
 }
@@ -102,7 +103,7 @@ void TemplateCache::Poll() {
     size_t finished = 0;
     for (; finished < _pending.size(); ++finished) {
         ResourceRequest& request = *_pending[finished];
-        if (request._parsed.wait_for(std::chrono::seconds(0)) != std::future_status::ready) break;
+        if (!IsReadReady(request._parsed)) break;
         const ParsedJson parsed = request._parsed.get();
         auto it = _templates.find(request._key);  // a synchronous load may have come first
         request._result =

@@ -1,5 +1,6 @@
 #include "platform/content/SceneManager.h"
 
+#include "platform/content/BackgroundRead.h"
 #include "platform/content/ContentModule.h"
 #include "platform/content/ObjectTreeReader.h"
 #include "platform/core/Engine.h"
@@ -41,8 +42,7 @@ std::shared_ptr<SceneRequest> SceneLoading::LoadAsync(std::string_view name, Loa
     request->_name = std::string(name);
     request->_mode = mode;
     request->_file = *file;
-    request->_parsed =
-        std::async(std::launch::async, ReadJsonFile, *file, _paths.Display(*file), true);
+    request->_parsed = ReadJsonFileInBackground(*file, _paths.Display(*file), true);
     _pending.push_back(request);
     return request;
 }
@@ -60,7 +60,7 @@ void SceneLoading::Poll() {
     size_t finished = 0;
     for (; finished < _pending.size(); ++finished) {
         SceneRequest& request = *_pending[finished];
-        if (request._parsed.wait_for(std::chrono::seconds(0)) != std::future_status::ready) break;
+        if (!IsReadReady(request._parsed)) break;
         request._scene = Apply(request._name, request._mode, request._file, request._parsed.get());
         request._sceneId = request._scene != nullptr ? request._scene->id() : 0;
         request._done = true;

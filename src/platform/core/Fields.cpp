@@ -1,8 +1,9 @@
 #include "platform/core/Fields.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
+
+#include "platform/core/Compat.h"
 
 namespace sky {
 
@@ -10,9 +11,9 @@ namespace detail {
 nlohmann::json FloatToJson(float value) {
     if (!std::isfinite(value)) return value;  // JSON has no such number; it writes null
     char text[32] = {};
-    const auto written = std::to_chars(text, text + sizeof(text), value);
+    const auto written = compat::ToChars(text, text + sizeof(text), value);
     double shortest = value;
-    if (written.ec == std::errc()) std::from_chars(text, written.ptr, shortest);
+    if (written.ec == std::errc()) compat::FromChars(text, written.ptr, shortest);
     return shortest;
 }
 

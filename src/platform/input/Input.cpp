@@ -1,6 +1,12 @@
 #include "platform/input/Input.h"
 
+#include <SDL.h>
+
 #include <cassert>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "platform/core/Engine.h"
 #include "platform/input/InputModule.h"
@@ -38,6 +44,15 @@ Touch Input::GetTouch(int index) {
     assert(index >= 0 && index < static_cast<int>(touches.size()) && "touch index out of range");
     if (index < 0 || index >= static_cast<int>(touches.size())) return {};
     return touches[static_cast<size_t>(index)];
+}
+
+bool Input::hasTouchScreen() {
+#ifdef __EMSCRIPTEN__
+    // SDL learns of a touch screen only from its first touch in the page.
+    return EM_ASM_INT({ return navigator.maxTouchPoints > 0 || 'ontouchstart' in window; }) != 0;
+#else
+    return SDL_WasInit(SDL_INIT_EVENTS) != 0 && SDL_GetNumTouchDevices() > 0;
+#endif
 }
 
 }  // namespace sky

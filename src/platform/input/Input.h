@@ -32,6 +32,8 @@ class Input {
     static bool focusLost() { return frame().focusLost; }
     /// The whole snapshot.
     static const InputFrame& frame();
+    /// The device has a touch screen (in the browser: the page reports touch points).
+    static bool hasTouchScreen();
 };
 
 }  // namespace sky

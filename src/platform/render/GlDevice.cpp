@@ -11,6 +11,13 @@
 namespace sky {
 
 namespace {
+/// GL keeps an error until it is read: one left by an earlier, unrelated call would be taken
+/// for the failure of the call about to be checked. Bounded, as a lost context may repeat one.
+void ClearPendingErrors() {
+    for (int i = 0; i < 32 && glGetError() != GL_NO_ERROR; ++i) {
+    }
+}
+
 // Attribute slots of the sprite program.
 constexpr GLuint kPosition = 0, kTexCoord = 1, kColor = 2, kShape = 3, kRadius = 4;
 
@@ -141,6 +148,7 @@ bool GlDevice::Initialise(std::string& error) {
     if (_solid.id == 0) return false;
     _textured.id = Link(kSpriteVertex, kTexturedFragment, attributes, error);
     if (_textured.id == 0) return false;
+    ClearPendingErrors();
     GLuint buffers[4] = {};
     glGenBuffers(4, buffers);
     _vertexBuffer = buffers[0];
@@ -198,6 +206,7 @@ int GlDevice::Uniform(Program& program, const std::string& name) {
 }
 
 TextureId GlDevice::CreateTexture(int width, int height, const uint8_t* rgba, bool smooth) {
+    ClearPendingErrors();
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);

@@ -9,6 +9,7 @@ struct ScreenState {
     int width = Screen::kDefaultWidth;
     int height = Screen::kDefaultHeight;
     float dpi = Screen::kDefaultDpi;
+    float reportedDpi = 0.0f;
     float pixelsPerPoint = 1.0f;
 };
 
@@ -21,6 +22,7 @@ ScreenState& State() {
 int Screen::width() { return State().width; }
 int Screen::height() { return State().height; }
 float Screen::dpi() { return State().dpi; }
+float Screen::reportedDpi() { return State().reportedDpi; }
 float Screen::pixelsPerPoint() { return State().pixelsPerPoint; }
 
 void Screen::SetSize(int widthPx, int heightPx) {
@@ -30,6 +32,7 @@ void Screen::SetSize(int widthPx, int heightPx) {
 
 void Screen::SetDpi(float dotsPerInch) {
     State().dpi = dotsPerInch > 0.0f ? dotsPerInch : kDefaultDpi;
+    State().reportedDpi = dotsPerInch > 0.0f ? dotsPerInch : 0.0f;
 }
 
 void Screen::SetPixelsPerPoint(float scale) {

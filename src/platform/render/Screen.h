@@ -13,6 +13,8 @@ class Screen {
     static int height();
     /// Dots per inch of the display; 96 when the display does not say.
     static float dpi();
+    /// Dots per inch as the display reported them; 0 when it does not say.
+    static float reportedDpi();
     /// Drawable pixels per window point (1 unless high-DPI); input converts SDL coordinates
     /// with it.
     static float pixelsPerPoint();

@@ -29,6 +29,12 @@ void UIModule::BeginFrame(Engine& engine) {
     _pointer.Update(_layout, Input::frame());
 }
 
+bool UIModule::PrimaryPressTaken() {
+    const Engine* engine = Engine::CurrentOrNull();
+    const UIModule* ui = engine != nullptr ? engine->GetModule<UIModule>() : nullptr;
+    return ui != nullptr && ui->pointer().pressTaken();
+}
+
 void UIModule::Render(Engine& /*engine*/) {
     _layout.Build(ScreenSize());
     const UIButton* pressed = _pointer.pressedButtonUnderPointer();

@@ -24,6 +24,9 @@ class UIModule : public EngineModule, public ScreenOverlay {
     const UILayout& layout() const { return _layout; }
     /// The pointer state (which button is held down).
     const UIPointer& pointer() const { return _pointer; }
+    /// Whether the primary pointer's latest press went to the UI in the running engine (see
+    /// UIPointer::pressTaken); false without an engine or a UI module.
+    static bool PrimaryPressTaken();
 
   private:
     UILayout _layout;

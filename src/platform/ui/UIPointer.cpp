@@ -17,16 +17,17 @@ void UIPointer::Update(const UILayout& layout, const InputFrame& input) {
     // open was released first and pressed again; otherwise it is a tap.
     if (down && up && _pressActive) {
         Release(target);
-        Press(target);
+        Press(target, hit != nullptr);
     } else {
-        if (down) Press(target);
+        if (down) Press(target, hit != nullptr);
         if (up) Release(target);
     }
     _underPointer = _pressActive ? target : nullptr;
 }
 
-void UIPointer::Press(const Ref<UIButton>& target) {
+void UIPointer::Press(const Ref<UIButton>& target, bool onUI) {
     _pressActive = true;
+    _pressTaken = onUI;
     _pressed = target;
 }
 

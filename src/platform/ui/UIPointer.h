@@ -17,14 +17,18 @@ class UIPointer {
     void Update(const UILayout& layout, const InputFrame& input);
     /// The button pressed and not yet released, if it is still under the pointer.
     UIButton* pressedButtonUnderPointer() const;
+    /// Whether the latest press began on an element that takes hits (a button or a raycast
+    /// target), so the world below should not see it; kept until the next press.
+    bool pressTaken() const { return _pressTaken; }
 
   private:
-    void Press(const Ref<UIButton>& target);
+    void Press(const Ref<UIButton>& target, bool onUI);
     void Release(const Ref<UIButton>& target);
 
     Ref<UIButton> _pressed;
     Ref<UIButton> _underPointer;
     bool _pressActive = false;
+    bool _pressTaken = false;
 };
 
 }  // namespace sky

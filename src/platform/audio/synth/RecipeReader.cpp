@@ -474,7 +474,7 @@ void RecipeReader::ReadPattern(const json& j, const std::string& where,
     for (const auto& [name, value] : j.items()) {
         const std::string at = Join(where, name);
         auto it = std::find_if(instruments.begin(), instruments.end(),
-                               [&name](const Instrument& i) { return i.name == name; });
+                               [&key = name](const Instrument& i) { return i.name == key; });
         if (it == instruments.end()) {
             if (name != "comment") _diag.Warn(at, "no instrument named " + name);
             continue;
