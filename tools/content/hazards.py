@@ -55,7 +55,7 @@ def saw(name, pos, distance_x=0.0, distance_y=0.0, speed=0.5, offset=0.0, diamet
     grind = [comp("CollisionSoundLoopedVolumeBasedVelocity", _speedRigibody=local_ref(), _maxVelocity=top_speed,
                   _pitchMin=0.8, _pitchMax=1.25, _sound=local_ref("Grind"))] if sliding else []
     grind_source = [obj("Grind", components=[
-        comp("AudioSource", clip="saw_grind", volume=0.45, loop=True, playOnAwake=False),
+        comp("AudioSource", clip="saw_grind", volume=0.22, loop=True, playOnAwake=False),
         pauseable("PauseableSound", "Sounds")])] if sliding else []
     blade = obj("Blade", layer=LAYER_HAZARD, components=[
         danger(), body("Kinematic"), pauseable("PauseableRigidbody", "Hazards"), box([diameter * 0.8, diameter * 0.8], trigger=True),
@@ -103,7 +103,7 @@ def pendulum(name, pivot, length=4.0, angle=50.0, speed=0.5, offset=0.0, start=0
     # Full scale: the swing's top angular speed at the default saw speed.
     blade = obj("Blade", pos=[0, -length], layer=LAYER_HAZARD, components=[
         danger(), body("Kinematic"), pauseable("PauseableRigidbody", "Hazards"), box([1.3, 0.5], trigger=True)] + looks,
-        children=parts + [whoosh(angle * speed * math.pi, 0.16)])
+        children=parts + [whoosh(angle * speed * math.pi, 0.12)])
     mount = obj("Mount", children=outlined_circle("Plate", 0.46, p.STEEL, ORDER_HAZARD + 1, outline=0.05) + [
         piece("Pin", [0, 0], circle(0.16, p.INK, ORDER_HAZARD + 3))])
     return [obj(name, pos=pivot, rot=start, components=[
@@ -123,7 +123,7 @@ def rotor(name, centre, half_length=1.8, speed=60.0, arms=1):
             rounded([length + 2 * OUTLINE, 0.32 + 2 * OUTLINE], p.INK, 0.16 + OUTLINE, ORDER_HAZARD)], children=[
             piece("Face", [0, 0], rounded([length, 0.32], p.DANGER, 0.16, ORDER_HAZARD + 1)),
             piece("Shade", [0, -0.1], rounded([length - 0.2, 0.06], p.DANGER_DARK, 0.03, ORDER_HAZARD + 2)),
-        ] + stripes + ([whoosh(abs(speed) * 1.5, 0.12), warning_label(half_length * 0.55)] if i == 0 else [])))
+        ] + stripes + ([whoosh(abs(speed) * 1.5, 0.1), warning_label(half_length * 0.55)] if i == 0 else [])))
     hub = obj("Hub", children=outlined_circle("Plate", 0.56, p.STEEL, ORDER_HAZARD + 4, outline=0.05) + [
         piece("Bolt", [0, 0], circle(0.2, p.STEEL_DARK, ORDER_HAZARD + 6)),
         piece("Slot", [0, 0], rect([0.14, 0.04], p.INK, ORDER_HAZARD + 7), rot=45)])

@@ -125,7 +125,7 @@ def build_projectiles():
         spikes,
     ], children=[
         # Whistles while the shot fired just before it flies (it is readied as that one fires).
-        obj("Whistle", components=[comp("AudioSource", clip="whistle", volume=0.22, playOnAwake=True),
+        obj("Whistle", components=[comp("AudioSource", clip="whistle", volume=0.16, playOnAwake=True),
                                    pauseable("PauseableSound", "Sounds")]),
         piece("Shell", [0, 0], circle(0.44, "#3B3757", ORDER_HAZARD + 1)),
         piece("Core", [0, 0], circle(0.22, p.DANGER, ORDER_HAZARD + 2)),
