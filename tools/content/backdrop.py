@@ -55,10 +55,11 @@ FLARE = {"length": 0.35, "tracks": [{"path": "", "scale": [
 
 def windmill(pos):
     """A little windmill on the hills whose sails spin."""
-    sails = [piece("Sail%d" % i, [0, 0], rounded([0.12, 0.9], "#FFFFFFCC", 0.05, ORDER_DECOR - 13), rot=90 * i)
+    sails = [piece("Sail%d" % i, [0, 0], rounded([0.12, 0.9], "#FFFFFFCC", 0.05, ORDER_DECOR - 10), rot=90 * i)
              for i in range(2)]
+    # In front of the near hills, which it stands on.
     return far("Windmill", pos, polygon([(-0.18, -0.9), (0.18, -0.9), (0.1, 0.1), (-0.1, 0.1)], "#5A7D3A",
-                                        ORDER_DECOR - 14), children=[
+                                        ORDER_DECOR - 11), children=[
         obj("Sails", pos=[0, 0.1], layer=LAYER_FAR, components=[comp("RotateEffect")], children=sails)])
 
 
@@ -91,7 +92,7 @@ def meadow():
         ridge("FarHills", world["far"], rolling(-7, 7, -6.2, 3, 1.6, 0.6), ORDER_DECOR - 16),
         ridge("NearHills", world["near"], rolling(-7, 7, -7.6, 2, 1.4, 2.2), ORDER_DECOR - 12),
         *trees,
-        windmill([-2.2, -5.9]),
+        windmill([-2.4, -5.3]),
     ])
 
 
