@@ -72,7 +72,12 @@
     fill.style.width = '100%';
   };
   // The data loader registers its own steps on these lists before this file runs.
-  Module.postRun = (Module.postRun || []).concat(function () { screen.classList.add('hidden'); });
+  Module.postRun = (Module.postRun || []).concat(function () {
+    screen.classList.add('hidden');
+    // The game's first frame is drawn in the next animation frame, before this callback:
+    // when the page was ready to play, for tests and measurements.
+    requestAnimationFrame(function () { window.skystackFirstFrame = performance.now(); });
+  });
 
   if (!hasWebGL()) {
     Module.noInitialRun = true;
