@@ -10,8 +10,13 @@
 #include <string>
 #include <vector>
 
+<<<<<<< HEAD
+#include "game/GameTypes.h"
+=======
 #include "flow/RestartController.h"
+>>>>>>> main
 #include "levels/LevelCreator.h"
+#include "platform/app/EngineTypes.h"
 #include "platform/content/ContentModule.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -85,6 +90,8 @@ double RebuildMs(sky::Engine& engine, skystack::LevelCreator& creator,
 }  // namespace
 
 int main() {
+    sky::RegisterEngineTypes();
+    skystack::RegisterGameTypes();
     const fs::path root =
         fs::temp_directory_path() /
         ("skystack-bench-levels-" + std::to_string(Clock::now().time_since_epoch().count()));
