@@ -10,11 +10,8 @@
 #include <string>
 #include <vector>
 
-<<<<<<< HEAD
-#include "game/GameTypes.h"
-=======
 #include "flow/RestartController.h"
->>>>>>> main
+#include "game/GameTypes.h"
 #include "levels/LevelCreator.h"
 #include "platform/app/EngineTypes.h"
 #include "platform/content/ContentModule.h"
