@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/Mixer.h"
 #include "platform/content/ResourceLoader.h"
 #include "support/AudioTestClips.h"
 #include "support/DiskAudio.h"
@@ -18,8 +20,9 @@
 namespace skystack {
 namespace {
 
-// Above this the mixer's soft clipper starts to bend the sound.
-constexpr float kClipKnee = 0.9f;
+// Just under the master limiter's ceiling: a peak above it means the limiter had to pull the
+// whole mix down.
+const float kHeadroom = 0.98f * std::pow(10.0f, sky::Mixer::kCeilingDb / 20.0f);
 
 /// The music's authored volume in the game scene.
 float MusicVolume() {
@@ -34,7 +37,7 @@ float MusicVolume() {
     return 1.0f;
 }
 
-TEST(MotionSoundMixTest, EverythingThatMovesPlayingAtFullSpeedOverTheMusicDoesNotClip) {
+TEST(MotionSoundMixTest, EverythingThatMovesPlayingAtFullSpeedOverTheMusicLeavesTheLimiterIdle) {
     sky::test::TestWorld world;
     sky::test::AddTestContent(world, SKYSTACK_CONTENT_DIR);
     const auto file = world.dataDir() / "mix.raw";
@@ -76,7 +79,7 @@ TEST(MotionSoundMixTest, EverythingThatMovesPlayingAtFullSpeedOverTheMusicDoesNo
     world.engine().Quit();
     const std::vector<float> samples = sky::test::DiskAudio::Read(file);
     ASSERT_GT(samples.size(), 48000u);
-    EXPECT_LT(sky::test::Peak(samples), kClipKnee);
+    EXPECT_LT(sky::test::Peak(samples), kHeadroom);
     EXPECT_GT(sky::test::Peak(samples), 0.2f);
 }
 
