@@ -53,6 +53,7 @@
 #include "pause/ReadyPauseables.h"
 #include "platform/core/TypeInfo.h"
 #include "sound/AdvancedSound.h"
+#include "sound/ArmWhenFalling.h"
 #include "sound/CollisionSoundBase.h"
 #include "sound/CollisionSoundLoopedVolumeBasedOnAngularVel.h"
 #include "sound/CollisionSoundLoopedVolumeBasedVelocity.h"
@@ -113,7 +114,7 @@ void RegisterGameTypes() {
                   WorldSelector>();
     RegisterTypes<BackKey, FollowViewBottom>();
     RegisterTypes<Projectile>();
-    RegisterTypes<CollisionSoundBase, CollisionSoundLoopedVolumeBasedOnAngularVel,
+    RegisterTypes<ArmWhenFalling, CollisionSoundBase, CollisionSoundLoopedVolumeBasedOnAngularVel,
                   CollisionSoundLoopedVolumeBasedVelocity, CollisionSoundWithCooldown,
                   LoopedSoundBasedOnAngularVel, RandomSoundWithVolumeBasedOnAngularVel>();
     RegisterTypes<MultitouchManager, TouchFeedback>();

@@ -9,6 +9,7 @@ import palette as p
 import backdrop
 
 GAME = "Game"
+BEATS = backdrop.BEATS
 CAMERA = "Cameras/PlayCamera"
 # The HUD's band of progress bar and time pills, which the height marks' labels keep clear of.
 HUD_TOP = "Canvas/HUD/TopBand"
@@ -281,6 +282,11 @@ def music():
     ])
 
 
+def beats():
+    """Listens to the music for the scenery that moves with it."""
+    return obj(BEATS, components=[comp("BeatDetector")])
+
+
 def pause():
     """The pause system and the game's pause: the overlay's buttons and the keys drive it."""
     layers = ["pause/" + name for name in PAUSE_LAYERS]
@@ -300,5 +306,5 @@ def touch_feedback():
 def build_all():
     from menus import canvas
     scene = {"objects": [game_root(), level_creator(), tower(), character(), cameras(), backdrop.backdrop(),
-                         decoration(), marks(), sounds(), music(), pause(), touch_feedback(), canvas()]}
+                         decoration(), marks(), sounds(), music(), beats(), pause(), touch_feedback(), canvas()]}
     write("scenes/Game.scene.json", scene, "The game: menus, one level at a time, the HUD and the overlays.")
