@@ -32,6 +32,9 @@ constexpr float kDropLatency = 2.0f * kFrame;
 constexpr int kLookAhead = 12;
 constexpr float kRestSeconds = 0.45f;
 constexpr float kViewHalfWidth = 4.6f;
+// Hazards are watched from a screen below the view to a screen above it: far enough that each
+// has a few frames of history before it can matter, and nothing further costs a frame.
+constexpr float kSightHalfHeights = 3.0f;
 // Sideways steps the tower may lean by; a drop within a block's width still lands on top.
 constexpr float kLeans[] = {0.0f, -0.45f, 0.45f, -0.85f, 0.85f};
 }  // namespace
@@ -56,10 +59,15 @@ void AutoPlayer::OnFrame() {
 
 void AutoPlayer::ObserveHazards() {
     std::vector<std::pair<const void*, OrientedBox>> sightings;
+    const sky::Camera* camera = sky::Camera::main();
     for (const Danger* danger : sky::FindAll<Danger>()) {
         // The edge under the view is no hazard to dodge: keeping up with the view keeps clear.
         if (danger->GetComponent<FollowViewBottom>() != nullptr) continue;
         const sky::Transform& t = danger->transform();
+        if (camera != nullptr && std::fabs(t.position().y - camera->transform().position().y) >
+                                     kSightHalfHeights * camera->orthographicSize) {
+            continue;
+        }
         const sky::Vector3 scale = t.lossyScale();
         const float angle = t.eulerAngles().z * sky::kDeg2Rad;
         for (const sky::BoxCollider2D* box :

@@ -30,9 +30,11 @@ class LevelData : public sky::DataAsset {
     bool Completed() const;
     /// Stores 1 or 0.
     void SetCompleted(bool completed);
-    /// The stored fastest time in seconds; 0 when none was recorded.
+    /// The stored fastest time in seconds; 0 when none was recorded or the stored value is no
+    /// positive, normal number (a warning then).
     float FastestTime() const;
-    /// Stores `seconds` unchanged; the caller decides whether it is faster.
+    /// Stores `seconds` unchanged; the caller decides whether it is faster. A time that is no
+    /// positive, normal number is refused with a warning.
     void SetFastestTime(float seconds);
 
     /// "levels_completed__" followed by the level's name.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "levels/ViewRange.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 
@@ -27,6 +28,7 @@ void MoveLeftToRight::OnFirstFrame() {
 
 void MoveLeftToRight::OnFrame() {
     _passedTime += sky::Time::deltaTime();
+    if (FarFromView(_startPos)) return;
     const float c = std::cos(timeOffset + _passedTime * _finalSpeed * sky::kPi);
     transform().SetPosition(
         {_startPos.x + moveDistanceX * c, _startPos.y + moveDistanceY * c, _startPos.z});

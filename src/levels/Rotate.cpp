@@ -1,5 +1,6 @@
 #include "levels/Rotate.h"
 
+#include "levels/ViewRange.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 
@@ -23,6 +24,7 @@ void Rotate::OnFirstFrame() {
 
 void Rotate::OnFrame() {
     _passedTime += sky::Time::deltaTime();
+    if (FarFromView(transform().position())) return;
     transform().SetEulerAngles(_startRotation + _finalSpeed * _passedTime);
 }
 

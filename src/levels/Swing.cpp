@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "levels/ViewRange.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 
@@ -25,6 +26,7 @@ void Swing::OnFirstFrame() {
 
 void Swing::OnFrame() {
     _passedTime += sky::Time::deltaTime();
+    if (FarFromView(transform().position())) return;
     const float c = std::cos(timeOffset + _passedTime * _finalSpeed * sky::kPi);
     transform().SetEulerAngles({0.0f, 0.0f, _startRotationZ + swingAngle * c});
 }

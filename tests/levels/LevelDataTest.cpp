@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,30 @@ TEST_F(LevelDataTest, FastestTimeIsStoredUnchanged) {
     EXPECT_EQ(sky::Preferences::GetFloat("levels_time__levels/Chain", 0.0f), 12.5f);
     chain->SetFastestTime(40.0f);
     EXPECT_EQ(chain->FastestTime(), 40.0f) << "whether it is faster is the caller's decision";
+}
+
+TEST(LevelBestTimeTest, StoredTimesThatNoRunMakesShowAsNoBestTime) {
+    sky::test::TestWorld world;
+    const std::string denormal = "1e-40";
+    sky::test::WriteTestFile(world.dataDir() / "preferences.json", R"({
+        "levels_time__levels/Chain": -3.5, "levels_time__levels/Second": )" +
+                                                                       denormal + R"(,
+        "levels_time__levels/Third": 0, "levels_completed__levels/Chain": 1 })");
+    sky::test::AddTestContent(world, LevelFixtures());
+    for (const char* name : {"levels/Chain", "levels/Second", "levels/Third"}) {
+        EXPECT_EQ(sky::DataAssets::Find<LevelData>(name)->FastestTime(), 0.0f) << name;
+    }
+    EXPECT_EQ(world.log().Count(sky::Log::Level::Warning, "Ignoring a best time"), 3);
+    EXPECT_EQ(sky::DataAssets::Find<WorldData>("levels/World1")->GetAccTime(), 0.0f);
+    EXPECT_TRUE(sky::DataAssets::Find<LevelData>("levels/Chain")->Completed()) << "kept";
+
+    LevelData* chain = sky::DataAssets::Find<LevelData>("levels/Chain");
+    for (float refused : {0.0f, -1.0f, 1e-40f, std::nanf(""), INFINITY}) {
+        chain->SetFastestTime(refused);
+        EXPECT_EQ(chain->FastestTime(), 0.0f) << refused;
+    }
+    chain->SetFastestTime(9.5f);
+    EXPECT_EQ(chain->FastestTime(), 9.5f) << "the next real win replaces the odd value";
 }
 
 TEST_F(LevelDataTest, WorldProgressAndTimeFollowTheStoreAtOnce) {

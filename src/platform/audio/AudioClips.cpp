@@ -1,7 +1,5 @@
 #include "platform/audio/AudioClips.h"
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <mutex>
 #include <string>
@@ -9,6 +7,7 @@
 
 #include "platform/audio/WavFile.h"
 #include "platform/audio/synth/SoundRecipe.h"
+#include "platform/content/JsonFile.h"
 #include "platform/core/Log.h"
 
 namespace sky {
@@ -26,20 +25,14 @@ Library& TheLibrary() {
     return library;
 }
 
-bool ReadBytes(const std::filesystem::path& path, std::vector<uint8_t>& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
 std::shared_ptr<const AudioClip> LoadWav(const std::filesystem::path& path,
                                          const std::string& name) {
-    std::vector<uint8_t> bytes;
-    if (!ReadBytes(path, bytes)) {
-        Log::Error("AUDIO: cannot read " + path.string());
+    FileText read = ReadFileText(path);
+    if (!read.text) {
+        Log::Error("AUDIO: " + path.string() + " " + read.error);
         return nullptr;
     }
+    const std::vector<uint8_t> bytes(read.text->begin(), read.text->end());
     PcmData pcm;
     std::string error;
     if (!WavFile::Decode(bytes, pcm, error)) {
@@ -51,21 +44,6 @@ std::shared_ptr<const AudioClip> LoadWav(const std::filesystem::path& path,
 
 constexpr const char* kRecipeExtension = ".sound.json";
 
-/// "line 3, column 7" for a byte offset into `text`.
-std::string LineAndColumn(const std::string& text, size_t byte) {
-    size_t line = 1;
-    size_t column = 1;
-    for (size_t i = 0; i < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
 /// Reads the recipe for `name` ("kit/hat#2"), its variant applied.
 bool ReadRecipe(const std::filesystem::path& root, std::string_view name, nlohmann::json& out,
                 std::string& error) {
@@ -76,20 +54,12 @@ bool ReadRecipe(const std::filesystem::path& root, std::string_view name, nlohma
         return false;
     }
     const std::filesystem::path path = root / (base + kRecipeExtension);
-    std::vector<uint8_t> bytes;
-    if (!ReadBytes(path, bytes)) {
-        error = "cannot read " + path.string();
+    const ParsedJson parsed = ReadJsonFile(path, path.string(), false);
+    if (!parsed.value) {
+        error = parsed.error;
         return false;
     }
-    const std::string text(bytes.begin(), bytes.end());
-    nlohmann::json recipe;
-    try {
-        recipe = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        error = path.string() + ": " + LineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0) +
-                ": not valid JSON";
-        return false;
-    }
+    const nlohmann::json& recipe = *parsed.value;
     if (!synth::ApplyVariant(recipe, variant, out, error)) {
         error = path.string() + " " + error;
         return false;

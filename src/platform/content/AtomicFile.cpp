@@ -28,6 +28,21 @@ void SyncFolder(const fs::path& folder) {
 }
 #endif
 
+/// Symbolic links followed before a chain counts as a loop (as the kernel's own limit).
+constexpr int kMaxLinkHops = 40;
+
+/// Where a chain of symbolic links at `file` ends (`file` itself when it is no link), so that
+/// replacing the file writes through to what the player linked instead of over the link.
+fs::path LinkTarget(fs::path file) {
+    std::error_code code;
+    for (int hop = 0; hop < kMaxLinkHops && fs::is_symlink(file, code); ++hop) {
+        const fs::path target = fs::read_symlink(file, code);
+        if (code) break;
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
+    return file;
+}
+
 fs::path FreeAsideName(const fs::path& file, std::string_view tag) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -46,7 +61,8 @@ fs::path FreeAsideName(const fs::path& file, std::string_view tag) {
 }
 }  // namespace
 
-bool WriteFileAtomically(const fs::path& file, std::string_view text, std::string& error) {
+bool WriteFileAtomically(const fs::path& path, std::string_view text, std::string& error) {
+    const fs::path file = LinkTarget(path);
     std::error_code code;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), code);
     if (code) {
@@ -85,7 +101,8 @@ bool WriteFileAtomically(const fs::path& file, std::string_view text, std::strin
     return true;
 }
 
-fs::path MoveAside(const fs::path& file, std::string_view tag, std::string& error) {
+fs::path MoveAside(const fs::path& path, std::string_view tag, std::string& error) {
+    const fs::path file = LinkTarget(path);
     const fs::path aside = FreeAsideName(file, tag);
     std::error_code code;
     fs::rename(file, aside, code);
@@ -96,7 +113,8 @@ fs::path MoveAside(const fs::path& file, std::string_view tag, std::string& erro
     return aside;
 }
 
-fs::path CopyAside(const fs::path& file, std::string_view tag, std::string& error) {
+fs::path CopyAside(const fs::path& path, std::string_view tag, std::string& error) {
+    const fs::path file = LinkTarget(path);
     const fs::path aside = FreeAsideName(file, tag);
     std::error_code code;
     fs::copy_file(file, aside, code);

@@ -41,7 +41,7 @@ void ContentReadContext::Warn(std::string_view message) {
 Object* ContentReadContext::ResolveReference(const nlohmann::json& value, bool wantsAsset) {
     if (wantsAsset) {
         if (!value.is_string()) {
-            Warn("a data-asset reference is the asset's name, not " + DumpJson(value));
+            Warn("a data-asset reference is the asset's name, not " + JsonPreview(value));
             return nullptr;
         }
         const std::string name = value.get<std::string>();
@@ -52,7 +52,7 @@ Object* ContentReadContext::ResolveReference(const nlohmann::json& value, bool w
     if (value.is_string()) return FindPath(value.get<std::string>());
     if (value.is_object()) return ResolveObjectForm(value);
     Warn("a reference is an object path, {\"template\": path}, {\"object\": path} or null, not " +
-         DumpJson(value));
+         JsonPreview(value));
     return nullptr;
 }
 
@@ -67,13 +67,13 @@ Object* ContentReadContext::ResolveObjectForm(const nlohmann::json& value) {
         object = dynamic_cast<SceneObject*>(FindPath(objectPath->get<std::string>()));
     } else {
         Warn("a reference object needs a \"template\" or \"object\" path string: " +
-             DumpJson(value));
+             JsonPreview(value));
         return nullptr;
     }
     const auto componentName = value.find("component");
     if (object == nullptr || componentName == value.end()) return object;
     if (!componentName->is_string()) {
-        Warn("\"component\" is a type name string: " + DumpJson(value));
+        Warn("\"component\" is a type name string: " + JsonPreview(value));
         return nullptr;
     }
     Component* component = FindComponentByTypeName(*object, componentName->get<std::string>());
@@ -101,13 +101,13 @@ Object* ContentReadContext::FindPath(const std::string& path) {
 void ContentReadContext::ReadFields(Object& target, const TypeInfo& type,
                                     const nlohmann::json& fields) {
     if (!fields.is_object()) {
-        Warn("\"fields\" is an object of field values, not " + DumpJson(fields));
+        Warn("\"fields\" is an object of field values, not " + JsonPreview(fields));
         return;
     }
     for (const auto& [key, value] : fields.items()) {
         const FieldInfo* field = type.FindField(key);
         if (field == nullptr) {
-            Warn(type.Name() + " has no field " + key);
+            Warn(type.Name() + " has no field " + TextPreview(key));
             continue;
         }
         field->read(target, value, *this);

@@ -50,7 +50,7 @@ bool JsonRecord::Read(std::string_view text, Object& box, const std::vector<Fiel
     for (const auto& [key, value] : parsed.value->items()) {
         const FieldInfo* field = FindField(fields, key);
         if (field == nullptr) {
-            context.Warn("unknown key \"" + key + "\"");
+            context.Warn("unknown key \"" + TextPreview(key) + "\"");
             continue;
         }
         field->read(box, value, context);

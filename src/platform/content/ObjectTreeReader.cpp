@@ -20,7 +20,7 @@ std::unique_ptr<SceneObject> ObjectTreeReader::BuildObject(const nlohmann::json&
                                                            const std::string& defaultName) {
     if (!json.is_object()) {
         _context.SetLocation(parentPath);
-        _context.Warn("an object is a JSON object, not " + DumpJson(json));
+        _context.Warn("an object is a JSON object, not " + JsonPreview(json));
         return nullptr;
     }
     const SceneObject* source = InstanceSource(json, parentPath);
@@ -30,7 +30,7 @@ std::unique_ptr<SceneObject> ObjectTreeReader::BuildObject(const nlohmann::json&
             name = it->get<std::string>();
         } else {
             _context.SetLocation(parentPath);
-            _context.Warn("\"name\" is a string, not " + DumpJson(*it));
+            _context.Warn("\"name\" is a string, not " + JsonPreview(*it));
         }
     }
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
@@ -80,7 +80,7 @@ const SceneObject* ObjectTreeReader::InstanceSource(const nlohmann::json& json,
     if (it == json.end()) return nullptr;
     _context.SetLocation(parentPath);
     if (!it->is_string()) {
-        _context.Warn("\"template\" is a resource path string, not " + DumpJson(*it));
+        _context.Warn("\"template\" is a resource path string, not " + JsonPreview(*it));
         return nullptr;
     }
     const SceneObject* source = _resolver.LoadTemplate(it->get<std::string>());
@@ -116,7 +116,7 @@ void ObjectTreeReader::ReadOverrides(SceneObject& instance, const nlohmann::json
             _context.Warn(
                 "an override is {\"object\": path inside the copy, \"component\": type, "
                 "\"fields\": {...}}, not " +
-                DumpJson(entry));
+                JsonPreview(entry));
             continue;
         }
         const std::string inside = object != entry.end() ? object->get<std::string>() : "";
@@ -150,12 +150,13 @@ void ObjectTreeReader::ReadObjectProperties(SceneObject& object, const nlohmann:
                 value.get<int64_t>() <= 31) {
                 object.SetLayer(value.get<int>());
             } else {
-                _context.Warn("\"layer\" is a whole number from 0 to 31, not " + DumpJson(value));
+                _context.Warn("\"layer\" is a whole number from 0 to 31, not " +
+                              JsonPreview(value));
             }
         } else if (key == "transform") {
             ReadTransform(object, value);
         } else {
-            _context.Warn("unknown object key \"" + key + "\"");
+            _context.Warn("unknown object key \"" + TextPreview(key) + "\"");
         }
     }
 }
@@ -185,8 +186,7 @@ void ObjectTreeReader::ReadTransform(SceneObject& object, const nlohmann::json& 
         } else if (key == "scale") {
             float f[3] = {1.0f, 1.0f, 1.0f};
             size_t count = 0;
-            if (value.is_number()) {
-                const float uniform = value.get<float>();
+            if (float uniform = 1.0f; JsonToFloat(value, uniform)) {
                 transform.SetLocalScale({uniform, uniform, uniform});
             } else if (detail::ReadFloats(value, f, 2, 3, &count)) {
                 transform.SetLocalScale({f[0], f[1], count == 3 ? f[2] : 1.0f});
@@ -194,7 +194,7 @@ void ObjectTreeReader::ReadTransform(SceneObject& object, const nlohmann::json& 
                 _context.Warn("\"scale\" is a number, [x, y] or [x, y, z]");
             }
         } else {
-            _context.Warn("unknown transform key \"" + key + "\"");
+            _context.Warn("unknown transform key \"" + TextPreview(key) + "\"");
         }
     }
 }
@@ -204,7 +204,8 @@ void ObjectTreeReader::BuildComponent(SceneObject& object, const nlohmann::json&
     _context.SetLocation(path);
     const auto typeName = json.is_object() ? json.find("type") : json.end();
     if (!json.is_object() || typeName == json.end() || !typeName->is_string()) {
-        _context.Warn("a component is {\"type\": name, \"fields\": {...}}, not " + DumpJson(json));
+        _context.Warn("a component is {\"type\": name, \"fields\": {...}}, not " +
+                      JsonPreview(json));
         return;
     }
     const std::string name = typeName->get<std::string>();
@@ -236,7 +237,8 @@ void ObjectTreeReader::BuildComponent(SceneObject& object, const nlohmann::json&
         } else if (key == "fields") {
             _pending.push_back({component, &value, location});
         } else {
-            _context.Warn("unknown component key \"" + key + "\"; field values go in \"fields\"");
+            _context.Warn("unknown component key \"" + TextPreview(key) +
+                          "\"; field values go in \"fields\"");
         }
     }
 }

@@ -1,7 +1,6 @@
 #include "platform/content/Preferences.h"
 
 #include <cmath>
-#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/content/AtomicFile.h"
@@ -13,14 +12,6 @@
 namespace sky {
 
 namespace fs = std::filesystem;
-
-namespace {
-bool IsInt(const nlohmann::json& value) {
-    if (value.is_number_unsigned()) return value.get<uint64_t>() <= std::numeric_limits<int>::max();
-    return value.is_number_integer() && value.get<int64_t>() >= std::numeric_limits<int>::min() &&
-           value.get<int64_t>() <= std::numeric_limits<int>::max();
-}
-}  // namespace
 
 PreferencesStore::PreferencesStore(fs::path file) : _file(std::move(file)) { Load(); }
 
@@ -59,10 +50,12 @@ void PreferencesStore::Load() {
     }
     std::string dropped;
     for (const auto& [key, value] : parsed.value->items()) {
-        if (IsInt(value)) {
-            _values.emplace(key, value.get<int>());
-        } else if (value.is_number_float()) {
-            _values.emplace(key, value.get<float>());
+        int whole = 0;
+        float real = 0.0f;
+        if (JsonToNumber(value, whole)) {
+            _values.emplace(key, whole);
+        } else if (value.is_number_float() && JsonToFloat(value, real)) {
+            _values.emplace(key, real);
         } else if (value.is_string()) {
             _values.emplace(key, value.get<std::string>());
         } else {
@@ -73,9 +66,9 @@ void PreferencesStore::Load() {
         // The readable values stay; the original is copied so the others are not lost.
         std::string error;
         const fs::path copy = CopyAside(_file, "broken", error);
-        Log::Error("CONTENT: preferences " + dropped +
-                   " hold no int, float or string and are "
-                   "ignored; the file was kept as " +
+        Log::Error("CONTENT: preferences " + TextPreview(dropped, 4 * kPreviewChars) +
+                   " hold no int, float or string (in range) and are ignored; the file was "
+                   "kept as " +
                    (copy.empty() ? "nothing (" + error + ")" : copy.string()));
     }
 }

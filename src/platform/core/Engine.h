@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -99,8 +100,8 @@ class Engine {
     template <class T>
     T* Find() const {
         for (Component* c : _components) {
-            if (c == nullptr || !c->sceneObject().activeInHierarchy()) continue;
-            if (auto* t = dynamic_cast<T*>(c)) return t;
+            if (c == nullptr || !IsA<T>(*c) || !c->sceneObject().activeInHierarchy()) continue;
+            return dynamic_cast<T*>(c);
         }
         return nullptr;
     }
@@ -108,9 +109,9 @@ class Engine {
     std::vector<T*> FindAll(bool includeInactive = false) const {
         std::vector<T*> found;
         for (Component* c : _components) {
-            if (c == nullptr) continue;
+            if (c == nullptr || !IsA<T>(*c)) continue;
             if (!includeInactive && !c->sceneObject().activeInHierarchy()) continue;
-            if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+            found.push_back(dynamic_cast<T*>(c));
         }
         return found;
     }
@@ -176,6 +177,27 @@ class Engine {
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::unique_ptr<Scene> _keptScene;
     Scene* _activeScene = nullptr;
+    /// Whether `c` is a T. The answer for a concrete class never changes, so dynamic_cast is
+    /// asked once per class: a search then costs a table lookup per component, not a failed
+    /// cast. A class that shares its registered type with its base (a subclass without its own
+    /// registration) is asked every time.
+    template <class T>
+    static bool IsA(const Component& c) {
+        struct Answer {
+            const std::type_info* cls = nullptr;
+            bool isA = false;
+        };
+        static std::vector<Answer> answers;  // by TypeInfo::Index(); main thread only
+        const size_t type = c.Type().Index();
+        if (type >= answers.size()) answers.resize(type + 1);
+        Answer& answer = answers[type];
+        const std::type_info* cls = &typeid(c);
+        if (answer.cls == cls) return answer.isA;
+        const bool isA = dynamic_cast<const T*>(&c) != nullptr;
+        if (answer.cls == nullptr) answer = {cls, isA};
+        return isA;
+    }
+
     std::vector<Component*> _components;  // creation order, null when gone
     std::vector<Component*> _updating;    // active, enabled, first frame done
     std::vector<Component*> _pendingFirstFrame;

@@ -21,8 +21,7 @@ bool ReadFloats(const nlohmann::json& j, float* out, size_t minCount, size_t max
                 size_t* count) {
     if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return false;
     for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) return false;
-        out[i] = j[i].get<float>();
+        if (!JsonToFloat(j[i], out[i])) return false;
     }
     if (count != nullptr) *count = j.size();
     return true;

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Json.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
@@ -109,27 +110,7 @@ template <class V>
 requires(std::is_arithmetic_v<V> && !std::is_same_v<V, bool>) struct FieldTraits<V> {
     static std::string Kind() { return std::is_integral_v<V> ? "int" : "float"; }
     static void Copy(V& dst, const V& src, const CloneMap&) { dst = src; }
-    static bool Read(const nlohmann::json& j, V& v, ReadContext&) {
-        if (!j.is_number()) return false;
-        if constexpr (std::is_integral_v<V>) {
-            if (!j.is_number_integer()) return false;
-            // Out-of-range values are a wrong kind, not a silent wrap-around.
-            if (j.is_number_unsigned()) {
-                if (j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<V>::max())) {
-                    return false;
-                }
-            } else {
-                const int64_t wide = j.get<int64_t>();
-                if (wide < static_cast<int64_t>(std::numeric_limits<V>::min()) ||
-                    (wide > 0 && static_cast<uint64_t>(wide) >
-                                     static_cast<uint64_t>(std::numeric_limits<V>::max()))) {
-                    return false;
-                }
-            }
-        }
-        v = j.get<V>();
-        return true;
-    }
+    static bool Read(const nlohmann::json& j, V& v, ReadContext&) { return JsonToNumber(j, v); }
     static nlohmann::json Write(const V& v, WriteContext&) {
         if constexpr (std::is_same_v<V, float>) {
             return detail::FloatToJson(v);
@@ -181,8 +162,8 @@ struct FieldTraits<Quaternion> {
     static std::string Kind() { return "rotation"; }
     static void Copy(Quaternion& d, const Quaternion& s, const CloneMap&) { d = s; }
     static bool Read(const nlohmann::json& j, Quaternion& q, ReadContext&) {
-        if (j.is_number()) {
-            q = Quaternion::Euler(0.0f, 0.0f, j.get<float>());
+        if (float angle = 0.0f; JsonToFloat(j, angle)) {
+            q = Quaternion::Euler(0.0f, 0.0f, angle);
             return true;
         }
         float f[4] = {};
@@ -346,7 +327,8 @@ class FieldList {
         info.read = [member, key = info.name](Object& target, const nlohmann::json& value,
                                               ReadContext& context) {
             if (!Traits::Read(value, detail::FieldOwner<T>(target).*member, context)) {
-                context.Warn("field " + key + " expects " + Traits::Kind());
+                context.Warn("field " + key + " expects " + Traits::Kind() + ", not " +
+                             JsonPreview(value));
             }
         };
         info.write = [member](const Object& source, WriteContext& context) {
@@ -372,7 +354,7 @@ class FieldList {
             if (EnumFromJson(value, names, e)) {
                 detail::FieldOwner<T>(target).*member = e;
             } else {
-                context.Warn("field " + key + " has no value " + value.dump());
+                context.Warn("field " + key + " has no value " + JsonPreview(value));
             }
         };
         info.write = [member, names](const Object& source, WriteContext&) {
@@ -403,7 +385,7 @@ class FieldList {
             for (const nlohmann::json& item : value) {
                 E e{};
                 if (!EnumFromJson(item, names, e)) {
-                    context.Warn("field " + key + " has no value " + item.dump());
+                    context.Warn("field " + key + " has no value " + JsonPreview(item));
                     return;
                 }
                 items.push_back(e);

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/core/Json.h"
+
 namespace sky {
 
 namespace {
@@ -43,11 +45,10 @@ bool UsesPosition(Type t) {
 
 bool ReadInt(const nlohmann::json& json, const char* key, int& out, std::string& error) {
     const auto it = json.find(key);
-    if (it == json.end() || !it->is_number_integer()) {
+    if (it == json.end() || !JsonToNumber(*it, out)) {
         error = std::string("needs an integer \"") + key + "\"";
         return false;
     }
-    out = it->get<int>();
     return true;
 }
 }  // namespace
@@ -76,7 +77,7 @@ std::optional<InputEvent> InputEvent::FromJson(const nlohmann::json& json, std::
         }
     }
     if (!known) {
-        error = "unknown event type \"" + typeName + "\"";
+        error = "unknown event type \"" + TextPreview(typeName) + "\"";
         return std::nullopt;
     }
     if (UsesKey(event.type)) {
@@ -85,7 +86,7 @@ std::optional<InputEvent> InputEvent::FromJson(const nlohmann::json& json, std::
                                            ? KeyFromName(it->get<std::string>())
                                            : std::nullopt;
         if (!key) {
-            error = "unknown key " + (it != json.end() ? it->dump() : std::string("(none)"));
+            error = "unknown key " + (it != json.end() ? JsonPreview(*it) : std::string("(none)"));
             return std::nullopt;
         }
         event.key = *key;
@@ -96,12 +97,11 @@ std::optional<InputEvent> InputEvent::FromJson(const nlohmann::json& json, std::
         return std::nullopt;
     if (UsesPosition(event.type)) {
         const auto it = json.find("position");
-        if (it == json.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() ||
-            !(*it)[1].is_number()) {
+        if (it == json.end() || !it->is_array() || it->size() != 2 ||
+            !JsonToFloat((*it)[0], event.position.x) || !JsonToFloat((*it)[1], event.position.y)) {
             error = "needs a \"position\" [x, y]";
             return std::nullopt;
         }
-        event.position = {(*it)[0].get<float>(), (*it)[1].get<float>()};
     }
     return event;
 }

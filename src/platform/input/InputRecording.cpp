@@ -2,70 +2,98 @@
 
 #include <string>
 
+#include "platform/content/JsonFile.h"
 #include "platform/core/Log.h"
 
 namespace sky {
 
 namespace {
-/// Reads one frame line into `script`; false with `error` set when it is malformed.
-bool ReadFrameLine(const std::string& line, ScriptedInput& script, std::string& error) {
-    const nlohmann::json json = nlohmann::json::parse(line, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        error = "not a JSON object";
+/// Reads one frame line into `script`; false with `error` set when it is malformed. `events`
+/// counts the events read so far, to keep the whole recording within kMaxEvents.
+bool ReadFrameLine(std::string_view line, ScriptedInput& script, size_t& events,
+                   std::string& error) {
+    const ParsedJson parsed = ParseJsonText(line, "the line", false);
+    if (!parsed.value || !parsed.value->is_object()) {
+        error = parsed.value ? "not a JSON object" : parsed.error;
         return false;
     }
+    const nlohmann::json& json = *parsed.value;
     const auto frame = json.find("frame");
-    if (frame == json.end() || !frame->is_number_unsigned()) {
-        error = "needs a \"frame\" number";
+    if (frame == json.end() || !frame->is_number_unsigned() ||
+        frame->get<uint64_t>() >= InputRecording::kMaxFrames) {
+        error = "needs a \"frame\" number below " + std::to_string(InputRecording::kMaxFrames);
         return false;
     }
     const auto frameIndex = frame->get<uint64_t>();
-    std::vector<InputEvent> events;
+    std::vector<InputEvent> frameEvents;
     if (const auto list = json.find("events"); list != json.end()) {
         if (!list->is_array()) {
             error = "\"events\" must be a list";
             return false;
         }
+        if (events + list->size() > InputRecording::kMaxEvents) {
+            error = "the recording holds more than " + std::to_string(InputRecording::kMaxEvents) +
+                    " events";
+            return false;
+        }
         for (const nlohmann::json& item : *list) {
             std::optional<InputEvent> event = InputEvent::FromJson(item, error);
             if (!event) return false;
-            events.push_back(*event);
+            frameEvents.push_back(*event);
         }
     }
+    float seconds = 0.0f;
     if (const auto dt = json.find("dt"); dt != json.end()) {
-        if (!dt->is_number() || dt->get<float>() < 0.0f) {
+        if (!JsonToFloat(*dt, seconds) || seconds < 0.0f) {
             error = "\"dt\" must be a number of seconds";
             return false;
         }
-        script.SetFrameDelta(frameIndex, dt->get<float>());
+        script.SetFrameDelta(frameIndex, seconds);
     }
-    for (const InputEvent& event : events) script.At(frameIndex, event);
+    events += frameEvents.size();
+    for (const InputEvent& event : frameEvents) script.At(frameIndex, event);
     return true;
 }
+
+/// The warnings about skipped lines stop after this many, so a hostile file cannot flood the
+/// log; the rest are counted in one line.
+constexpr int kMaxLineWarnings = 20;
 }  // namespace
 
 std::unique_ptr<ScriptedInput> InputRecording::Load(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    if (!in) {
-        Log::Error("INPUT: cannot read the input recording " + path.string());
+    const FileText read = ReadFileText(path);
+    if (!read.text) {
+        Log::Error("INPUT: cannot read the input recording " + path.string() + ": " + read.error);
         return nullptr;
     }
-    std::string line;
-    if (!std::getline(in, line) || line != kHeader) {
+    std::string_view rest = *read.text;
+    const auto nextLine = [&rest] {
+        const size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        return line;
+    };
+    if (nextLine() != kHeader) {
         Log::Error("INPUT: " + path.string() + " is not an input recording (its first line is " +
                    "not " + kHeader + ")");
         return nullptr;
     }
     auto script = std::make_unique<ScriptedInput>();
-    int lineNumber = 1;
-    while (std::getline(in, line)) {
-        ++lineNumber;
+    size_t events = 0;
+    int skipped = 0;
+    for (int lineNumber = 2; !rest.empty(); ++lineNumber) {
+        const std::string_view line = nextLine();
         if (line.empty()) continue;
         std::string error;
-        if (!ReadFrameLine(line, *script, error)) {
+        if (ReadFrameLine(line, *script, events, error)) continue;
+        if (++skipped <= kMaxLineWarnings) {
             Log::Warning("INPUT: " + path.string() + " line " + std::to_string(lineNumber) +
                          " skipped: " + error);
         }
+    }
+    if (skipped > kMaxLineWarnings) {
+        Log::Warning("INPUT: " + path.string() + ": " + std::to_string(skipped - kMaxLineWarnings) +
+                     " more lines skipped");
     }
     return script;
 }

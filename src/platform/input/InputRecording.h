@@ -18,10 +18,16 @@ class InputRecording {
   public:
     /// The first line of every recording.
     static constexpr const char* kHeader = R"({"recording":"skystack-input","version":1})";
+    /// Frames a replay may reach: about 19 hours at 60 frames a second.
+    static constexpr uint64_t kMaxFrames = uint64_t{1} << 22;
+    /// Events a recording may hold: far more than hours of play make, few enough to keep
+    /// a hostile file from filling memory.
+    static constexpr size_t kMaxEvents = size_t{1} << 20;
 
     /// Reads a recording back as a script that replays it (events and frame deltas). Nullptr,
     /// after an error, when the file cannot be read or is not a recording; a malformed line
-    /// is skipped with a warning that names the line.
+    /// is skipped with a warning that names the line (the first few are named, the rest
+    /// counted).
     static std::unique_ptr<ScriptedInput> Load(const std::filesystem::path& path);
 };
 

@@ -42,16 +42,18 @@ ShaderId RenderModule::ShaderFor(const std::string& name) {
         return 0;
     }
     const std::filesystem::path file = _contentRoot / "shaders" / (name + ".frag");
-    const std::optional<std::string> fragment = ReadTextFile(file);
-    if (!fragment) {
-        Log::Warning("RENDER: shader not found, pass skipped: " + file.string());
+    const FileText fragment = ReadFileText(file);
+    if (!fragment.text) {
+        Log::Warning(fragment.missing ? "RENDER: shader not found, pass skipped: " + file.string()
+                                      : "RENDER: shader " + file.string() + " " + fragment.error +
+                                            ", pass skipped");
         return 0;
     }
     // The vertex stage is optional: without one the pass only gets `uv`.
     const std::string vertex =
-        ReadTextFile(_contentRoot / "shaders" / (name + ".vert")).value_or(std::string());
+        ReadFileText(_contentRoot / "shaders" / (name + ".vert")).text.value_or(std::string());
     std::string error;
-    shader = _device->CreateFullScreenShader(*fragment, vertex, error);
+    shader = _device->CreateFullScreenShader(*fragment.text, vertex, error);
     if (shader == 0)
         Log::Warning("RENDER: shader " + file.string() +
                      " does not compile, pass skipped: " + error);

@@ -95,7 +95,7 @@ TEST_F(AudioClipsTest, BadNamesAndBrokenFilesFailOnceWithAReason) {
     for (const Case c : {Case{"../secret", "refusing sound name"}, Case{"/etc/passwd", "refusing"},
                          Case{"a//b", "refusing"}, Case{"with space", "refusing"},
                          Case{"missing", "no sound named missing"},
-                         Case{"broken", "line 3, column 15: not valid JSON"},
+                         Case{"broken", "broken.sound.json:3:15: syntax error"},
                          Case{"empty", "\"layers\" must list at least one layer"},
                          Case{"noise", "not a RIFF/WAVE file"}}) {
         world.log().Clear();

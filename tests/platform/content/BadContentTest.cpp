@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -87,6 +88,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadValueCase{R"({ "label": "kept", "count": "three" })", "field count expects int"},
         BadValueCase{R"({ "label": "kept", "count": 1.5 })", "field count expects int"},
         BadValueCase{R"({ "label": "kept", "count": 3000000000 })", "field count expects int"},
+        BadValueCase{R"({ "label": "kept", "speed": 1e300 })",
+                     "field speed expects float, not 1e+300"},
+        BadValueCase{R"({ "label": "kept", "offset": [0, -1e300] })",
+                     "field offset expects vector2"},
+        BadValueCase{R"({ "label": "kept", "turn": 1e39 })", "field turn expects rotation"},
+        BadValueCase{R"({ "label": "kept", "count": -9223372036854775808 })",
+                     "field count expects int"},
         BadValueCase{R"({ "label": "kept", "flag": 1 })", "field flag expects bool"},
         BadValueCase{R"({ "label": "kept", "offset": [1] })", "field offset expects vector2"},
         BadValueCase{R"({ "label": "kept", "tint": "#12" })", "field tint expects colour"},
@@ -107,6 +115,49 @@ INSTANTIATE_TEST_SUITE_P(
             "no KindsProbe on Root"},
         BadValueCase{R"({ "label": "kept", "peer": "Root" })",
                      "reference does not hold the expected type"}));
+
+TEST_F(BadContentTest, HostileFilesAreRefusedWithTheirPlaceAndTheGameGoesOn) {
+    struct Case {
+        std::string file;
+        std::string text;
+        std::string error;
+    };
+    const std::string deepChildren = [] {
+        std::string text;
+        for (int i = 0; i < 10000; ++i) text += R"({"name": "n", "children": [)";
+        for (int i = 0; i < 10000; ++i) text += "]}";
+        return text;
+    }();
+    const Case cases[] = {
+        {"Resources/Far.tpl.json", "{\n  \"transform\": { \"position\": [1e999, 0] } }",
+         "Resources/Far.tpl.json:2:31: the number 1e999 is out of range"},
+        {"Resources/Deep.tpl.json", deepChildren,
+         "Resources/Deep.tpl.json:1:1729: arrays and objects nest deeper than 128 levels"},
+        {"scenes/Deep.scene.json",
+         R"({"objects": [{"components": [{"type": "KindsProbe", "fields": {"numbers": )" +
+             std::string(50000, '[') + std::string(50000, ']') + "}}]}]}",
+         "scenes/Deep.scene.json:1:197: arrays and objects nest deeper than 128 levels"},
+        {"data/far.asset.json", R"({"type": "ProbeAsset", "fields": {"value": -1e999}})",
+         "data/far.asset.json:1:44: the number -1e999 is out of range"},
+    };
+    for (const Case& c : cases) Write(c.file, c.text);
+    EXPECT_EQ(ResourceLoader::Load("Far"), nullptr);
+    EXPECT_EQ(ResourceLoader::Load("Deep"), nullptr);
+    EXPECT_EQ(SceneManager::LoadScene("Deep"), nullptr);
+    EXPECT_EQ(DataAssets::FindAny("far"), nullptr);
+    for (const Case& c : cases) EXPECT_EQ(Errors(c.error), 1) << c.file;
+    for (const auto& line : world.log().lines()) EXPECT_LT(line.text.size(), 300u) << line.text;
+}
+
+TEST_F(BadContentTest, OnlyRegularFilesAreRead) {
+    std::filesystem::create_directories(root / "Resources");
+    ASSERT_EQ(::mkfifo((root / "Resources/Pipe.tpl.json").c_str(), 0600), 0);
+    std::filesystem::create_directories(root / "Resources/Folder.tpl.json");
+    EXPECT_EQ(ResourceLoader::Load("Pipe"), nullptr) << "a FIFO would block for ever";
+    EXPECT_EQ(Errors("Resources/Pipe.tpl.json: is not a regular file"), 1);
+    EXPECT_EQ(ResourceLoader::Load("Folder"), nullptr);
+    EXPECT_EQ(Errors("Resources/Folder.tpl.json: is not a regular file"), 1);
+}
 
 TEST_F(BadContentTest, UnknownComponentTypeAndKeysWarnAndTheRestLoads) {
     Write("Resources/Odd.tpl.json", R"({

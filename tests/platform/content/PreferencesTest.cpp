@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -152,19 +153,21 @@ TEST_P(BrokenPreferencesTest, FileIsMovedAsideAndTheGameStartsEmpty) {
     EXPECT_EQ(world.log().Count(Log::Level::Error, "preferences file is unreadable"), 1);
     const auto aside = AsideFiles();
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(ReadTextFile(aside[0]).value_or("?"), broken) << "kept byte for byte";
+    EXPECT_EQ(ReadFileText(aside[0]).text.value_or("?"), broken) << "kept byte for byte";
 
     Preferences::SetInt("a", 2);
     world.Step();
     EXPECT_EQ(PreferencesStore(File()).GetInt("a"), 2);
-    EXPECT_EQ(ReadTextFile(aside[0]).value_or("?"), broken) << "never overwritten";
+    EXPECT_EQ(ReadFileText(aside[0]).text.value_or("?"), broken) << "never overwritten";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenPreferencesTest,
                          ::testing::Values(std::string("{\"a\": 1, \"b\""),          // truncated
                                            std::string("\x00\xff\xfe garbage", 12),  // garbage
                                            std::string(""),                          // empty
-                                           std::string("[1, 2, 3]")));  // not an object
+                                           std::string("[1, 2, 3]"),  // not an object
+                                           std::string(R"({"levels_time__A": 1e999})"),
+                                           std::string(R"({"a": )") + std::string(5000, '[')));
 
 TEST_F(PreferencesTest, ValuesOfAnUnknownKindAreDroppedButTheFileIsKept) {
     const std::string text = R"({"good": 1, "bad": [1], "flag": true, "huge": 99999999999})";
@@ -175,7 +178,64 @@ TEST_F(PreferencesTest, ValuesOfAnUnknownKindAreDroppedButTheFileIsKept) {
     EXPECT_EQ(world.log().Count(Log::Level::Error, "preferences bad, flag, huge hold no int"), 1);
     const auto aside = AsideFiles();
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(ReadTextFile(aside[0]).value_or("?"), text);
+    EXPECT_EQ(ReadFileText(aside[0]).text.value_or("?"), text);
+}
+
+TEST_F(PreferencesTest, AFloatOutOfRangeIsDroppedOnceAndNeverWrittenBackAsNull) {
+    const std::string text = R"({"levels_completed__A": 1, "levels_time__A": 1e300})";
+    test::WriteTestFile(File(), text);
+    for (int start = 0; start < 3; ++start) {
+        PreferencesStore store(File());
+        EXPECT_EQ(store.GetInt("levels_completed__A"), 1) << "progress is kept";
+        EXPECT_FALSE(store.HasKey("levels_time__A"));
+        store.SetInt("starts", start);
+        ASSERT_TRUE(store.Save());
+    }
+    ASSERT_EQ(AsideFiles().size(), 1u) << "copied aside at the first start only";
+    EXPECT_EQ(ReadFileText(AsideFiles()[0]).text.value_or("?"), text);
+    const std::string saved = ReadFileText(File()).text.value_or("");
+    EXPECT_EQ(saved.find("null"), std::string::npos) << saved;
+}
+
+TEST_F(PreferencesTest, ASymlinkedFileStaysALinkAndItsTargetIsWritten) {
+    const fs::path target = world.dataDir() / "synced" / "progress.json";
+    test::WriteTestFile(target, R"({"levels_completed__A": 1})");
+    fs::create_symlink(fs::path("synced") / "progress.json", File());  // relative, as users do
+    {
+        PreferencesStore store(File());
+        EXPECT_EQ(store.GetInt("levels_completed__A"), 1);
+        store.SetInt("levels_completed__B", 1);
+        ASSERT_TRUE(store.Save());
+    }
+    EXPECT_TRUE(fs::is_symlink(File()));
+    EXPECT_FALSE(fs::exists(target.string() + ".tmp"));
+    PreferencesStore reread(target);
+    EXPECT_EQ(reread.GetInt("levels_completed__A"), 1);
+    EXPECT_EQ(reread.GetInt("levels_completed__B"), 1);
+
+    // A broken target is kept next to itself; the link stays and the next save goes through it.
+    test::WriteTestFile(target, "{ broken");
+    {
+        PreferencesStore store(File());
+        store.SetInt("levels_completed__C", 1);
+        ASSERT_TRUE(store.Save());
+    }
+    EXPECT_TRUE(fs::is_symlink(File()));
+    EXPECT_EQ(PreferencesStore(target).GetInt("levels_completed__C"), 1);
+    int kept = 0;
+    for (const auto& entry : fs::directory_iterator(target.parent_path())) {
+        kept += entry.path().filename().string().starts_with("progress.json.broken-");
+    }
+    EXPECT_EQ(kept, 1);
+}
+
+TEST_F(PreferencesTest, AFileThatIsNoRegularFileIsNeitherReadNorReplaced) {
+    ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0);
+    PreferencesStore store(File());  // a FIFO would block a read for ever
+    store.SetInt("a", 1);
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(fs::is_fifo(File()));
+    EXPECT_TRUE(AsideFiles().empty());
 }
 
 TEST_F(PreferencesTest, AFailedSaveIsReportedOncePerChangeAndNeverCrashes) {

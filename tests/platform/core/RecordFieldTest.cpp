@@ -76,13 +76,15 @@ TEST(RecordFieldTest, NestedRecordsReadWithDefaultsAndWarnings) {
     EXPECT_EQ(holder.groups[1].entries[0].count, 1);  // the wrong kind keeps the default
     EXPECT_EQ(holder.groups[1].entries[0].label, "y");
     EXPECT_EQ(context.warnings,
-              (std::vector<std::string>{"unknown field colour", "field count expects int"}));
+              (std::vector<std::string>{"unknown field colour",
+                                        "field count expects int, not \"many\""}));
 
     context.warnings.clear();
     holder.single.count = 9;
     ReadField(holder, "single", "[1, 2]", context);
     EXPECT_EQ(holder.single.count, 9);
-    EXPECT_EQ(context.warnings, (std::vector<std::string>{"field single expects record"}));
+    EXPECT_EQ(context.warnings,
+              (std::vector<std::string>{"field single expects record, not [1,2]"}));
     EXPECT_EQ(RecordHolder::StaticType().FindField("groups")->kind, "list<record>");
 }
 

@@ -272,6 +272,32 @@ TEST_F(InputRecordingTest, MalformedLinesAreSkippedWithAWarningThatNamesThem) {
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
+TEST_F(InputRecordingTest, HostileLinesAreSkippedBrieflyAndTheRestReplays) {
+    const std::string deepKey = R"({"frame":1,"events":[{"type":"KeyDown","key":)" +
+                                std::string(100000, '[') + std::string(100000, ']') + "}]}";
+    std::vector<std::string> lines = {
+        InputRecording::kHeader,
+        deepKey,
+        R"({"frame":1,"dt":1e999})",
+        R"({"frame":1,"dt":1e300})",
+        R"({"frame":1,"events":[{"type":"TouchDown","finger":4294967296,"position":[0,0]}]})",
+        R"({"frame":1,"events":[{"type":"TouchDown","finger":1,"position":[1e300,0]}]})",
+        R"({"frame":)" + std::to_string(InputRecording::kMaxFrames) + "}",
+        R"({"frame":2,"events":[{"type":"KeyDown","key":")" + std::string(100000, 'x') + R"("}]})",
+    };
+    for (int i = 0; i < 30; ++i) lines.push_back("not json");
+    lines.push_back(R"({"frame":3,"events":[{"type":"KeyDown","key":"Space"}]})");
+    WriteLines(File("hostile.input"), lines);
+    test::TestWorld world;
+    std::unique_ptr<ScriptedInput> replay = InputRecording::Load(File("hostile.input"));
+    ASSERT_NE(replay, nullptr);
+    EXPECT_EQ(world.log().Count(Log::Level::Warning, " skipped: "), 20) << "the first few named";
+    EXPECT_EQ(world.log().Count(Log::Level::Warning, "17 more lines skipped"), 1);
+    for (const auto& line : world.log().lines()) EXPECT_LT(line.text.size(), 400u) << line.text;
+    EXPECT_EQ(replay->FrameDelta(1), std::nullopt);
+    EXPECT_EQ(replay->LastScheduledFrame(), std::optional<uint64_t>(3));
+}
+
 TEST_F(InputRecordingTest, MissingFileOrForeignFileIsAnError) {
     test::LogCapture log;
     EXPECT_EQ(InputRecording::Load(File("missing.input")), nullptr);
