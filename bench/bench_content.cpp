@@ -85,6 +85,7 @@ sky::ContentSettings Settings(const fs::path& dir) {
 }  // namespace
 
 int main() {
+    sky::RegisterTypes<BenchPiece>();
     std::random_device random;
     const fs::path dir =
         fs::temp_directory_path() / ("skystack-bench-content-" + std::to_string(random()));

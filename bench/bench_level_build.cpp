@@ -1,5 +1,7 @@
 // Builds a random level of 20 segments from a warm template cache, again and again with a new
-// seed each time, and prints the median, 99th percentile and worst build time.
+// seed each time, and prints the median, 99th percentile and worst build time. Then rebuilds
+// levels of 1,000 and 10,000 segments over themselves and prints the long one's cost per
+// segment against the shorter one's (1.0: linear).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -8,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "flow/RestartController.h"
+#include "game/GameTypes.h"
 #include "levels/LevelCreator.h"
+#include "platform/app/EngineTypes.h"
 #include "platform/content/ContentModule.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -20,6 +25,8 @@ namespace fs = std::filesystem;
 
 constexpr int kSegments = 20;
 constexpr int kBuilds = 300;
+constexpr int kShortLevel = 1000;
+constexpr int kLongLevel = 10000;
 
 void Write(const fs::path& file, const std::string& text) {
     fs::create_directories(file.parent_path());
@@ -63,9 +70,25 @@ void WriteContent(const fs::path& root) {
           R"({ "type": "SegmentCollection", "fields": { "_levels": [)" + collection + "] } }");
 }
 
+/// Milliseconds to build a level of `segments` over one just as long (the old one goes first).
+double RebuildMs(sky::Engine& engine, skystack::LevelCreator& creator,
+                 skystack::LevelCreatorSettings level, int segments) {
+    level.numberOfSegments = segments - 1;
+    creator.SetSettings(level);
+    creator.GenerateLevel();
+    engine.Frame(1.0f / 60.0f);
+    const auto start = Clock::now();
+    creator.GenerateLevel();
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    engine.Frame(1.0f / 60.0f);
+    return ms;
+}
+
 }  // namespace
 
 int main() {
+    sky::RegisterEngineTypes();
+    skystack::RegisterGameTypes();
     const fs::path root =
         fs::temp_directory_path() /
         ("skystack-bench-levels-" + std::to_string(Clock::now().time_since_epoch().count()));
@@ -73,6 +96,8 @@ int main() {
     sky::Log::SetSink([](sky::Log::Level, std::string_view) {});  // formatting still counts
 
     std::vector<double> samples;
+    double shortRebuildMs = 0.0;
+    double longRebuildMs = 0.0;
     {
         sky::Engine engine;
         sky::ContentSettings settings;
@@ -81,6 +106,8 @@ int main() {
         engine.AddModule(std::make_unique<sky::ContentModule>(settings));
         engine.CreateScene("Bench");
 
+        // As in the game scene, where hazards register for retries as they start.
+        engine.CreateObject("Restart")->AddComponent<skystack::RestartController>();
         sky::SceneObject* object = engine.CreateObject("LevelCreator");
         object->SetActive(false);
         auto* creator = object->AddComponent<skystack::LevelCreator>();
@@ -110,6 +137,8 @@ int main() {
             }
             engine.Frame(1.0f / 60.0f);  // first frames of the new level, and frees the old one
         }
+        shortRebuildMs = RebuildMs(engine, *creator, level, kShortLevel);
+        longRebuildMs = RebuildMs(engine, *creator, level, kLongLevel);
     }
     sky::Log::SetSink({});
     std::error_code ignored;
@@ -121,5 +150,8 @@ int main() {
     };
     std::printf("level-build segments: %d median_ms: %.3f p99_ms: %.3f max_ms: %.3f builds: %d\n",
                 kSegments, at(0.5), at(0.99), samples.back(), kBuilds);
+    std::printf("level-build segments: %d rebuild_ms: %.1f per_segment_ratio_to_%d: %.2f\n",
+                kLongLevel, longRebuildMs, kShortLevel,
+                (longRebuildMs / kLongLevel) / (shortRebuildMs / kShortLevel));
     return 0;
 }

@@ -9,9 +9,11 @@
 #include "flow/MenuState.h"
 #include "game/AutoPlayer.h"
 #include "game/GameOptions.h"
+#include "game/GameTypes.h"
 #include "game/RandomLevel.h"
 #include "levels/LevelCreator.h"
 #include "levels/LevelData.h"
+#include "platform/app/EngineTypes.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/content/ContentModule.h"
 #include "platform/content/DataAssets.h"
@@ -27,6 +29,8 @@
 #include "tower/Dropper.h"
 
 int main() {
+    sky::RegisterEngineTypes();
+    skystack::RegisterGameTypes();
     sky::Log::SetQuiet(true);
     sky::Screen::SetSize(540, 960);
     const auto data = std::filesystem::temp_directory_path() / "skystack-bench-play-frame";

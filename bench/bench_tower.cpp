@@ -13,7 +13,9 @@
 #include "flow/Danger.h"
 #include "flow/GameController.h"
 #include "flow/MenuState.h"
+#include "game/GameTypes.h"
 #include "levels/LevelData.h"
+#include "platform/app/EngineTypes.h"
 #include "platform/content/ContentModule.h"
 #include "platform/content/DataAssets.h"
 #include "platform/content/ResourceLoader.h"
@@ -72,6 +74,8 @@ struct Phase {
 }  // namespace
 
 int main() {
+    sky::RegisterEngineTypes();
+    skystack::RegisterGameTypes();
     sky::Log::SetQuiet(true);
     sky::Engine engine;
     engine.CreateScene("Boot");

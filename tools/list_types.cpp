@@ -1,9 +1,13 @@
 // Prints every registered component and data-asset type with its fields, for content authors.
 #include <cstdio>
 
+#include "game/GameTypes.h"
+#include "platform/app/EngineTypes.h"
 #include "platform/core/TypeInfo.h"
 
 int main() {
+    sky::RegisterEngineTypes();
+    skystack::RegisterGameTypes();
     for (const sky::TypeInfo* type : sky::TypeRegistry::All()) {
         const char* category =
             type->GetCategory() == sky::TypeInfo::Category::DataAsset ? "asset" : "component";

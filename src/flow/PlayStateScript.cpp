@@ -27,6 +27,12 @@ void PlayStateScript::OnDestroy() {
 }
 
 void PlayStateScript::AddPlayRoutine(sky::RoutineHandle routine) {
+    // A routine whose first pass already ended play missed that StopPlaying: stop it now, or
+    // it would run on outside play.
+    if (!gameState || gameState->GetState() != GameState::State::Playing) {
+        StopRoutine(routine);
+        return;
+    }
     // Play stands still while the game is paused, per-frame work included.
     FollowGameClock(routine);
     _playRoutines.push_back(routine);

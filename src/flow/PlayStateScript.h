@@ -31,7 +31,8 @@ class PlayStateScript : public sky::Component {
     virtual void StartPlaying() {}
 
     /// Keeps a routine of the current play period, to be stopped when play ends; it follows
-    /// the game clock (stands still while the game is paused).
+    /// the game clock (stands still while the game is paused). Stops it at once when play has
+    /// already ended (its own first pass may have ended it).
     void AddPlayRoutine(sky::RoutineHandle routine);
     /// Stops every routine of the current play period and forgets them.
     void StopPlaying();

@@ -9,24 +9,39 @@ namespace skystack {
 SKY_DEFINE_TYPE(RestartController) {}
 
 void RestartController::Add(IRestart& item) {
+    ForgetDeadEntriesAt(item);
     auto* object = dynamic_cast<sky::Object*>(&item);
     _items.push_back({&item, sky::Ref<sky::Object>(object), object != nullptr});
+    _entriesOf[&item].push_back(std::prev(_items.end()));
 }
 
 void RestartController::Remove(IRestart& item) {
-    // Entries whose component died unnoticed go first, so a new component at a reused
-    // address is never mistaken for them.
-    std::erase_if(_items, [](const Entry& entry) { return entry.isObject && !entry.life; });
-    auto it = std::find_if(_items.begin(), _items.end(),
-                           [&item](const Entry& entry) { return entry.item == &item; });
-    if (it != _items.end()) _items.erase(it);
+    ForgetDeadEntriesAt(item);
+    const auto found = _entriesOf.find(&item);
+    if (found == _entriesOf.end()) return;
+    _items.erase(found->second.front());
+    found->second.erase(found->second.begin());
+    if (found->second.empty()) _entriesOf.erase(found);
+}
+
+void RestartController::ForgetDeadEntriesAt(IRestart& item) {
+    // A component that died unregistered leaves entries that a new component at the same
+    // address must never be mistaken for.
+    const auto found = _entriesOf.find(&item);
+    if (found == _entriesOf.end()) return;
+    std::erase_if(found->second, [this](Entries::iterator entry) {
+        if (!entry->isObject || entry->life) return false;
+        _items.erase(entry);
+        return true;
+    });
+    if (found->second.empty()) _entriesOf.erase(found);
 }
 
 void RestartController::Restart() {
     sky::Log::Info("RestartController.Restart();");
     // A snapshot, so an item that breaks the rule and (un)registers during the pass cannot
     // invalidate the walk.
-    const std::vector<Entry> items = _items;
+    const std::vector<Entry> items(_items.begin(), _items.end());
     for (const Entry& entry : items) {
         if (entry.isObject && !entry.life) continue;
         entry.item->Restart();

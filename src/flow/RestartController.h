@@ -1,5 +1,7 @@
 #pragma once
 
+#include <list>
+#include <unordered_map>
 #include <vector>
 
 #include "flow/IRestart.h"
@@ -13,9 +15,10 @@ namespace skystack {
 class RestartController : public sky::Component {
     SKY_TYPE(RestartController)
   public:
-    /// Appends `item`; registering one item twice restarts it twice per pass.
+    /// Appends `item`; registering one item twice restarts it twice per pass. Constant time.
     void Add(IRestart& item);
-    /// Removes the first entry of `item`; nothing happens when it is not registered.
+    /// Removes the first entry of `item`; nothing happens when it is not registered. Constant
+    /// time, so a long level's thousands of items leave in linear time.
     void Remove(IRestart& item);
     /// Logs the pass and calls Restart() on every registered item in registration order.
     void Restart();
@@ -29,7 +32,13 @@ class RestartController : public sky::Component {
         sky::Ref<sky::Object> life;
         bool isObject = false;
     };
-    std::vector<Entry> _items;
+    using Entries = std::list<Entry>;
+    /// Drops the entries at `item`'s address whose component died unregistered.
+    void ForgetDeadEntriesAt(IRestart& item);
+
+    Entries _items;
+    /// Each item's entries in registration order.
+    std::unordered_map<IRestart*, std::vector<Entries::iterator>> _entriesOf;
 };
 
 }  // namespace skystack

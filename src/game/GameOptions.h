@@ -21,6 +21,9 @@ struct GameOptions {
     /// Ends the run after this much game time; negative: no limit.
     double maxSeconds = -1.0;
     std::optional<uint64_t> rngSeed;
+    /// Frames an unattended run goes on drawing after its result, so that the win or fail
+    /// card can be captured.
+    int lingerFrames = 0;
     std::filesystem::path record;
     std::filesystem::path replay;
     bool list = false;

@@ -42,7 +42,9 @@ std::unique_ptr<sky::EngineModule> MakeInput(const GameOptions& options, sky::Ap
         input.reset(static_cast<sky::InputModule*>(live.release()));
     }
     if (!options.record.empty() && !input->StartRecording(options.record)) {
-        sky::Log::Error("GAME: cannot record the input to " + options.record.string());
+        sky::Log::Error("GAME: the run does not start: its input cannot be recorded to " +
+                        options.record.string());
+        return nullptr;
     }
     return input;
 }
@@ -52,6 +54,9 @@ struct GameSession {
     explicit GameSession(const GameOptions& runOptions) : options(runOptions) {}
     GameOptions options;
     std::unique_ptr<sky::ScriptedInput> replay;
+    /// The replay while the input module owns it, and its last frame before it was polled.
+    const sky::ScriptedInput* replaying = nullptr;
+    std::optional<uint64_t> replayLastFrame;
     std::unique_ptr<sky::Application> app;
     RunOutcome outcome;
     sky::ScriptedInput* script = nullptr;
@@ -69,6 +74,8 @@ int RunGame(const GameOptions& runOptions) {
     if (!options.replay.empty()) {
         session->replay = sky::InputRecording::Load(options.replay);
         if (!session->replay) return 1;  // the loader has said why
+        session->replaying = session->replay.get();
+        session->replayLastFrame = session->replay->LastFrame();
         // The replay keeps its frames' times; it lives in the input module for the whole run.
         appOptions.recordedFrameDelta = [source = session->replay.get()](uint64_t frame) {
             return source->FrameDelta(frame);
@@ -99,6 +106,7 @@ int RunGame(const GameOptions& runOptions) {
     const int status = app.Run([&run](sky::Engine& engine) {
         const GameOptions& options = run.options;
         if (!run.inputReady) {
+            run.outcome.result = RunOutcome::Result::Error;
             engine.RequestQuit();
             return;
         }
@@ -106,19 +114,20 @@ int RunGame(const GameOptions& runOptions) {
         if (sky::SceneManager::LoadScene(kGameScene) == nullptr) {
             sky::Log::Error("GAME: the game scene could not be loaded from " +
                             options.app.contentRoot.string());
+            run.outcome.result = RunOutcome::Result::Error;
             engine.RequestQuit();
             return;
         }
         sky::SceneObject* director = engine.CreateObject("Run");
-        director->AddComponent<RunDirector>()->Configure(options, run.outcome);
+        director->AddComponent<RunDirector>()->Configure(options, run.outcome, run.replaying,
+                                                         run.replayLastFrame);
         if (run.script != nullptr) director->AddComponent<AutoPlayer>()->Configure(*run.script);
     });
     if (options.Unattended()) {
         std::printf("%s\n", run.outcome.Line().c_str());
         std::fflush(stdout);
     }
-    if (!run.inputReady) return 1;
-    return status;
+    return status != 0 ? status : run.outcome.ExitStatus();
 }
 
 }  // namespace skystack

@@ -52,15 +52,13 @@ void LevelCreator::GenerateLevel() {
 }
 
 void LevelCreator::RemoveOldSegments() {
-    std::vector<sky::Ref<sky::SceneObject>> old;
+    std::vector<sky::SceneObject*> old;
     for (LevelSegment* segment : sceneObject().GetComponentsInChildren<LevelSegment>(true)) {
-        if (&segment->sceneObject() != &sceneObject()) old.emplace_back(&segment->sceneObject());
+        if (&segment->sceneObject() != &sceneObject()) old.push_back(&segment->sceneObject());
     }
-    // At once, so nothing of the old level is found later in this frame; a segment nested in
-    // an earlier one is already gone with it.
-    for (const auto& object : old) {
-        if (object) sky::Engine::Current().DestroyImmediate(object.Get());
-    }
+    // At once, so nothing of the old level is found later in this frame; all together, so a
+    // long level goes in linear time. A segment nested in an earlier one goes with it.
+    sky::Engine::Current().DestroyImmediate(old);
 }
 
 void LevelCreator::GenerateLevelFromLevelData() {

@@ -39,8 +39,12 @@ class LevelCreator : public sky::Component {
     /// The current settings: the level data's (parsed once while it stays), else the saved
     /// ones, else the last ones held, else defaults.
     LevelCreatorSettings& Settings();
-    /// Holds `settings` as the current ones.
-    void SetSettings(LevelCreatorSettings settings) { _settings = std::move(settings); }
+    /// Holds `settings` as the current ones for the current levelData, so that reading them
+    /// back gives them (not a level's or the saved ones) until levelData changes.
+    void SetSettings(LevelCreatorSettings settings) {
+        _settings = std::move(settings);
+        _cachedLevelDataSettings = levelData;
+    }
     /// The settings JSON of Settings().
     std::string GetSettingsStr() { return Settings().ToJson(); }
     /// Logs the settings JSON and stores it under "level_creator_save".

@@ -147,6 +147,36 @@ TEST_F(PlayStateScriptTest, LeavingPlayingStopsEveryRoutineAndTheNextEntryStarts
     EXPECT_EQ(world.engine().routines().LiveCount(), 1u);
 }
 
+/// Its one play routine ends play in its first pass, then counts the passes it is given.
+class EndsPlayAtOnceScript : public PlayStateScript {
+    SKY_TYPE(EndsPlayAtOnceScript)
+  public:
+    int passes = 0;
+
+  protected:
+    void StartPlaying() override { AddPlayRoutine(StartRoutine(EndPlay())); }
+
+  private:
+    sky::Routine EndPlay() {
+        gameState->SetState(Game::NotPlaying);
+        for (;;) {
+            ++passes;
+            co_await sky::NextFrame();
+        }
+    }
+};
+SKY_DEFINE_TYPE(EndsPlayAtOnceScript) { fields.Inherit<PlayStateScript>(); }
+
+TEST_F(PlayStateScriptTest, ARoutineThatEndsPlayInItsFirstPassIsStoppedAtOnce) {
+    auto* script = world.Create("S")->AddComponent<EndsPlayAtOnceScript>();
+    script->gameState = state;
+    world.Step();
+    state->SetState(Game::Playing);
+    world.Step(5);
+    EXPECT_EQ(script->passes, 1);
+    EXPECT_EQ(world.engine().routines().LiveCount(), 0u);
+}
+
 TEST_F(PlayStateScriptTest, ADestroyedScriptNoLongerListens) {
     auto* script = AddScript();
     world.Step();

@@ -125,6 +125,7 @@ TEST(ManagerInstanceTest, NothingCarriesOverToTheNextEngine) {
 }
 
 TEST(ManagerInstanceTest, TemplatesNamedAfterTheClassAreCloned) {
+    sky::RegisterTypes<PrefabbedManager>();
     struct Case {
         const char* label;
         const char* prefab;

@@ -37,7 +37,10 @@ std::string Path(const char* name) {
 
 class LevelCreatorTest : public ::testing::Test {
   protected:
-    void SetUp() override { g_probeCalls.clear(); }
+    void SetUp() override {
+        sky::RegisterTypes<SettingsProbe>();
+        g_probeCalls.clear();
+    }
 
     /// A creator at `position` wired to the fixture collection; it builds its first level
     /// when activated, after `prepare` has run.

@@ -382,6 +382,33 @@ void Engine::DestroyImmediate(SceneObject* object) {
     if (owned) _graveyardObjects.push_back(std::move(owned));
 }
 
+void Engine::DestroyImmediate(const std::vector<SceneObject*>& objects) {
+    std::vector<std::vector<std::unique_ptr<SceneObject>>*> owners;
+    for (SceneObject* object : objects) {
+        if (object == nullptr || object->_destroyed) continue;
+        if (object->scene() == nullptr) {
+            Log::Error(
+                "CORE: a detached (template) object is destroyed by its owner, not the engine");
+            continue;
+        }
+        DestroyTree(*object);
+        auto* owner =
+            object->_parent != nullptr ? &object->_parent->_children : &object->_scene->_roots;
+        if (std::find(owners.begin(), owners.end(), owner) == owners.end()) owners.push_back(owner);
+    }
+    for (auto* list : owners) {
+        auto kept = list->begin();
+        for (auto& child : *list) {
+            if (child->_destroyed) {
+                _graveyardObjects.push_back(std::move(child));
+            } else {
+                *kept++ = std::move(child);
+            }
+        }
+        list->erase(kept, list->end());
+    }
+}
+
 void Engine::DestroyImmediate(Component* component) {
     if (component == nullptr || component->_destroyed) return;
     KillComponent(*component);

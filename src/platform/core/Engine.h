@@ -94,6 +94,9 @@ class Engine {
     /// Destroys now: OnDisable, OnDestroy, and every Ref reads none before this returns.
     void DestroyImmediate(SceneObject* object);
     void DestroyImmediate(Component* component);
+    /// DestroyImmediate for each of `objects`, with each parent letting go of its children in
+    /// one pass: linear in the number of objects where one by one costs their square.
+    void DestroyImmediate(const std::vector<SceneObject*>& objects);
 
     // Find -----------------------------------------------------------------------------------
     /// The first component of type T on an active object of a loaded scene, in creation order.

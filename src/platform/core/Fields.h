@@ -482,7 +482,8 @@ const TypeInfo& RecordBox<T>::Type() const {
                                                                           \
   private:
 
-/// In the class's .cpp: registers it. Follow with the body of DescribeFields.
+/// In the class's .cpp: defines its type. Follow with the body of DescribeFields. The type is
+/// known to content once it is listed in RegisterEngineTypes() or RegisterGameTypes().
 #define SKY_DEFINE_TYPE(Class)                                                              \
     const ::sky::TypeInfo& Class::StaticType() {                                            \
         static const ::sky::TypeInfo type =                                                 \
@@ -491,6 +492,4 @@ const TypeInfo& RecordBox<T>::Type() const {
                                                    : ::sky::TypeInfo::Category::DataAsset); \
         return type;                                                                        \
     }                                                                                       \
-    [[maybe_unused]] static const bool skyRegistered##Class =                               \
-        ::sky::TypeRegistry::Register(Class::StaticType());                                 \
     void Class::DescribeFields([[maybe_unused]] ::sky::FieldList<Class>& fields)

@@ -70,4 +70,11 @@ class TypeRegistry {
     static std::vector<const TypeInfo*> All();
 };
 
+/// Registers each of the given types (classes declared with SKY_TYPE). Types are listed in
+/// RegisterEngineTypes() and RegisterGameTypes(); registering a type twice changes nothing.
+template <class... Types>
+void RegisterTypes() {
+    (TypeRegistry::Register(Types::StaticType()), ...);
+}
+
 }  // namespace sky

@@ -18,9 +18,11 @@ void InputModule::BeginFrame(Engine& engine) {
         _releasePending = false;
         _tracker.Apply(InputEvent::ReleaseAll());
     }
-    if (_source == nullptr) return;
-    _source->Poll(_sourceFrame, _events);
-    for (const InputEvent& event : _events) _tracker.Apply(event);
+    if (_source != nullptr) {
+        _source->Poll(_sourceFrame, _events);
+        for (const InputEvent& event : _events) _tracker.Apply(event);
+    }
+    // A frame nobody gave input to is recorded too, so that its replay lasts as long.
     _recorder.WriteFrame(_sourceFrame, engine.time().unscaledDeltaTime, _events);
     ++_sourceFrame;
 }

@@ -8,6 +8,13 @@
 namespace sky {
 
 namespace {
+/// Whether `line` is a recording's header: the JSON object of kHeader, written any way.
+bool IsHeader(std::string_view line) {
+    static const nlohmann::json expected = nlohmann::json::parse(InputRecording::kHeader);
+    const ParsedJson parsed = ParseJsonText(line, "the header", false);
+    return parsed.value && *parsed.value == expected;
+}
+
 /// Reads one frame line into `script`; false with `error` set when it is malformed. `events`
 /// counts the events read so far, to keep the whole recording within kMaxEvents.
 bool ReadFrameLine(std::string_view line, ScriptedInput& script, size_t& events,
@@ -69,11 +76,12 @@ std::unique_ptr<ScriptedInput> InputRecording::Load(const std::filesystem::path&
     std::string_view rest = *read.text;
     const auto nextLine = [&rest] {
         const size_t end = rest.find('\n');
-        const std::string_view line = rest.substr(0, end);
+        std::string_view line = rest.substr(0, end);
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        if (line.ends_with('\r')) line.remove_suffix(1);  // written on Windows
         return line;
     };
-    if (nextLine() != kHeader) {
+    if (!IsHeader(nextLine())) {
         Log::Error("INPUT: " + path.string() + " is not an input recording (its first line is " +
                    "not " + kHeader + ")");
         return nullptr;

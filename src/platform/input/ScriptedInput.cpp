@@ -1,5 +1,7 @@
 #include "platform/input/ScriptedInput.h"
 
+#include <algorithm>
+
 namespace sky {
 
 ScriptedInput& ScriptedInput::At(uint64_t frame, InputEvent event) {
@@ -44,9 +46,11 @@ void ScriptedInput::Poll(uint64_t frame, std::vector<InputEvent>& events) {
     _nextFrame = frame + 1;
 }
 
-std::optional<uint64_t> ScriptedInput::LastScheduledFrame() const {
-    if (_events.empty()) return std::nullopt;
-    return _events.rbegin()->first;
+std::optional<uint64_t> ScriptedInput::LastFrame() const {
+    std::optional<uint64_t> last;
+    if (!_events.empty()) last = _events.rbegin()->first;
+    if (!_deltas.empty()) last = std::max(last.value_or(0), _deltas.rbegin()->first);
+    return last;
 }
 
 }  // namespace sky

@@ -41,8 +41,9 @@ class ScriptedInput : public InputSource {
     void Poll(uint64_t frame, std::vector<InputEvent>& events) override;
     /// The frame the next Poll will feed.
     uint64_t nextFrame() const { return _nextFrame; }
-    /// The last frame that has events scheduled; none when nothing is left.
-    std::optional<uint64_t> LastScheduledFrame() const;
+    /// The last frame the script holds an event (not yet polled) or a frame delta for; none
+    /// when it holds neither. Before the first poll, where a replay's recording ends.
+    std::optional<uint64_t> LastFrame() const;
 
   private:
     std::map<uint64_t, std::vector<InputEvent>> _events;

@@ -30,7 +30,10 @@ SKY_DEFINE_TYPE(SceneProbe) { fields.Field("other", &SceneProbe::other); }
 
 class SceneManagerTest : public ::testing::Test {
   protected:
-    void SetUp() override { SceneProbe::created = SceneProbe::sawOtherRoot = 0; }
+    void SetUp() override {
+        RegisterTypes<SceneProbe>();
+        SceneProbe::created = SceneProbe::sawOtherRoot = 0;
+    }
     std::shared_ptr<SceneRequest> WaitFor(std::shared_ptr<SceneRequest> request) {
         for (int i = 0; i < 600 && !request->isDone(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

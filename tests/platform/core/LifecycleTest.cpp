@@ -174,6 +174,28 @@ TEST_F(LifecycleTest, DestroyingATreeDisablesAllBeforeDestroyingAny) {
     EXPECT_EQ(world.scene().RootCount(), 0u);
 }
 
+TEST_F(LifecycleTest, DestroyingManyAtOnceLeavesTheRestInOrder) {
+    auto* parent = world.Create("Parent");
+    std::vector<SceneObject*> children;
+    for (const char* name : {"a", "b", "c", "d"}) children.push_back(world.Create(name, parent));
+    auto* nested = world.Create("nested", children[0]);
+    AddProbe(nested, "n");
+    auto* root = world.Create("Root");
+    Ref<SceneObject> nestedRef = nested;
+    Ref<SceneObject> rootRef = root;
+    // A nested object after its parent, a root and none among them.
+    world.engine().DestroyImmediate(
+        std::vector<SceneObject*>{children[0], nested, children[2], root, nullptr});
+    EXPECT_FALSE(nestedRef);
+    EXPECT_FALSE(rootRef);
+    EXPECT_EQ(CallsOf("n").back(), "OnDestroy");
+    ASSERT_EQ(parent->ChildCount(), 2u);
+    EXPECT_EQ(parent->GetChild(0), children[1]);
+    EXPECT_EQ(parent->GetChild(1), children[3]);
+    EXPECT_EQ(world.scene().RootCount(), 1u);
+    world.Step();
+}
+
 TEST_F(LifecycleTest, CloneRemapsInternalReferencesAndKeepsExternalOnes) {
     auto* outside = world.Create("Outside");
     auto tmpl = std::make_unique<SceneObject>("Tmpl");

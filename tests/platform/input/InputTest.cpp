@@ -250,6 +250,19 @@ TEST_F(InputRecordingTest, ReplayInANewRunGivesTheSameFramesAsTheRecordedRun) {
     }
 }
 
+TEST_F(InputRecordingTest, FramesWithoutAnInputSourceAreRecordedSoTheReplayLastsAsLong) {
+    const std::filesystem::path path = File("idle.input");
+    {
+        test::TestWorld recording;
+        auto* module = recording.engine().AddModule(std::make_unique<InputModule>());
+        ASSERT_TRUE(module->StartRecording(path));
+        recording.Step(3);
+    }
+    std::unique_ptr<ScriptedInput> replay = InputRecording::Load(path);
+    ASSERT_NE(replay, nullptr);
+    EXPECT_EQ(replay->LastFrame(), 2u);
+}
+
 TEST_F(InputRecordingTest, MalformedLinesAreSkippedWithAWarningThatNamesThem) {
     WriteLines(
         File("bad.input"),
@@ -270,6 +283,36 @@ TEST_F(InputRecordingTest, MalformedLinesAreSkippedWithAWarningThatNamesThem) {
     world.Step(3);
     EXPECT_TRUE(Input::GetKeyUp(Key::Space));
     EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(InputRecordingTest, TheHeaderIsReadAsJsonAndLinesMayEndInCrLf) {
+    struct Case {
+        const char* header;
+        const char* lineEnd;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {InputRecording::kHeader, "\r\n", true},
+        {R"({ "recording": "skystack-input", "version": 1 })", "\n", true},
+        {R"({"version":1,"recording":"skystack-input"})", "\r\n", true},
+        {R"({"recording":"skystack-input","version":2})", "\n", false},
+        {R"({"recording":"skystack-input"})", "\n", false},
+    };
+    for (const Case& c : cases) {
+        {
+            std::ofstream out(File("run.input"), std::ios::binary);
+            out << c.header << c.lineEnd
+                << R"({"frame":0,"dt":0.02,"events":[{"type":"KeyDown","key":"Space"}]})"
+                << c.lineEnd;
+        }
+        test::TestWorld world;
+        std::unique_ptr<ScriptedInput> replay = InputRecording::Load(File("run.input"));
+        ASSERT_EQ(replay != nullptr, c.accepted) << c.header;
+        if (!replay) continue;
+        EXPECT_FALSE(world.log().Contains("skipped")) << c.header;
+        EXPECT_EQ(replay->FrameDelta(0), 0.02f) << c.header;
+        EXPECT_EQ(replay->LastFrame(), 0u) << c.header;
+    }
 }
 
 TEST_F(InputRecordingTest, HostileLinesAreSkippedBrieflyAndTheRestReplays) {
@@ -295,7 +338,7 @@ TEST_F(InputRecordingTest, HostileLinesAreSkippedBrieflyAndTheRestReplays) {
     EXPECT_EQ(world.log().Count(Log::Level::Warning, "17 more lines skipped"), 1);
     for (const auto& line : world.log().lines()) EXPECT_LT(line.text.size(), 400u) << line.text;
     EXPECT_EQ(replay->FrameDelta(1), std::nullopt);
-    EXPECT_EQ(replay->LastScheduledFrame(), std::optional<uint64_t>(3));
+    EXPECT_EQ(replay->LastFrame(), std::optional<uint64_t>(3));
 }
 
 TEST_F(InputRecordingTest, MissingFileOrForeignFileIsAnError) {
