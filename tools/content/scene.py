@@ -300,7 +300,7 @@ def pause():
 
 
 def touch_feedback():
-    return obj("Multitouch", components=[comp("TouchFeedback", ringColor="#FFFFFFCC", sortingOrder=ORDER_EFFECT + 10)])
+    return obj("Multitouch", components=[comp("TouchFeedback", ringColor="#FFFFFFFF", sortingOrder=ORDER_EFFECT + 10)])
 
 
 def build_all():
