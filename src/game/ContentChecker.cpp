@@ -56,6 +56,7 @@ std::vector<std::string> ContentChecker::Check(const fs::path& dataDir) {
         CheckTemplates();
         CheckDataAssets();
         CheckLevels();
+        CheckSegments();
         CheckScenes();
         CheckOpenings();
     }
@@ -113,6 +114,18 @@ void ContentChecker::CheckLevels() {
                     Problem(where + ": random-level setting names no segment: \"" + name + "\"");
             }
         }
+    }
+}
+
+void ContentChecker::CheckSegments() {
+    const auto* collection = sky::DataAssets::Find<SegmentCollection>(kSegmentsAsset);
+    if (collection == nullptr) return;  // already reported as missing
+    for (const auto& segment : collection->GetSegments()) {
+        if (!segment || segment->RarityInRange()) continue;
+        char rarity[32];
+        std::snprintf(rarity, sizeof rarity, "%g", static_cast<double>(segment->GetRarity()));
+        Problem("segment " + segment->assetName + ": _rarity " + rarity +
+                " is outside 0.000001 to 1; random levels draw it as if clamped");
     }
 }
 

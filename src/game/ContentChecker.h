@@ -24,6 +24,7 @@ class ContentChecker {
     void CheckTemplates();
     void CheckDataAssets();
     void CheckLevels();
+    void CheckSegments();
     void CheckScenes();
     void CheckOpenings();
     void Problem(std::string text) { _problems.push_back(std::move(text)); }

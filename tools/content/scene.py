@@ -10,6 +10,7 @@ import backdrop
 from segments import rails
 
 GAME = "Game"
+BEATS = backdrop.BEATS
 CAMERA = "Cameras/PlayCamera"
 # The HUD's band of progress bar and time pills, which the height marks' labels keep clear of.
 HUD_TOP = "Canvas/HUD/TopBand"
@@ -226,6 +227,8 @@ def cameras():
         comp("Camera", orthographicSize=9.6, backgroundColor=p.WORLDS["Meadow"]["bottom"], depth=0, isMain=True,
              clearMode="Nothing", cullingMask=~(1 << backdrop.LAYER_FAR)),
         comp("CameraPass", shader="vignette"),
+        # Behind the world and level menus only the scenery shows, not the last level played.
+        comp("MenuBackdrop", menuState=ref(GAME), menuCullingMask=(1 << LAYER_GROUND)),
         # Sounds pan by where they are across the play column.
         comp("AudioListener", halfWidth=5.4, stereoWidth=0.6),
         comp("CameraController", gameState=ref(GAME), baseTower=ref("Tower", "Tower"),
@@ -289,6 +292,11 @@ def music():
     ])
 
 
+def beats():
+    """Listens to the music for the scenery that moves with it."""
+    return obj(BEATS, components=[comp("BeatDetector")])
+
+
 def pause():
     """The pause system and the game's pause: the overlay's buttons and the keys drive it."""
     layers = ["pause/" + name for name in PAUSE_LAYERS]
@@ -302,11 +310,11 @@ def pause():
 
 
 def touch_feedback():
-    return obj("Multitouch", components=[comp("TouchFeedback", ringColor="#FFFFFFCC", sortingOrder=ORDER_EFFECT + 10)])
+    return obj("Multitouch", components=[comp("TouchFeedback", ringColor="#FFFFFFFF", sortingOrder=ORDER_EFFECT + 10)])
 
 
 def build_all():
     from menus import canvas
     scene = {"objects": [game_root(), opening(), level_creator(), tower(), character(), cameras(), backdrop.backdrop(),
-                         decoration(), marks(), sounds(), music(), pause(), touch_feedback(), canvas()]}
+                         decoration(), marks(), sounds(), music(), beats(), pause(), touch_feedback(), canvas()]}
     write("scenes/Game.scene.json", scene, "The game: menus, one level at a time, the HUD and the overlays.")
