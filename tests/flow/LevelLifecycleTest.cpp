@@ -71,6 +71,21 @@ TEST(LevelLifecycleTest, WithNoInputEveryLevelEndsInDeathOnceTheViewLeavesTheFig
     }
 }
 
+TEST(LevelLifecycleTest, ALevelPickedAfterFallingBehindStartsAliveEvenOnALongFrame) {
+    // Long frames, as a slow phone gives: the first frame of the new level steps physics before
+    // any frame hook, so the kill edge must already stand under the reset view.
+    test::GameWorld game(1.0f / 3.0f);
+    ASSERT_TRUE(game.Play("Meadow_1"));
+    game.StepUntilResult(30.0f);
+    ASSERT_EQ(game.menu->GetState(), Menu::Fail);
+    game.controller->GotoLevelSelector();
+    game.world.Step();
+    ASSERT_TRUE(game.Play("Meadow_5"));
+    game.world.Step(2);
+    EXPECT_EQ(game.menu->GetState(), Menu::InLevel);
+    EXPECT_FALSE(game.controller->hasDied());
+}
+
 TEST(LevelLifecycleTest, ARetryFindsEveryHazardOfTheLevelWhereTheFreshLevelHadIt) {
     test::GameWorld game;
     ASSERT_TRUE(game.Play("Canyon_1"));

@@ -233,7 +233,7 @@ def cameras():
         comp("AudioListener", halfWidth=5.4, stereoWidth=0.6),
         comp("CameraController", gameState=ref(GAME), baseTower=ref("Tower", "Tower"),
              gameController=ref(GAME, "GameController"), levelCreator=ref("LevelCreator", "LevelCreator"), zoom=0),
-    ], children=[dropper, destroyer, drop_effect, celebration])
+    ], children=[dropper, destroyer, drop_effect, celebration, fall_line()])
     background = obj("BackgroundCamera", pos=[0, 6.0, -10], components=[
         comp("Camera", orthographicSize=9.6, backgroundColor=p.WORLDS["Meadow"]["bottom"], depth=-1, isMain=False,
              cullingMask=1 << backdrop.LAYER_FAR),
@@ -243,7 +243,7 @@ def cameras():
              topColors=[p.WORLDS[w]["top"] for w in p.WORLD_ORDER], scenery=backdrop.scenery_refs()),
         comp("CameraPass", shader="sky"),
     ])
-    return obj("Cameras", children=[play, background, fall_line()])
+    return obj("Cameras", children=[play, background])
 
 
 def fall_line():
