@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "game/OpeningCheck.h"
 #include "game/ToolSession.h"
 #include "levels/LevelData.h"
 #include "levels/LevelSegment.h"
@@ -63,7 +64,9 @@ std::vector<std::string> ContentChecker::Check(const fs::path& dataDir) {
         CheckDataAssets();
         CheckLevels();
         CheckRandomSettings();
+        CheckSegments();
         CheckScenes();
+        CheckOpenings();
         CheckShaders();
         CheckTextures();
     }
@@ -147,6 +150,18 @@ void ContentChecker::CheckRandomSettings() {
     if (!ordinary) Problem(where + " name no segment but finish segments");
 }
 
+void ContentChecker::CheckSegments() {
+    const auto* collection = sky::DataAssets::Find<SegmentCollection>(kSegmentsAsset);
+    if (collection == nullptr) return;  // already reported as missing
+    for (const auto& segment : collection->GetSegments()) {
+        if (!segment || segment->RarityInRange()) continue;
+        char rarity[32];
+        std::snprintf(rarity, sizeof rarity, "%g", static_cast<double>(segment->GetRarity()));
+        Problem("segment " + segment->assetName + ": _rarity " + rarity +
+                " is outside 0.000001 to 1; random levels draw it as if clamped");
+    }
+}
+
 void ContentChecker::CheckScenes() {
     const std::string_view extension = sky::SceneLoading::Extension();
     const std::vector<std::string> names = NamesBelow(_root / "scenes", extension);
@@ -179,6 +194,23 @@ void ContentChecker::CheckShaders() {
             } else if (read.text->find("main") == std::string::npos) {
                 Problem(shown + " has no main function");
             }
+        }
+    }
+}
+
+void ContentChecker::CheckOpenings() {
+    const auto* worlds = sky::DataAssets::Find<WorldDataCollection>(kWorldsAsset);
+    const std::string sceneFile =
+        std::string(kGameScene) + std::string(sky::SceneLoading::Extension());
+    if (worlds == nullptr || !fs::exists(_root / "scenes" / sceneFile)) return;
+    if (sky::SceneManager::LoadScene(kGameScene) == nullptr) return;  // already a problem
+    sky::Engine::Current().Frame(1.0f / 60.0f);
+    OpeningCheck check;
+    if (!check.Prepare(_problems)) return;
+    for (const auto& world : worlds->GetWorlds()) {
+        if (!world) continue;
+        for (const auto& level : world->GetLevels()) {
+            if (level) check.CheckLevel(*level, _problems);
         }
     }
 }

@@ -13,9 +13,10 @@ namespace skystack {
 /// problem: load warnings and errors (unresolved references, unknown types or fields, bad
 /// values), segment templates without "Start" or "End", levels whose paths are not in the
 /// segment collection or that do not end with a finish segment, random-level settings that
-/// name no segment, no finish segment or a segment count below 1, a
-/// missing or empty game scene, unreadable or empty shaders, PNGs that do not decode, and
-/// files that cannot be examined (a symbolic link that loops).
+/// name no segment, no finish segment or a segment count below 1, levels that open with a
+/// hazard in reach or under the HUD, a missing or empty game scene, unreadable or empty
+/// shaders, PNGs that do not decode, and files that cannot be examined (a symbolic link that
+/// loops).
 class ContentChecker {
   public:
     explicit ContentChecker(std::filesystem::path contentRoot) : _root(std::move(contentRoot)) {}
@@ -28,7 +29,9 @@ class ContentChecker {
     void CheckDataAssets();
     void CheckLevels();
     void CheckRandomSettings();
+    void CheckSegments();
     void CheckScenes();
+    void CheckOpenings();
     void CheckShaders();
     void CheckTextures();
     /// Names of the files below `folder` with `extension`, as content refers to them (relative
