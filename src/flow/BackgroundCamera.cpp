@@ -1,6 +1,5 @@
 #include "flow/BackgroundCamera.h"
 
-#include "flow/ViewWidth.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 
@@ -8,7 +7,13 @@ namespace skystack {
 
 SKY_DEFINE_TYPE(BackgroundCamera) {}
 
-void BackgroundCamera::OnFirstFrame() { ScaleToWidth(); }
+void BackgroundCamera::OnFirstFrame() {
+    if (_fit.ScreenChanged()) ScaleToWidth();
+}
+
+void BackgroundCamera::OnLateFrame() {
+    if (_fit.ScreenChanged()) ScaleToWidth();
+}
 
 void BackgroundCamera::ScaleToWidth() {
     if (auto* camera = GetComponent<sky::Camera>())

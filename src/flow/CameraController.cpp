@@ -2,7 +2,6 @@
 
 #include "flow/GameController.h"
 #include "flow/RestartController.h"
-#include "flow/ViewWidth.h"
 #include "levels/LevelCreator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
@@ -30,9 +29,13 @@ SKY_DEFINE_TYPE(CameraController) {
 void CameraController::OnFirstFrame() {
     _startPos = transform().position();
     _easedYPos = _startPos;
-    ScaleToWidth();
+    if (_fit.ScreenChanged()) ScaleToWidth();
     if (auto* restart = sky::Find<RestartController>()) restart->Add(*this);
     PlayStateScript::OnFirstFrame();
+}
+
+void CameraController::OnLateFrame() {
+    if (_fit.ScreenChanged()) ScaleToWidth();
 }
 
 void CameraController::OnDestroy() {

@@ -2,6 +2,7 @@
 
 #include "flow/IRestart.h"
 #include "flow/PlayStateScript.h"
+#include "flow/ViewWidth.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
@@ -11,8 +12,9 @@ class GameController;
 class LevelCreator;
 class Tower;
 
-/// The play camera: shows a fixed world width, climbs by itself at the level's camera speed
-/// while playing, eases up to keep the newest block in view, and never moves down.
+/// The play camera: shows the play column (refitted whenever the screen changes size), climbs
+/// by itself at the level's camera speed while playing, eases up to keep the newest block in
+/// view, and never moves down.
 class CameraController : public PlayStateScript, public IRestart {
     SKY_TYPE(CameraController)
   public:
@@ -30,6 +32,7 @@ class CameraController : public PlayStateScript, public IRestart {
 
   protected:
     void OnFirstFrame() override;
+    void OnLateFrame() override;
     void OnDestroy() override;
     void StartPlaying() override;
 
@@ -40,6 +43,7 @@ class CameraController : public PlayStateScript, public IRestart {
     sky::Vector3 _easedYPos;
     sky::Vector3 _startPos;
     float _followOffset = 2.0f;
+    ViewWidth::Fit _fit;
 };
 
 }  // namespace skystack

@@ -61,6 +61,8 @@ CLI::Option* AddText(CLI::App& cli, const std::string& name, const std::string& 
 constexpr int kMaxFrames = std::numeric_limits<int>::max();
 // Game time past a day is no run anyone means; the cap keeps the number a plain one.
 constexpr double kMaxSeconds = 86400.0;
+// Larger than any display; GL surfaces refuse far less.
+constexpr int kMaxSide = 16384;
 
 }  // namespace
 
@@ -102,6 +104,25 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     AddText(cli, "--screenshot", "Write the last frame drawn as a PNG file", "a file name",
             [&](const std::string& path) { options.app.screenshot = path; })
         ->type_name("FILE");
+    cli.add_option_function<std::string>(
+           "--size",
+           [&](const std::string& text) {
+               const size_t x = text.find('x');
+               const std::optional<int> width =
+                   x == std::string::npos ? std::nullopt
+                                          : ReadNumber<int>(text.substr(0, x), 1, kMaxSide);
+               const std::optional<int> height =
+                   x == std::string::npos ? std::nullopt
+                                          : ReadNumber<int>(text.substr(x + 1), 1, kMaxSide);
+               if (!width || !height)
+                   throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, each from 1 to " +
+                                                            std::to_string(kMaxSide) + ", got '" +
+                                                            text + "'");
+               options.app.width = *width;
+               options.app.height = *height;
+           },
+           "Window size in points (offscreen and headless: pixels), e.g. 1000x600")
+        ->type_name("WxH");
     AddText(cli, "--data-dir", "Keep progress and settings in DIR", "a folder",
             [&](const std::string& path) { options.app.dataDirectory = path; })
         ->type_name("DIR");

@@ -71,6 +71,7 @@
 #include "tower/MakeCollidable.h"
 #include "tower/Tower.h"
 #include "ui/BestLevelTime.h"
+#include "ui/HideUnderUI.h"
 #include "ui/LevelButton.h"
 #include "ui/LevelProgress.h"
 #include "ui/LevelSelector.h"
@@ -105,9 +106,10 @@ void RegisterGameTypes() {
     RegisterTypes<AdvancedSound, MusicPlayer, RandomIntervalSound, RandomSound, RemoveSoundWhenDone,
                   MuteToggle, MuteButton>();
     RegisterTypes<BackgroundTower, DropItem, DropMark, Dropper, MakeCollidable, Tower>();
-    RegisterTypes<BestLevelTime, LevelButton, LevelProgress, LevelSelector, LevelSelectorController,
-                  LevelTime, Mark, MenuButton, MenuStateItem, MeterMarks, OverlayButton,
-                  OverlayFail, OverlayWin, StartMessage, WorldButton, WorldSelector>();
+    RegisterTypes<BestLevelTime, HideUnderUI, LevelButton, LevelProgress, LevelSelector,
+                  LevelSelectorController, LevelTime, Mark, MenuButton, MenuStateItem, MeterMarks,
+                  OverlayButton, OverlayFail, OverlayWin, StartMessage, WorldButton,
+                  WorldSelector>();
     RegisterTypes<BackKey, FollowViewBottom>();
     RegisterTypes<Projectile>();
     RegisterTypes<CollisionSoundBase, CollisionSoundLoopedVolumeBasedOnAngularVel,

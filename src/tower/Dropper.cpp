@@ -1,9 +1,11 @@
 #include "tower/Dropper.h"
 
+#include <algorithm>
 #include <string>
 
 #include "flow/Character.h"
 #include "flow/GameController.h"
+#include "flow/ViewWidth.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/SimpleAnimation.h"
@@ -78,7 +80,9 @@ void Dropper::DropOne() {
     block->sceneObject().SetName("drop-item-" + std::to_string(_itemId));
     ++_itemId;
 
-    const float x = camera->ScreenToWorldPoint({px, 0.0f, 0.0f}).x;
+    // A press on the scenery beside the play column (wide screens) drops at the column's edge.
+    const float x = std::clamp(camera->ScreenToWorldPoint({px, 0.0f, 0.0f}).x,
+                               -ViewWidth::kHalfWidth, ViewWidth::kHalfWidth);
     const float y = transform().position().y + kDropHeight;
     const sky::Vector3 spawn{x, y, 0.0f};
     block->transform().SetPosition(spawn);

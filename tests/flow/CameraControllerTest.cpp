@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "flow/BackgroundCamera.h"
@@ -112,31 +113,39 @@ class ScreenSize : public ::testing::Test {
     ~ScreenSize() override { sky::Screen::Reset(); }
 };
 
-TEST_F(ScreenSize, EveryScreenShowsTheSameWidthComputedAtTheFirstFrame) {
+TEST_F(ScreenSize, EveryScreenShowsThePlayColumnAndRefitsOnEveryResize) {
     struct Case {
         int width;
         int height;
-        float zoom;
-        float playSize;
-        float backgroundSize;
+        float size;  // orthographic size with zoom 0
     };
-    for (const Case c : {Case{540, 1080, 0.0f, 10.8f, 10.8f}, Case{540, 1080, 1.0f, 9.8f, 10.8f},
-                         Case{1080, 540, 0.0f, 2.7f, 2.7f}}) {
-        sky::Screen::SetSize(c.width, c.height);
+    // Portrait screens up to 9:16 show the column's width; wider ones keep its full height.
+    const Case cases[] = {
+        {540, 1080, 10.8f}, {540, 960, 9.6f},
+        {400, 900, 12.15f}, {1000, 600, 9.6f},
+        {1080, 540, 9.6f},  {768, 1024, 9.6f},
+        {541, 960, 9.6f},   {539, 960, 960.0f / 539.0f * 5.4f},
+    };
+    for (const float zoom : {0.0f, 1.0f}) {
+        sky::Screen::SetSize(cases[0].width, cases[0].height);
         sky::test::TestWorld world;
         sky::SceneObject* playObject = world.Create("Camera");
         auto* playCamera = playObject->AddComponent<sky::Camera>();
         playCamera->isMain = true;
-        playObject->AddComponent<CameraController>()->zoom = c.zoom;
+        playObject->AddComponent<CameraController>()->zoom = zoom;
         sky::SceneObject* backObject = world.Create("Background");
         auto* backCamera = backObject->AddComponent<sky::Camera>();
         backObject->AddComponent<BackgroundCamera>();
-        world.Step();
-        EXPECT_FLOAT_EQ(playCamera->orthographicSize, c.playSize);
-        EXPECT_FLOAT_EQ(backCamera->orthographicSize, c.backgroundSize);
-        sky::Screen::SetSize(c.height, c.width);
-        world.Step();
-        EXPECT_FLOAT_EQ(playCamera->orthographicSize, c.playSize) << "kept from the first frame";
+        for (const Case& c : cases) {
+            sky::Screen::SetSize(c.width, c.height);
+            world.Step();
+            const std::string screen = std::to_string(c.width) + "x" + std::to_string(c.height);
+            EXPECT_FLOAT_EQ(playCamera->orthographicSize, c.size - zoom) << screen;
+            EXPECT_FLOAT_EQ(backCamera->orthographicSize, c.size) << screen << ", no zoom";
+            // With no zoom the whole column is in view.
+            EXPECT_GE(backCamera->orthographicSize * backCamera->aspect(), 5.4f - 1e-4f) << screen;
+            EXPECT_GE(backCamera->orthographicSize, 9.6f - 1e-4f) << screen;
+        }
     }
 }
 

@@ -30,6 +30,10 @@ TEST(CommandLineTest, ARefusedArgumentEndsWithStatusTwoAndOneShortLineNamingOpti
         {{"--frames", "-1"}, "--frames: expected a whole number of frames from 0 to 2147483647"},
         {{"--frames", "12x"}, "--frames"},
         {{"--linger", "1.5"}, "--linger"},
+        {{"--size", "1000"}, "--size: expected WIDTHxHEIGHT, each from 1 to 16384"},
+        {{"--size", "0x600"}, "--size"},
+        {{"--size", "1000x600x2"}, "--size"},
+        {{"--size", "16385x600"}, "--size"},
         {{"--data-dir", ""}, "--data-dir: expected a folder"},
         {{"--level", ""}, "--level"},
         {{"--level", "a", "--random", "1"}, "--level"},
@@ -50,7 +54,8 @@ TEST(CommandLineTest, ARefusedArgumentEndsWithStatusTwoAndOneShortLineNamingOpti
 TEST(CommandLineTest, ValuesAtTheEdgesOfTheirRangesAreTaken) {
     const CommandLine command =
         Parse({"--headless", "--rng-seed", "18446744073709551615", "--random", "-2147483648",
-               "--max-seconds", "0.5", "--frames", "0", "--linger", "30", "--data-dir", "d"});
+               "--max-seconds", "0.5", "--frames", "0", "--linger", "30", "--data-dir", "d",
+               "--size", "16384x1"});
     ASSERT_FALSE(command.exitStatus.has_value()) << command.message;
     const GameOptions& options = command.options;
     EXPECT_EQ(options.rngSeed, UINT64_MAX);
@@ -59,6 +64,8 @@ TEST(CommandLineTest, ValuesAtTheEdgesOfTheirRangesAreTaken) {
     EXPECT_EQ(options.app.frames, 0);
     EXPECT_EQ(options.lingerFrames, 30);
     EXPECT_EQ(options.app.dataDirectory, "d");
+    EXPECT_EQ(options.app.width, 16384);
+    EXPECT_EQ(options.app.height, 1);
     EXPECT_EQ(options.app.mode, sky::AppOptions::Mode::Headless);
 
     const CommandLine help = Parse({"--help"});

@@ -52,6 +52,7 @@ bool PlayerSession::Open(const std::filesystem::path& contentRoot, std::string_v
 void PlayerSession::Step(int frames) { _world->Step(frames); }
 
 void PlayerSession::Click(const Component& element) {
+    Step();  // a player sees a button before pressing it
     const Rect* rect = LaidOutRect(element);
     if (rect == nullptr) {
         ADD_FAILURE() << element.sceneObject().Path() << " is not on screen to be clicked";

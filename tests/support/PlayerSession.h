@@ -40,8 +40,9 @@ class PlayerSession {
     TestWorld& world() { return *_world; }
     /// Runs `frames` frames (each drawn).
     void Step(int frames = 1);
-    /// Presses and releases the pointer over the middle of the UI element that `element` is on,
-    /// as laid out in the last frame, and runs the frames that deliver the click.
+    /// Looks for a frame, then presses and releases the pointer over the middle of the UI
+    /// element that `element` is on, as laid out then, and runs the frames that deliver the
+    /// click.
     void Click(const Component& element);
     /// Whether the last drawn frame shows one of the element's graphics (its back, a fill, a
     /// caption) at a point inside it, away from the middle where captions sit. False for an

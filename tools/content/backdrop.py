@@ -15,6 +15,9 @@ ROOT = "Backdrop"
 FAR_CENTRE = [0, 6.0]
 # Half the height the background camera sees on the tallest phones, around its centre.
 REACH = 12.0
+# Half the width scenery spans: the play column is 10.8 wide, and landscape windows (up to
+# about 2.7:1) show scenery beside it.
+SIDE = 26.0
 
 
 def far(name, pos, component, children=(), rot=None, active=None):
@@ -35,31 +38,34 @@ def glow(name, pos, diameter, color, order, spread=2.6):
 
 def ridge(name, color, points, order):
     """A ground silhouette closed along the bottom of the screen."""
-    outline = [(-7.0, -REACH)] + points + [(7.0, -REACH)]
+    outline = [(-SIDE, -REACH)] + points + [(SIDE, -REACH)]
     return far(name, [0, 0], polygon(outline, color, order))
 
 
-def rolling(left, right, base, bumps, height, phase=0.0, steps=28):
-    """Points of soft hills from `left` to `right` around `base`."""
-    return [(left + (right - left) * i / steps,
-             base + height * (0.5 + 0.5 * math.sin(phase + bumps * math.pi * i / steps)))
-            for i in range(steps + 1)]
+def rolling(base, bumps, height, phase=0.0):
+    """Points of soft hills across the scenery's width around `base`, with `bumps` half waves
+    over the play column's 14 central units."""
+    steps = int(SIDE * 4)
+    xs = [-SIDE + 2 * SIDE * i / steps for i in range(steps + 1)]
+    return [(x, base + height * (0.5 + 0.5 * math.sin(phase + bumps * math.pi * (x + 7.0) / 14.0))) for x in xs]
 
 
 def meadow():
     world = p.WORLDS["Meadow"]
     clouds = [far("FarCloud%d" % i, [x, y], rounded([w, w * 0.28], "#FFFFFF59", w * 0.14, ORDER_DECOR - 18))
-              for i, (x, y, w) in enumerate([(-3.2, 4.5, 3.2), (-2.4, 4.95, 1.6), (3.6, -0.5, 2.6), (-4.2, -3.2, 2.0)])]
+              for i, (x, y, w) in enumerate([(-3.2, 4.5, 3.2), (-2.4, 4.95, 1.6), (3.6, -0.5, 2.6), (-4.2, -3.2, 2.0),
+                                                 (-11.5, 2.4, 3.0), (10.5, 5.6, 2.6), (-18.0, -1.5, 2.4),
+                                                 (17.0, 0.8, 3.4)])]
     trees = []
-    for i, x in enumerate((-4.6, -3.9, 3.4, 4.4)):
-        y = -6.35 + 0.25 * math.sin(i * 1.7)
+    for i, x in enumerate((-4.6, -3.9, 3.4, 4.4, -9.5, -13.8, -19.0, 8.6, 12.9, 17.5, 22.0)):
+        y = -6.35 + 0.25 * math.sin(i * 1.7) if abs(x) < 5 else -6.6 + 0.3 * math.sin(i * 2.3)
         trees.append(far("Tree%d" % i, [x, y], circle(0.9, p.GRASS_DARK, ORDER_DECOR - 13), children=[
             far("Trunk", [0, -0.55], rect([0.16, 0.5], "#5A7D3A", ORDER_DECOR - 14))]))
     return world_set("Meadow", [
         glow("Sun", [3.0, 6.6], 2.0, world["light"], ORDER_DECOR - 20),
         *clouds,
-        ridge("FarHills", world["far"], rolling(-7, 7, -6.2, 3, 1.6, 0.6), ORDER_DECOR - 16),
-        ridge("NearHills", world["near"], rolling(-7, 7, -7.6, 2, 1.4, 2.2), ORDER_DECOR - 12),
+        ridge("FarHills", world["far"], rolling(-6.2, 3, 1.6, 0.6), ORDER_DECOR - 16),
+        ridge("NearHills", world["near"], rolling(-7.6, 2, 1.4, 2.2), ORDER_DECOR - 12),
         *trees,
     ])
 
@@ -74,14 +80,17 @@ def mesa(left, right, top, base):
 def canyon():
     world = p.WORLDS["Canyon"]
     far_rocks = [far("FarMesa%d" % i, [0, 0], polygon(mesa(l, r, t, -REACH), world["far"], ORDER_DECOR - 16))
-                 for i, (l, r, t) in enumerate([(-6.5, -2.2, -3.4), (-0.6, 2.8, -4.6), (2.4, 6.8, -2.6)])]
+                 for i, (l, r, t) in enumerate([(-6.5, -2.2, -3.4), (-0.6, 2.8, -4.6), (2.4, 6.8, -2.6),
+                                                (-13.5, -7.5, -2.9), (7.5, 12.5, -3.8), (-21.0, -14.5, -4.1),
+                                                (13.0, 19.5, -2.4), (19.0, 25.5, -3.6)])]
     near_rocks = [far("Mesa%d" % i, [0, 0], polygon(mesa(l, r, t, -REACH), world["near"], ORDER_DECOR - 12))
-                  for i, (l, r, t) in enumerate([(-6.2, -3.0, -5.4), (3.6, 6.6, -6.0)])]
+                  for i, (l, r, t) in enumerate([(-6.2, -3.0, -5.4), (3.6, 6.6, -6.0), (-11.0, -7.6, -5.8),
+                                                 (9.0, 12.2, -5.2), (-18.5, -15.0, -5.5), (16.0, 20.0, -6.1)])]
     return world_set("Canyon", [
         glow("Sun", [-2.6, 2.2], 3.2, world["light"], ORDER_DECOR - 20, spread=2.2),
-        far("Haze", [0, -2.2], rounded([16, 0.5], "#FFFFFF26", 0.25, ORDER_DECOR - 19)),
+        far("Haze", [0, -2.2], rounded([2 * SIDE, 0.5], "#FFFFFF26", 0.25, ORDER_DECOR - 19)),
         *far_rocks,
-        ridge("Floor", world["near"], rolling(-7, 7, -8.4, 1, 0.5, 1.0), ORDER_DECOR - 12),
+        ridge("Floor", world["near"], rolling(-8.4, 1, 0.5, 1.0), ORDER_DECOR - 12),
         *near_rocks,
     ])
 
@@ -93,7 +102,9 @@ def storm():
     stars = [far("Star%d" % i, [x, y], circle(d, "#FFFFFFB3", ORDER_DECOR - 19))
              for i, (x, y, d) in enumerate([(-4.2, 8.5, 0.12), (-1.5, 9.8, 0.08), (1.2, 7.6, 0.1), (4.6, 9.2, 0.09),
                                             (-3.1, 5.2, 0.07), (4.1, 3.6, 0.1), (-4.8, 1.8, 0.08), (0.4, 4.6, 0.06),
-                                            (2.6, 10.6, 0.11), (-2.2, 11.2, 0.07), (3.3, 0.6, 0.07)])]
+                                            (2.6, 10.6, 0.11), (-2.2, 11.2, 0.07), (3.3, 0.6, 0.07),
+                                            (-8.4, 7.9, 0.1), (-12.6, 3.1, 0.08), (-16.2, 9.4, 0.11), (-20.5, 5.5, 0.07),
+                                            (9.1, 6.4, 0.09), (13.4, 10.1, 0.1), (17.8, 2.7, 0.08), (21.3, 8.2, 0.1)])]
     # One loop: stars twinkle in turn, and now and then lightning lights the sky.
     clear = "#FFFFFF00"
     sky = {"length": 9.0, "loop": True, "tracks": [
@@ -104,12 +115,16 @@ def storm():
             (0, clear), (5.9, clear), (5.96, "#FFFFFF59"), (6.04, clear), (6.14, "#FFFFFF3D"), (6.5, clear))]}]}
     clouds = []
     for i, (x, y, w, color) in enumerate([(-3.6, -6.8, 5.4, world["far"]), (3.4, -7.4, 6.0, world["far"]),
-                                          (-1.0, -8.6, 7.0, world["near"]), (4.4, -9.0, 4.4, world["near"])]):
+                                          (-1.0, -8.6, 7.0, world["near"]), (4.4, -9.0, 4.4, world["near"]),
+                                          (-10.5, -7.0, 6.0, world["far"]), (11.0, -6.6, 5.6, world["far"]),
+                                          (-17.5, -7.6, 7.0, world["far"]), (18.5, -7.2, 6.4, world["far"]),
+                                          (-13.0, -8.8, 6.6, world["near"]), (14.5, -9.0, 7.2, world["near"]),
+                                          (-21.5, -9.2, 6.0, world["near"]), (22.0, -8.9, 6.0, world["near"])]):
         order = ORDER_DECOR - (16 if color == world["far"] else 12)
         clouds.append(far("Cloud%d" % i, [x, y], rounded([w, 1.6], color, 0.8, order), children=[
             far("Puff%d" % j, [dx * w, dy], circle(d, color, order))
             for j, (dx, dy, d) in enumerate([(-0.22, 0.6, 1.7), (0.05, 0.85, 2.1), (0.28, 0.55, 1.5)])]))
-    flash = far("Lightning", [0, 0], rect([16, 2 * REACH], clear, ORDER_DECOR - 10))
+    flash = far("Lightning", [0, 0], rect([2 * SIDE, 2 * REACH], clear, ORDER_DECOR - 10))
     return world_set("Storm", [
         far("Moon", [3.2, 7.4], polygon(moon, world["light"], ORDER_DECOR - 20), children=[
             far("Glow", [0.2, 0], halo(5.0, world["light"], ORDER_DECOR - 21, strength=0.45))]),
@@ -124,8 +139,8 @@ def ground(world):
     colours = p.WORLDS[world]
     spots = [piece("Spot%d" % i, [x, y], sprite("Circle", [0.5, 0.3], colours["spots"], ORDER_GROUND + 1))
              for i, (x, y) in enumerate([(-4.5, 2.2), (-3.6, 0.8), (4.2, 2.0), (3.3, 1.1), (-4.8, -0.2), (4.9, 0.4)])]
-    return obj("Ground", pos=[0, -4.5], components=[rect([14.0, 7.0], colours["soil"], ORDER_GROUND)], children=[
-        piece("Turf", [0, 3.35], rect([14.0, 0.3], colours["turf"], ORDER_GROUND + 1)),
+    return obj("Ground", pos=[0, -4.5], components=[rect([2 * SIDE, 7.0], colours["soil"], ORDER_GROUND)], children=[
+        piece("Turf", [0, 3.35], rect([2 * SIDE, 0.3], colours["turf"], ORDER_GROUND + 1)),
         piece("Cap", [0, 4.42], rounded([6.1, 0.2], colours["cap"], 0.1, ORDER_BASE + 3)),
         piece("CapShade", [0, 4.33], rect([6.0, 0.05], colours["turf"], ORDER_BASE + 3)),
     ] + spots)

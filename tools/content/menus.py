@@ -3,7 +3,7 @@
 from common import *
 import palette as p
 from scene import GAME, state_item
-from ui import (element, stretch, image, text, label, button, raised, face_area, ref, FONT_HUGE, FONT_BIG,
+from ui import (element, stretch, column, image, text, label, button, raised, face_area, ref, FONT_HUGE, FONT_BIG,
                 FONT_MID, FONT_SMALL, FONT_TINY, LIP)
 
 CANVAS = "Canvas"
@@ -107,14 +107,17 @@ def world_menu():
         label("Total", "", FONT_SMALL, p.WHITE, alignment="Right", pos=(0, -410), size=(480, 96)),
         back,
     ])
-    return stretch("Menu", components=[
+    return column("Menu", components=[
         state_item("LevelSeletor"),
         comp("LevelSelectorController", _worldSelector=ref(MENU + "/WorldSelector", "WorldSelector"),
              _levelSelector=ref(MENU + "/LevelSelector", "LevelSelector")),
-    ], children=[
-        element("Fade", anchor_min=(0, 1), anchor_max=(1, 1), pivot=(0.5, 1), size=(0, 1100), components=[
-            image("#26233AB3", shape="Rectangle", raycast=False, texture="ui/fade")]),
-        logo(), title(), worlds, levels])
+    ], children=[logo(), title(), worlds, levels])
+
+
+def menu_fade():
+    """Darkens the sky behind the logo across the whole screen."""
+    return element("MenuFade", anchor_min=(0, 1), anchor_max=(1, 1), pivot=(0.5, 1), size=(0, 1100), components=[
+        state_item("LevelSeletor"), image("#26233AB3", shape="Rectangle", raycast=False, texture="ui/fade")])
 
 
 def confetti_dots(top):
@@ -215,14 +218,15 @@ def hud():
         element("Flag", pos=(4, 4), size=(26, 20), components=[image(p.GOLD, shape="Rectangle", raycast=False)]),
         element("Pole", pos=(-10, -2), size=(5, 34), components=[image(p.WHITE, shape="Rectangle", raycast=False)])])
     pill = lambda name, anchor, x: element(name, anchor_min=(anchor, 1), pivot=(anchor, 1), pos=(x, -112),
-                                           size=(300, 140), components=[image("#26233A66", radius=36, raycast=False)])
-    return stretch("HUD", components=[
+                                           size=(300, 140), components=[image("#26233AB3", radius=36, raycast=False)])
+    return column("HUD", components=[
         state_item("InLevel", ["Success", "Fail"]),
         comp("LevelProgress", gameController=ref(GAME, "GameController"), _bar=ref(hud_path + "/Progress/Bar")),
         comp("LevelTime", _text=ref(hud_path + "/Time", "UIText"), _gameController=ref(GAME, "GameController")),
         comp("BestLevelTime", gameState=ref(GAME), _text=ref(hud_path + "/Best", "UIText"),
              _gameController=ref(GAME, "GameController")),
     ], children=[
+        element("TopBand", anchor_min=(0, 1), anchor_max=(1, 1), pivot=(0.5, 1), size=(0, 270)),
         bar, goal,
         pill("TimePill", 0, 44), pill("BestPill", 1, -44),
         element("TimeLabel", anchor_min=(0, 1), pivot=(0, 1), pos=(84, -124), size=(260, 44),
@@ -238,16 +242,21 @@ def hud():
 
 def mute_button():
     # A light rim keeps the dark pill visible on the darkest ground.
-    return element("Mute", anchor_min=(1, 0), pivot=(1, 0), pos=(-40, 40), size=(220, 96), components=[
-        image("#FFFFFF4D", radius=48), comp("UIButton", targetGraphic=ref(CANVAS + "/Mute/Face", "UIImage")),
-        comp("MuteButton")], children=[
-        stretch("Face", inset=4, components=[image("#26233AB3", radius=44, raycast=False)]),
-        stretch("Caption", components=[text("SOUND", FONT_TINY, p.WHITE)])])
+    path = CANVAS + "/MuteColumn/Mute"
+    return column("MuteColumn", children=[
+        element("Mute", anchor_min=(1, 0), pivot=(1, 0), pos=(-40, 40), size=(220, 96), components=[
+            image("#FFFFFF4D", radius=48), comp("UIButton", targetGraphic=ref(path + "/Face", "UIImage")),
+            comp("MuteButton")], children=[
+            stretch("Face", inset=4, components=[image("#26233AB3", radius=44, raycast=False)]),
+            stretch("Caption", components=[text("SOUND", FONT_TINY, p.WHITE)])])])
 
 
 def canvas():
     world_button_template()
-    return obj(CANVAS, layer=LAYER_UI, components=[comp("Canvas", referenceResolution=[1080, 1920])], children=[
+    # Expand keeps the whole 1080 x 1920 design on every screen; columns keep corners near the play area.
+    return obj(CANVAS, layer=LAYER_UI, components=[
+        comp("Canvas", referenceResolution=[1080, 1920], screenMatchMode="Expand")], children=[
+        menu_fade(),
         world_menu(),
         start_message(),
         win_overlay(),

@@ -10,6 +10,8 @@ import backdrop
 
 GAME = "Game"
 CAMERA = "Cameras/PlayCamera"
+# The HUD's band of progress bar and time pills, which the height marks' labels keep clear of.
+HUD_TOP = "Canvas/HUD/TopBand"
 
 
 def ref(path, component=None):
@@ -214,6 +216,8 @@ def cameras():
         comp("Camera", orthographicSize=9.6, backgroundColor=p.WORLDS["Meadow"]["bottom"], depth=0, isMain=True,
              clearMode="Nothing", cullingMask=~(1 << backdrop.LAYER_FAR)),
         comp("CameraPass", shader="vignette"),
+        # Sounds pan by where they are across the play column.
+        comp("AudioListener", halfWidth=5.4, stereoWidth=0.6),
         comp("CameraController", gameState=ref(GAME), baseTower=ref("Tower", "Tower"),
              gameController=ref(GAME, "GameController"), levelCreator=ref("LevelCreator", "LevelCreator"), zoom=0),
     ], children=[dropper, destroyer, drop_effect, celebration])
@@ -245,16 +249,19 @@ def decoration():
 
 def marks():
     template = obj("MarkTemplate", active=False, components=[
-        comp("Mark", _text=ref("Marks/MarkTemplate/Label", "WorldText"), _sound=ref("Sounds/Mark"),
+        comp("Mark", _text=ref("Marks/MarkTemplate/Tag/Label", "WorldText"), _sound=ref("Sounds/Mark"),
              celebrate=ref("Marks/MarkTemplate", "Celebrate"), character=ref("Character")),
         comp("Celebrate", _particles=ref("Marks/MarkTemplate/Sparkles", "ParticleSystem")),
+        # The label steps out of the way of the bar and the times as the climb carries it up.
+        comp("HideUnderUI", target=ref("Marks/MarkTemplate/Tag"), area=ref(HUD_TOP, "RectTransform"),
+             halfSize=[0.55, 0.26]),
     ], children=[
         piece("Dash%d" % i, [-5.1 + 0.6 * i, 0], rounded([0.36, 0.07], "#FFFFFFA6", 0.035, ORDER_SCENERY + 5))
         for i in range(18)] + [
-        piece("Pill", [-4.35, 0.42], rounded([1.1, 0.52], "#26233A73", 0.26, ORDER_SCENERY + 6)),
-        obj("Label", pos=[-4.35, 0.42], components=[comp("WorldText", text="25%", fontSize=0.36, color=p.WHITE,
-                                                          alignment="Center", bold=True,
-                                                          sortingOrder=ORDER_SCENERY + 7)]),
+        obj("Tag", pos=[-4.35, 0.42], children=[
+            piece("Pill", [0, 0], rounded([1.1, 0.52], "#26233A73", 0.26, ORDER_SCENERY + 6)),
+            obj("Label", components=[comp("WorldText", text="25%", fontSize=0.36, color=p.WHITE,
+                                          alignment="Center", bold=True, sortingOrder=ORDER_SCENERY + 7)])]),
         obj("Sparkles", components=[comp("ParticleSystem", **particles(
             30, (0.6, 1.0), (2.5, 4.5), 90, 180, -4.0, (0.18, 0.05), ("#FFFFFFEE", "#FFD23F00"))),
             pauseable("PauseableParticleSystem", "Effects")]),
@@ -265,7 +272,7 @@ def marks():
 
 def music():
     return obj("Music", components=[
-        comp("AudioSource", volume=0.55, loop=True, playOnAwake=False, bus="Music"),
+        comp("AudioSource", volume=0.55, loop=True, playOnAwake=False, bus="Music", positional=False),
         comp("MusicPlayer", _clips=["music/skyward", "music/updraft"]),
         # Muffles the music while the game is paused.
         {"type": "AudioLowPassFilter", "enabled": False, "fields": {"cutoffFrequency": 700}},

@@ -24,6 +24,13 @@ def element(name, *, anchor_min=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5), p
                children=children)
 
 
+def column(name, components=(), children=(), active=None):
+    """A stretched element narrowed to the 9:16 play column: what is anchored to its corners
+    stays over the play area on landscape screens."""
+    return stretch(name, components=[comp("ColumnFitter", maxAspect=9 / 16)] + list(components), children=children,
+                   active=active)
+
+
 def stretch(name, components=(), children=(), inset=0, pos=(0, 0), active=None):
     return element(name, anchor_min=(0, 0), anchor_max=(1, 1), size=(-2 * inset, -2 * inset), pos=pos,
                    components=components, children=children, active=active)
@@ -39,8 +46,9 @@ def image(color, shape="RoundedRectangle", radius=24, fill=None, raycast=True, t
 
 
 def text(value, size=FONT_MID, color=p.INK, alignment="Center", bold=True):
+    """One line that shrinks rather than spilling out of its element."""
     return comp("UIText", text=value, fontSize=size, color=color, alignment=alignment, bold=bold,
-                raycastTarget=False)
+                shrinkToFit=True, raycastTarget=False)
 
 
 def label(name, value, font_size=FONT_MID, color=p.INK, alignment="Center", **place):

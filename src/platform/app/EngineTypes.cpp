@@ -3,6 +3,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/SimpleAnimation.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioLowPassFilter.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/BeatDetector.h"
@@ -17,6 +18,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldText.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ColumnFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/LayoutGroup.h"
@@ -31,11 +33,11 @@ namespace sky {
 
 void RegisterEngineTypes() {
     RegisterTypes<Animator, ParticleSystem, SimpleAnimation>();
-    RegisterTypes<AudioLowPassFilter, AudioSource, BeatDetector>();
+    RegisterTypes<AudioListener, AudioLowPassFilter, AudioSource, BeatDetector>();
     RegisterTypes<BoxCollider2D, Collider2D, Rigidbody2D>();
     RegisterTypes<Camera, CameraPass, Renderer, SortingGroup, SpriteRenderer, WorldText>();
-    RegisterTypes<Canvas, GridLayoutGroup, HorizontalLayoutGroup, LayoutGroup, RectTransform,
-                  UIButton, UIGraphic, UIImage, UIText, VerticalLayoutGroup>();
+    RegisterTypes<Canvas, ColumnFitter, GridLayoutGroup, HorizontalLayoutGroup, LayoutGroup,
+                  RectTransform, UIButton, UIGraphic, UIImage, UIText, VerticalLayoutGroup>();
 }
 
 }  // namespace sky

@@ -83,6 +83,14 @@ void AudioModule::Unregister(AudioSource& source) {
     source._moduleSlot = -1;
 }
 
+void AudioModule::AddListener(AudioListener& listener) { _listeners.push_back(&listener); }
+
+void AudioModule::RemoveListener(AudioListener& listener) { std::erase(_listeners, &listener); }
+
+const AudioListener* AudioModule::listener() const {
+    return _listeners.empty() ? nullptr : _listeners.front();
+}
+
 void AudioModule::EndFrame(Engine& engine) {
     ApplySettings();
     for (AudioSource* source : _sources) source->FlushChanges();

@@ -9,6 +9,7 @@
 
 namespace sky {
 
+class AudioListener;
 class AudioSource;
 class Engine;
 
@@ -42,19 +43,26 @@ class AudioModule final : public EngineModule {
     void SetMuted(bool muted);
     bool muted() const { return _muted; }
 
+    /// The listener sounds pan around: the first enabled one; nullptr when there is none.
+    const AudioListener* listener() const;
+
     void EndFrame(Engine& engine) override;
     /// Closes the device; sounds go on silently.
     void Shutdown(Engine& engine) override;
 
   private:
+    friend class AudioListener;
     friend class AudioSource;
+    void AddListener(AudioListener& listener);
+    void RemoveListener(AudioListener& listener);
     void Register(AudioSource& source);
     void Unregister(AudioSource& source);
 
     Mixer _mixer;
     AudioDevice _device;
-    std::vector<AudioSource*> _sources;  // those holding a voice
-    AudioSettings _unstoredSettings;     // used while no preferences store is running
+    std::vector<AudioSource*> _sources;      // those holding a voice
+    std::vector<AudioListener*> _listeners;  // enabled, in enable order
+    AudioSettings _unstoredSettings;         // used while no preferences store is running
     double _silentFrameDebt = 0.0;
     bool _muted = false;
 };

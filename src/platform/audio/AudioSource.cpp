@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioLowPassFilter.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/core/Engine.h"
@@ -16,6 +17,7 @@ SKY_DEFINE_TYPE(AudioSource) {
     fields.Field("loop", &AudioSource::loop);
     fields.Field("playOnAwake", &AudioSource::playOnAwake);
     fields.Enum("bus", &AudioSource::bus, {{"Effects", Bus::Effects}, {"Music", Bus::Music}});
+    fields.Field("positional", &AudioSource::positional);
 }
 
 AudioSource::~AudioSource() { ReleaseVoice(); }
@@ -55,6 +57,10 @@ VoiceParams AudioSource::CurrentParams() const {
     p.pitch = pitch;
     p.loop = loop;
     p.bus = bus;
+    if (const AudioListener* listener = _module != nullptr ? _module->listener() : nullptr;
+        listener != nullptr && positional) {
+        p.pan = listener->PanAt(transform().position().x);
+    }
     if (const auto* filter = GetComponent<AudioLowPassFilter>(); filter && filter->enabled()) {
         p.lowPass = true;
         p.cutoffHz = filter->cutoffFrequency;
@@ -65,7 +71,8 @@ VoiceParams AudioSource::CurrentParams() const {
 
 bool AudioSource::SameParams(const VoiceParams& a, const VoiceParams& b) {
     return a.volume == b.volume && a.pitch == b.pitch && a.loop == b.loop && a.bus == b.bus &&
-           a.lowPass == b.lowPass && a.cutoffHz == b.cutoffHz && a.resonanceQ == b.resonanceQ;
+           a.lowPass == b.lowPass && a.cutoffHz == b.cutoffHz && a.resonanceQ == b.resonanceQ &&
+           a.pan == b.pan;
 }
 
 void AudioSource::Play() {

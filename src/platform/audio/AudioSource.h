@@ -36,6 +36,9 @@ class AudioSource : public Component {
     bool playOnAwake = true;
     /// Which volume setting applies: effects or music.
     Bus bus = Bus::Effects;
+    /// Pans by its x position around the AudioListener (see AudioListener); off, it plays from
+    /// the centre.
+    bool positional = true;
 
     /// Plays the clip from the start (or from a position set with SetTime since the last
     /// play), cutting off a play in progress. Only while active and enabled.

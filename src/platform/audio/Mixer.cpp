@@ -15,8 +15,6 @@ namespace {
 
 // Voices are rendered in chunks this long; volume ramps and filter changes land per chunk.
 constexpr int kChunk = 256;
-// Output above this level is bent softly towards full scale instead of clipping hard.
-constexpr float kSoftClipKnee = 0.9f;
 constexpr float kMaxPitch = 8.0f;
 
 float Clamp01(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
@@ -26,6 +24,7 @@ VoiceParams Sanitized(VoiceParams p) {
     p.pitch = std::isfinite(p.pitch) ? std::clamp(p.pitch, 0.0f, kMaxPitch) : 1.0f;
     p.cutoffHz = std::isfinite(p.cutoffHz) ? std::clamp(p.cutoffHz, 10.0f, 22000.0f) : 22000.0f;
     p.resonanceQ = std::isfinite(p.resonanceQ) ? std::clamp(p.resonanceQ, 0.1f, 10.0f) : 1.0f;
+    p.pan = std::isfinite(p.pan) ? std::clamp(p.pan, -1.0f, 1.0f) : 0.0f;
     return p;
 }
 
@@ -112,13 +111,6 @@ void FilterInPlace(Biquad& filter, float* samples, int n) {
     Biquad local = filter;
     for (int i = 0; i < n; ++i) samples[i] = local.Process(samples[i]);
     filter = local;
-}
-
-inline float SoftClip(float x) {
-    const float a = std::fabs(x);
-    if (a <= kSoftClipKnee) return x;
-    const float over = (a - kSoftClipKnee) / (1.0f - kSoftClipKnee);
-    return std::copysign(kSoftClipKnee + (1.0f - kSoftClipKnee) * over / (1.0f + over), x);
 }
 
 double WrapOrClamp(double frames, double length, bool loop) {
@@ -443,16 +435,28 @@ void Mixer::Render(Voice& v, float* out, int frames, float targetGain) {
         if (clip.channels() == 2) FilterInPlace(v.filters[1], right, made);
     }
 
-    const float startGain = v.rampFromTarget ? targetGain : v.gain;
+    // Gain and pan ramp over the chunk, so changes never click.
+    const StereoGains targetPan = PanGains(v.params.pan);
+    if (v.rampFromTarget) {
+        v.gain = targetGain;
+        v.pan = targetPan;
+    }
+    const float startLeft = v.gain * v.pan.left;
+    const float startRight = v.gain * v.pan.right;
     v.rampFromTarget = false;
     v.gain = targetGain;
-    const float gainStep = (targetGain - startGain) / static_cast<float>(frames);
+    v.pan = targetPan;
+    const float stepLeft = (targetGain * targetPan.left - startLeft) / static_cast<float>(frames);
+    const float stepRight =
+        (targetGain * targetPan.right - startRight) / static_cast<float>(frames);
     const float* r = clip.channels() == 2 ? right : left;
-    float g = startGain;
+    float gl = startLeft;
+    float gr = startRight;
     for (int i = 0; i < made; ++i) {
-        g += gainStep;
-        out[2 * i] += g * left[i];
-        out[2 * i + 1] += g * r[i];
+        gl += stepLeft;
+        gr += stepRight;
+        out[2 * i] += gl * left[i];
+        out[2 * i + 1] += gr * r[i];
     }
 }
 
@@ -535,7 +539,7 @@ void Mixer::Mix(float* out, int frames) {
         }
         _musicBusGain = gain;
     }
-    for (int i = 0; i < frames * kChannels; ++i) out[i] = SoftClip(out[i]);
+    _limiter.Process(out, frames);
     PublishAndPrune();
 }
 

@@ -7,8 +7,10 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/Biquad.h"
+#include "platform/audio/Limiter.h"
 #include "platform/audio/MusicTap.h"
 #include "platform/audio/SpscQueue.h"
+#include "platform/audio/StereoPan.h"
 
 namespace sky {
 
@@ -29,11 +31,14 @@ struct VoiceParams {
     float cutoffHz = 5000.0f;
     /// Low-pass resonance (0.707 is flat).
     float resonanceQ = 1.0f;
+    /// Stereo position: -1 fully left, 0 centre, 1 fully right (see PanGains).
+    float pan = 0.0f;
 };
 
 /// Our own mixer: voices that resample their clip at any pitch, with volume, looping,
-/// sample-accurate pause, seeking and an optional low-pass filter, summed through an effects
-/// and a music bus and a master volume into 48 kHz stereo float.
+/// sample-accurate pause, seeking, stereo panning and an optional low-pass filter, summed
+/// through an effects and a music bus and a master volume, then a limiter that keeps 1 dB of
+/// headroom, into 48 kHz stereo float.
 ///
 /// Threads: the thread that pulls samples (Mix or Advance; the audio device's thread, or the
 /// caller's when there is no device) owns the voices. Every other call is for the main thread
@@ -43,6 +48,8 @@ class Mixer {
   public:
     static constexpr int kSampleRate = 48000;
     static constexpr int kChannels = 2;
+    /// The limiter's ceiling on the master bus, dB below full scale.
+    static constexpr float kCeilingDb = -1.0f;
 
     /// A voice slot; stays valid until released.
     struct VoiceId {
@@ -115,6 +122,7 @@ class Mixer {
         bool touched = false;  // in _touched
         bool rampFromTarget = true;
         float gain = 0.0f;
+        StereoGains pan;
         float designedCutoff = -1.0f;
         float designedQ = -1.0f;
         Biquad filters[kChannels];
@@ -179,6 +187,7 @@ class Mixer {
     std::vector<uint32_t> _freeSlots;  // main
     SpscQueue<Command> _commands;
     MusicTap _musicTap;
+    Limiter _limiter{kCeilingDb, 0.08f, kSampleRate};  // puller
     std::atomic<float> _busVolumes[2];
     std::atomic<float> _masterVolume{1.0f};
     bool _pulledByAudioThread = false;

@@ -10,6 +10,9 @@ namespace sky {
 
 SKY_DEFINE_TYPE(Canvas) {
     fields.Field("referenceResolution", &Canvas::referenceResolution)
+        .Enum("screenMatchMode", &Canvas::screenMatchMode,
+              {{"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight},
+               {"Expand", ScreenMatchMode::Expand}})
         .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
         .Field("sortingOrder", &Canvas::sortingOrder);
 }
@@ -38,9 +41,12 @@ float Canvas::ScaleFactor(Vector2 screenSize) const {
         screenSize.y <= 0.0f) {
         return 1.0f;
     }
+    const float byWidth = screenSize.x / referenceResolution.x;
+    const float byHeight = screenSize.y / referenceResolution.y;
+    if (screenMatchMode == ScreenMatchMode::Expand) return std::min(byWidth, byHeight);
     const float match = Mathf::Clamp01(matchWidthOrHeight);
-    const float logWidth = std::log2(screenSize.x / referenceResolution.x);
-    const float logHeight = std::log2(screenSize.y / referenceResolution.y);
+    const float logWidth = std::log2(byWidth);
+    const float logHeight = std::log2(byHeight);
     return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
 

@@ -9,14 +9,19 @@ namespace sky {
 
 /// The root of a screen-space UI tree. Its elements are laid out in reference units and scaled
 /// to the screen: with matchWidthOrHeight 0 the reference width fills the screen width, with
-/// 1 the reference height fills the screen height, in between a blend (geometric). Canvases
+/// 1 the reference height fills the screen height, in between a blend (geometric); in Expand
+/// mode the whole reference rectangle stays on screen (the smaller of the two scales). Canvases
 /// draw in increasing sortingOrder (then creation order), each above the world; a later one
 /// is on top and takes the pointer first. A Canvas below another canvas's tree is ignored.
 class Canvas : public Component {
     SKY_TYPE(Canvas)
   public:
+    enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
+
     /// The screen the UI was designed for, in reference units.
     Vector2 referenceResolution{1080.0f, 1920.0f};
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+    /// 0 (width) to 1 (height), in MatchWidthOrHeight mode.
     float matchWidthOrHeight = 0.0f;
     int sortingOrder = 0;
 

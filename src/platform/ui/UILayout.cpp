@@ -4,6 +4,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ColumnFitter.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIButton.h"
@@ -61,6 +62,10 @@ void UILayout::Visit(SceneObject& object, const Rect& parentRect, const ToScreen
     const bool isCanvasRoot = &object == &canvas.sceneObject();
     Rect rect =
         rectTransform != nullptr && !isCanvasRoot ? rectTransform->RectIn(parentRect) : parentRect;
+    if (auto* column = object.GetComponent<ColumnFitter>();
+        column != nullptr && column->IsActiveAndEnabled()) {
+        rect = column->Narrow(rect);
+    }
     if (!isCanvasRoot) {
         // The object's own local position moves the element on top of its anchoring, so
         // position animations work on the UI too.

@@ -21,9 +21,14 @@ class UIText : public UIGraphic {
     bool bold = false;
     /// Breaks lines at spaces to fit the width.
     bool wrap = false;
+    /// Sets a line that would be wider than the element at a smaller size, so it always fits
+    /// (ignored with wrap).
+    bool shrinkToFit = false;
 
     /// The style to draw with at `pixelsPerUnit` screen pixels per reference unit.
     TextStyle StyleAt(float pixelsPerUnit) const;
+    /// The style to draw with inside `element`: StyleAt, shrunk to fit when asked to.
+    TextStyle StyleIn(const UIElement& element) const;
 
     void Draw(Painter& painter, const UIElement& element) const override;
 };

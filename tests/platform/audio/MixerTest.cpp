@@ -271,15 +271,19 @@ TEST(MixerTest, OutOfRangeParametersAreClamped) {
     EXPECT_NEAR(mixer.Status(voice).position, 1000.0 / Mixer::kSampleRate, 1e-9);
 }
 
-TEST(MixerTest, LoudSumsBendBelowFullScale) {
+TEST(MixerTest, LoudSumsAreHeldAtTheCeilingBelowFullScale) {
     Mixer mixer;
     for (int i = 0; i < 8; ++i) {
         const auto voice = mixer.CreateVoice();
-        mixer.Play(voice, ConstantClip(4800, 0.9f), VoiceParams{});
+        VoiceParams params;
+        params.pan = i % 3 - 1.0f;  // hard left, centre, hard right
+        mixer.Play(voice, ConstantClip(4800, 0.9f), params);
     }
     const float peak = Peak(Pull(mixer, 1000));
-    EXPECT_GT(peak, 0.95f);
-    EXPECT_LE(peak, 1.0f);
+    const float ceiling = std::pow(10.0f, Mixer::kCeilingDb / 20.0f);
+    EXPECT_LE(Mixer::kCeilingDb, -1.0f) << "at least 1 dB of headroom";
+    EXPECT_LE(peak, ceiling);
+    EXPECT_GT(peak, ceiling * 0.99f) << "held at the ceiling, not far below it";
 }
 
 struct FilterCase {

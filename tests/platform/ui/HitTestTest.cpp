@@ -53,6 +53,8 @@ class HitTestTest : public ::testing::Test {
         const UIElement* hit = ui.ui->layout().HitTest(screen);
         return hit != nullptr ? hit->object->name() : "";
     }
+    /// Runs a frame, so the buttons made so far have been on screen before the next press.
+    void Show() { ui.world.Step(); }
     ScriptedInput& input() { return ui.world.input(); }
     uint64_t next() { return input().nextFrame(); }
 
@@ -98,6 +100,7 @@ TEST_F(HitTestTest, PressAndReleaseOverAButtonClicksEveryComponentOfItsObject) {
     SceneObject* canvas = ui.MakeCanvas();
     SceneObject* button = Button(canvas, "Play");
     button->AddComponent<ClickProbe>()->tag = "second";
+    Show();
     input().Click(next(), centre, 2);
     ui.world.Step(2);
     EXPECT_TRUE(g_clicks.empty());  // not before the release
@@ -123,6 +126,7 @@ TEST_F(HitTestTest, ClickNeedsPressAndReleaseOverTheSameButton) {
     SceneObject* canvas = ui.MakeCanvas();
     Button(canvas, "A");
     Button(canvas, "B", {0, 400});
+    Show();
     for (const Case& c : cases) {
         g_clicks.clear();
         input().At(next(), InputEvent::PointerMove(c.press)).At(next(), InputEvent::ButtonDown(0));
@@ -136,6 +140,7 @@ TEST_F(HitTestTest, ClickNeedsPressAndReleaseOverTheSameButton) {
 
 TEST_F(HitTestTest, PointerMayLeaveAndComeBackBeforeTheRelease) {
     SceneObject* button = Button(ui.MakeCanvas(), "A");
+    Show();
     input().Click(next(), centre, 3);
     input().At(next() + 1, InputEvent::PointerMove({5, 5}));
     input().At(next() + 2, InputEvent::PointerMove(centre));
@@ -150,6 +155,7 @@ TEST_F(HitTestTest, PointerMayLeaveAndComeBackBeforeTheRelease) {
 TEST_F(HitTestTest, TapInOneFrameAndATouchClick) {
     SceneObject* canvas = ui.MakeCanvas();
     Button(canvas, "A");
+    Show();
     input().Click(next(), centre, 0);
     ui.world.Step();
     EXPECT_EQ(g_clicks.size(), 1u);
@@ -161,6 +167,7 @@ TEST_F(HitTestTest, TapInOneFrameAndATouchClick) {
 TEST_F(HitTestTest, ClickOnATextInsideAButtonReachesTheButton) {
     SceneObject* button = Button(ui.MakeCanvas(), "A");
     ui.MakeElement(button, "Label", {}, {150, 60})->AddComponent<UIText>()->text = "Play";
+    Show();
     input().Click(next(), centre);
     ui.world.Step();
     EXPECT_EQ(g_clicks, (std::vector<std::string>{"A:probe"}));
@@ -188,10 +195,39 @@ TEST_F(HitTestTest, ClickThatDestroysItsButtonIsSafe) {
     button->GetComponent<ClickProbe>()->destroyObjectOnClick = true;
     button->AddComponent<ClickProbe>()->tag = "after";
     Ref<SceneObject> ref = button;
+    Show();
     input().Click(next(), centre);
     ui.world.Step(2);
     EXPECT_FALSE(ref);
     EXPECT_EQ(g_clicks, (std::vector<std::string>{"Close:probe"}));
+}
+
+TEST_F(HitTestTest, AButtonTakesPressesOnlyFromTheFrameAfterItAppears) {
+    struct Case {
+        const char* name;
+        int framesShownBeforePress;
+        bool tapInOneFrame;
+        size_t clicks;
+    };
+    const Case cases[] = {
+        {"pressed in the frame it appears", 0, false, 0},
+        {"tapped in the frame it appears", 0, true, 0},
+        {"pressed a frame later", 1, false, 1},
+        {"tapped a frame later", 1, true, 1},
+    };
+    SceneObject* canvas = ui.MakeCanvas();
+    for (const Case& c : cases) {
+        g_clicks.clear();
+        SceneObject* card = Button(canvas, "Card");
+        card->SetActive(false);
+        Show();
+        card->SetActive(true);
+        ui.world.Step(c.framesShownBeforePress);
+        input().Click(next(), centre, c.tapInOneFrame ? 0 : 1);
+        ui.world.Step(2);
+        EXPECT_EQ(g_clicks.size(), c.clicks) << c.name;
+        Engine::Current().DestroyImmediate(card);
+    }
 }
 
 TEST(UIModuleTest, InputModuleAddedAfterTheUIIsReportedOnce) {

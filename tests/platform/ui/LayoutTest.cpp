@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "UITestSupport.h"
+#include "platform/ui/ColumnFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/UIImage.h"
@@ -67,6 +69,27 @@ TEST(CanvasTest, ScaleMatchesWidthHeightOrABlend) {
     EXPECT_FLOAT_EQ(canvas.ScaleFactor({540, 960}), 1.0f);
 }
 
+TEST(CanvasTest, ExpandKeepsTheWholeReferenceRectangleOnScreen) {
+    struct Case {
+        Vector2 screen;
+        float scale;
+    };
+    const Case cases[] = {
+        {{540, 960}, 0.5f},              // the reference shape
+        {{400, 900}, 400.0f / 1080.0f},  // narrower: the width decides
+        {{1000, 600}, 0.3125f},          // landscape: the height decides
+        {{1080, 1080}, 0.5625f},
+    };
+    Canvas canvas;
+    canvas.screenMatchMode = Canvas::ScreenMatchMode::Expand;
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(canvas.ScaleFactor(c.screen), c.scale) << c.screen.x << "x" << c.screen.y;
+        const Vector2 size = canvas.CanvasSize(c.screen);
+        EXPECT_GE(size.x, 1080.0f - 0.01f);
+        EXPECT_GE(size.y, 1920.0f - 0.01f);
+    }
+}
+
 class UILayoutTest : public ::testing::Test {
   protected:
     test::UIWorld ui;
@@ -93,6 +116,38 @@ TEST_F(UILayoutTest, AnchoredElementsFollowTheScreenAtTwoSizes) {
     ui.world.Step();
     ExpectRect(ScreenRectOf(corner), {860, 2210, 200, 100}, "corner at 1080x2340");
     ExpectRect(ScreenRectOf(bar), {40, 40, 1000, 60}, "bar at 1080x2340");
+}
+
+TEST_F(UILayoutTest, AColumnKeepsCornerElementsOverThePlayAreaOnWideScreens) {
+    struct Case {
+        int width, height;
+        Rect column;  // screen pixels
+        float scale;  // screen pixels per reference unit
+    };
+    const Case cases[] = {
+        {540, 960, {0, 0, 540, 960}, 0.5f},              // the column's own shape: the whole screen
+        {400, 900, {0, 0, 400, 900}, 400.0f / 1080.0f},  // narrower: the whole screen
+        {1000, 600, {331.25f, 0, 337.5f, 600}, 0.3125f},  // landscape: a centred column
+    };
+    SceneObject* canvasObject = ui.MakeCanvas();
+    canvasObject->GetComponent<Canvas>()->screenMatchMode = Canvas::ScreenMatchMode::Expand;
+    SceneObject* column = ui.MakeElement(canvasObject, "Column", {}, {});
+    auto* columnRect = column->GetComponent<RectTransform>();
+    columnRect->anchorMin = {0, 0};
+    columnRect->anchorMax = {1, 1};
+    column->AddComponent<ColumnFitter>();
+    SceneObject* corner = ui.MakeElement(column, "Corner", {0, 0}, {300, 140});
+    auto* cornerRect = corner->GetComponent<RectTransform>();
+    cornerRect->anchorMin = cornerRect->anchorMax = cornerRect->pivot = {0, 1};
+    for (const Case& c : cases) {
+        Screen::SetSize(c.width, c.height);
+        ui.world.Step();
+        const std::string screen = std::to_string(c.width) + "x" + std::to_string(c.height);
+        ExpectRect(ScreenRectOf(column), c.column, screen);
+        ExpectRect(ScreenRectOf(corner),
+                   {c.column.x, c.column.yMax() - 140 * c.scale, 300 * c.scale, 140 * c.scale},
+                   screen + " corner at the column's top-left");
+    }
 }
 
 TEST_F(UILayoutTest, LocalScaleAndPositionMoveTheElementAndItsChildren) {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace sky {
+
+/// Where the sounds are heard from (put it on the play camera): audio sources pan by their x
+/// position relative to it, so a sound at the left of the view plays from the left. The first
+/// enabled listener is used; with none, every sound plays from the centre.
+class AudioListener : public Component {
+    SKY_TYPE(AudioListener)
+  public:
+    /// World units from the listener to the edge of what is heard as the view, > 0.
+    float halfWidth = 5.4f;
+    /// How far a sound at that edge, or beyond it, pans: 0 keeps everything centred, 1 pans it
+    /// fully to one side.
+    float stereoWidth = 0.6f;
+
+    /// The pan (-1 left .. 1 right) of a sound at world x `worldX`.
+    float PanAt(float worldX) const;
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace sky
