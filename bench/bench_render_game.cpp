@@ -14,27 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "flow/GameController.h"
-#include "flow/MenuState.h"
-#include "game/AutoPlayer.h"
-#include "game/GameOptions.h"
-#include "game/RandomLevel.h"
-#include "levels/LevelCreator.h"
+#include "PlaySession.h"
+#include "Stats.h"
 #include "platform/app/AppOptions.h"
 #include "platform/app/Window.h"
-#include "platform/audio/AudioModule.h"
-#include "platform/content/ContentModule.h"
-#include "platform/content/SceneManager.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
-#include "platform/input/InputModule.h"
-#include "platform/input/ScriptedInput.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/GlDevice.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/Screen.h"
-#include "platform/ui/UIModule.h"
 
 namespace {
 
@@ -52,11 +39,6 @@ struct SizeResult {
 
 double Milliseconds(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
 // The floor: one textured quad over the whole picture, blended as sprites are.
@@ -78,7 +60,7 @@ double FullScreenQuadMs(sky::GlDevice& device, int width, int height) {
         ms.push_back(Milliseconds(start));
     }
     device.DestroyTexture(texture);
-    return Median(ms);
+    return bench::Median(ms);
 }
 
 bool RunSize(int width, int height, int frames, const std::string& screenshot, SizeResult& result) {
@@ -93,64 +75,43 @@ bool RunSize(int width, int height, int frames, const std::string& screenshot, S
         return false;
     }
     sky::Screen::SetSize(width, height);
-    const auto data = std::filesystem::temp_directory_path() / "skystack-bench-render-game";
-    std::filesystem::remove_all(data);
-    {
-        sky::Engine engine;
-        engine.AddModule(
-            std::make_unique<sky::ContentModule>(sky::ContentSettings{SKYSTACK_CONTENT_DIR, data}));
-        auto* input = engine.AddModule(std::make_unique<sky::InputModule>());
-        sky::ScriptedInput* script = input->SetSource(std::make_unique<sky::ScriptedInput>());
-        engine.AddModule(std::make_unique<sky::PhysicsWorld>());
-        engine.AddModule(std::make_unique<sky::AudioModule>(true));
-        engine.AddModule(std::make_unique<sky::UIModule>());
-        sky::Window* shown = window.get();
-        auto owned = std::make_unique<sky::GlDevice>([shown] { shown->Present(); });
-        std::string error;
-        if (!owned->Initialise(error)) {
-            std::fprintf(stderr, "bench_render_game: %s\n", error.c_str());
-            return false;
-        }
-        sky::GlDevice& device = *owned;
-        auto* renderer = engine.AddModule(
-            std::make_unique<sky::RenderModule>(std::move(owned), SKYSTACK_CONTENT_DIR));
-        sky::Random::InitState(1);
-        if (sky::SceneManager::LoadScene(skystack::kGameScene) == nullptr) return false;
-        engine.CreateObject("Player")->AddComponent<skystack::AutoPlayer>()->Configure(*script);
-        engine.Frame(1.0f / 60.0f);
-
-        skystack::LevelCreatorSettings settings = skystack::RandomLevelSettings(1);
-        settings.numberOfSegments = 20;
-        sky::Find<skystack::LevelCreator>()->SetSettings(settings);
-        sky::Find<skystack::GameController>()->LoadLevel(nullptr);
-        engine.RunFrames(kLeadInFrames);
-
-        const auto* menu = sky::Find<skystack::MenuState>();
-        std::vector<double> ms;
-        std::vector<double> drawCalls;
-        const auto runStart = Clock::now();
-        for (int frame = 0; frame < frames; ++frame) {
-            if (!screenshot.empty() && frame + 1 == frames) renderer->SetKeepFrames(true);
-            const auto start = Clock::now();
-            engine.Frame(1.0f / 60.0f);
-            device.Finish();
-            ms.push_back(Milliseconds(start));
-            drawCalls.push_back(renderer->lastFrame().drawCalls);
-            if (menu->GetState() != skystack::MenuState::State::InLevel) break;
-        }
-        const double seconds = Milliseconds(runStart) / 1000.0;
-        if (!screenshot.empty()) {
-            renderer->SetKeepFrames(true);
-            engine.Frame(1.0f / 60.0f);
-            renderer->SaveScreenshot(screenshot + "-" + std::to_string(width) + "x" +
-                                     std::to_string(height) + ".png");
-        }
-        result.fps = static_cast<double>(ms.size()) / seconds;
-        result.fills = Median(ms) / FullScreenQuadMs(device, width, height);
-        result.drawCalls = static_cast<int>(Median(drawCalls));
-        engine.Quit();
+    sky::Window* shown = window.get();
+    auto owned = std::make_unique<sky::GlDevice>([shown] { shown->Present(); });
+    std::string error;
+    if (!owned->Initialise(error)) {
+        std::fprintf(stderr, "bench_render_game: %s\n", error.c_str());
+        return false;
     }
-    std::filesystem::remove_all(data);
+    sky::GlDevice& device = *owned;
+    sky::RenderModule* renderer = nullptr;
+    bench::PlaySession session("skystack-bench-render-game", 20, [&](sky::Engine& engine) {
+        renderer = engine.AddModule(
+            std::make_unique<sky::RenderModule>(std::move(owned), SKYSTACK_CONTENT_DIR));
+    });
+    if (!session.ok()) return false;
+    session.engine().RunFrames(kLeadInFrames, bench::PlaySession::kFrameDelta);
+
+    std::vector<double> ms;
+    std::vector<double> drawCalls;
+    const auto runStart = Clock::now();
+    for (int frame = 0; frame < frames; ++frame) {
+        const auto start = Clock::now();
+        const bool playing = session.Frame();
+        device.Finish();
+        ms.push_back(Milliseconds(start));
+        drawCalls.push_back(renderer->lastFrame().drawCalls);
+        if (!playing) break;
+    }
+    const double seconds = Milliseconds(runStart) / 1000.0;
+    if (!screenshot.empty()) {
+        renderer->SetKeepFrames(true);
+        session.Frame();
+        renderer->SaveScreenshot(screenshot + "-" + std::to_string(width) + "x" +
+                                 std::to_string(height) + ".png");
+    }
+    result.fps = static_cast<double>(ms.size()) / seconds;
+    result.fills = bench::Median(ms) / FullScreenQuadMs(device, width, height);
+    result.drawCalls = static_cast<int>(bench::Median(drawCalls));
     return true;
 }
 

@@ -67,8 +67,3 @@ function(skystack_web_page target)
     # SDL's Web Audio needs these; a file, as their names hold "$".
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library-functions.json")
 endfunction()
-
-# CMake knows no whole-archive link for emscripten; wasm-ld takes the GNU flags.
-set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE
-  "LINKER:--whole-archive" "<LINK_ITEM>" "LINKER:--no-whole-archive")
-set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)

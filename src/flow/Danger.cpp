@@ -13,6 +13,8 @@ namespace {
 
 constexpr float kBloodCooldown = 0.1f;
 constexpr float kBloodDepth = 0.2f;
+// Splats a hazard keeps; a new one beyond this takes the place of the oldest.
+constexpr size_t kMaxSplats = 20;
 
 sky::Vector2 MoveTowards(sky::Vector2 from, sky::Vector2 to, float maxDistance) {
     const sky::Vector2 delta = to - from;
@@ -51,6 +53,11 @@ void Danger::AddBlood(const Character& character) {
     splat->transform().SetLocalScale(sky::Vector3::One() * (1.0f + 0.5f * sky::Random::Value()));
     // The splat moves and turns with the hazard from now on.
     splat->SetParent(&sceneObject(), true);
+    _splats.emplace_back(splat);
+    if (_splats.size() > kMaxSplats) {
+        if (_splats.front()) sky::Destroy(_splats.front().Get());
+        _splats.pop_front();
+    }
 }
 
 }  // namespace skystack

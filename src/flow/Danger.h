@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -9,7 +11,8 @@ class Character;
 
 /// Marks a hazard: the character dies when it touches this object's trigger. With a blood
 /// template, the hazard also leaves splats on itself while the character stays in it, at
-/// most one every 0.1 s of real time per hazard.
+/// most one every 0.1 s of real time per hazard; the newest 20 stay, so attempt after attempt
+/// never piles up splats without end.
 class Danger : public sky::Component {
     SKY_TYPE(Danger)
   protected:
@@ -21,6 +24,7 @@ class Danger : public sky::Component {
     sky::Ref<sky::SceneObject> _blood;
     int _mask = 0;
     float _lastBloodAddTime = 0.0f;
+    std::deque<sky::Ref<sky::SceneObject>> _splats;
 };
 
 }  // namespace skystack

@@ -1,6 +1,6 @@
 #include "flow/FollowViewBottom.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 
 namespace skystack {
@@ -8,11 +8,9 @@ namespace skystack {
 SKY_DEFINE_TYPE(FollowViewBottom) { fields.Field("offset", &FollowViewBottom::offset); }
 
 void FollowViewBottom::Follow() {
-    const sky::Camera* camera = sky::Camera::main();
+    const sky::Camera* camera = sceneObject().GetComponentInParent<sky::Camera>();
     if (camera == nullptr) return;
-    const sky::Vector3 centre = camera->transform().position();
-    const float z = transform().position().z;
-    transform().SetPosition({centre.x, centre.y - camera->orthographicSize + offset, z});
+    transform().SetLocalPosition({0.0f, -camera->orthographicSize + offset, 0.0f});
 }
 
 }  // namespace skystack

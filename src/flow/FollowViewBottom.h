@@ -4,9 +4,10 @@
 
 namespace skystack {
 
-/// Keeps its object on the bottom edge of the main camera's view, whatever the screen's shape,
-/// so that what it carries (the edge that kills a character left behind) moves with the view.
-/// It follows after each frame's camera move, ready for the next physics step.
+/// Keeps its object, a child of a camera, on the bottom edge of that camera's view whatever the
+/// screen's shape, so that what it carries (the edge that kills a character left behind) moves
+/// with the view. Being the camera's child, it moves with every camera move at once, the jump
+/// back to a level's start included; the view's size is read again after each frame.
 class FollowViewBottom : public sky::Component {
     SKY_TYPE(FollowViewBottom)
   public:

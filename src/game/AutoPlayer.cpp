@@ -8,6 +8,7 @@
 #include "flow/Danger.h"
 #include "flow/FollowViewBottom.h"
 #include "flow/GameState.h"
+#include "levels/ViewRange.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/input/ScriptedInput.h"
@@ -36,7 +37,7 @@ constexpr float kViewHalfWidth = 4.6f;
 // has a few frames of history before it can matter, and nothing further costs a frame.
 constexpr float kSightHalfHeights = 3.0f;
 // Sideways steps the tower may lean by; a drop within a block's width still lands on top.
-constexpr float kLeans[] = {0.0f, -0.45f, 0.45f, -0.85f, 0.85f};
+constexpr float kLeans[] = {0.0f, -0.45f, 0.45f, -0.85f, 0.85f, -0.95f, 0.95f};
 }  // namespace
 
 void AutoPlayer::OnFrame() {
@@ -59,15 +60,11 @@ void AutoPlayer::OnFrame() {
 
 void AutoPlayer::ObserveHazards() {
     std::vector<std::pair<const void*, OrientedBox>> sightings;
-    const sky::Camera* camera = sky::Camera::main();
     for (const Danger* danger : sky::FindAll<Danger>()) {
         // The edge under the view is no hazard to dodge: keeping up with the view keeps clear.
         if (danger->GetComponent<FollowViewBottom>() != nullptr) continue;
         const sky::Transform& t = danger->transform();
-        if (camera != nullptr && std::fabs(t.position().y - camera->transform().position().y) >
-                                     kSightHalfHeights * camera->orthographicSize) {
-            continue;
-        }
+        if (HalfHeightsFromView(t.position()) > kSightHalfHeights) continue;
         const sky::Vector3 scale = t.lossyScale();
         const float angle = t.eulerAngles().z * sky::kDeg2Rad;
         for (const sky::BoxCollider2D* box :

@@ -1,10 +1,11 @@
 #include "game/CommandLine.h"
 
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <system_error>
+
+#include "platform/core/Compat.h"
 
 namespace skystack {
 
@@ -16,7 +17,7 @@ template <class T>
 std::optional<T> ReadNumber(const std::string& text, T lo, T hi) {
     T value{};
     const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    const auto [stop, error] = sky::compat::FromChars(text.data(), end, value);
     if (error != std::errc() || stop != end) return std::nullopt;
     if constexpr (std::is_floating_point_v<T>) {
         if (!std::isfinite(value)) return std::nullopt;

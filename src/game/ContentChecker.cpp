@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "game/OpeningCheck.h"
 #include "game/ToolSession.h"
 #include "levels/LevelData.h"
 #include "levels/LevelSegment.h"
@@ -55,7 +56,9 @@ std::vector<std::string> ContentChecker::Check(const fs::path& dataDir) {
         CheckTemplates();
         CheckDataAssets();
         CheckLevels();
+        CheckSegments();
         CheckScenes();
+        CheckOpenings();
     }
     sky::Log::SetSink(std::move(previous));
     return _problems;
@@ -114,11 +117,40 @@ void ContentChecker::CheckLevels() {
     }
 }
 
+void ContentChecker::CheckSegments() {
+    const auto* collection = sky::DataAssets::Find<SegmentCollection>(kSegmentsAsset);
+    if (collection == nullptr) return;  // already reported as missing
+    for (const auto& segment : collection->GetSegments()) {
+        if (!segment || segment->RarityInRange()) continue;
+        char rarity[32];
+        std::snprintf(rarity, sizeof rarity, "%g", static_cast<double>(segment->GetRarity()));
+        Problem("segment " + segment->assetName + ": _rarity " + rarity +
+                " is outside 0.000001 to 1; random levels draw it as if clamped");
+    }
+}
+
 void ContentChecker::CheckScenes() {
     for (const std::string& name :
          NamesBelow(_root / "scenes", std::string(sky::SceneLoading::Extension()))) {
         sky::SceneManager::LoadScene(name);
         sky::Engine::Current().Frame(1.0f / 60.0f);  // first-frame hooks resolve their partners
+    }
+}
+
+void ContentChecker::CheckOpenings() {
+    const auto* worlds = sky::DataAssets::Find<WorldDataCollection>(kWorldsAsset);
+    const std::string sceneFile =
+        std::string(kGameScene) + std::string(sky::SceneLoading::Extension());
+    if (worlds == nullptr || !fs::exists(_root / "scenes" / sceneFile)) return;
+    if (sky::SceneManager::LoadScene(kGameScene) == nullptr) return;  // already a problem
+    sky::Engine::Current().Frame(1.0f / 60.0f);
+    OpeningCheck check;
+    if (!check.Prepare(_problems)) return;
+    for (const auto& world : worlds->GetWorlds()) {
+        if (!world) continue;
+        for (const auto& level : world->GetLevels()) {
+            if (level) check.CheckLevel(*level, _problems);
+        }
     }
 }
 

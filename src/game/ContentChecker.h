@@ -11,8 +11,8 @@ namespace skystack {
 /// Loads every scene, template and data asset of a content folder and collects every
 /// problem: load warnings and errors (unresolved references, unknown types or fields, bad
 /// values), segment templates without "Start" or "End", levels whose paths are not in the
-/// segment collection or that do not end with a finish segment, and random-level settings
-/// that name no segment.
+/// segment collection or that do not end with a finish segment, random-level settings that
+/// name no segment, and levels that open with a hazard in reach or under the HUD.
 class ContentChecker {
   public:
     explicit ContentChecker(std::filesystem::path contentRoot) : _root(std::move(contentRoot)) {}
@@ -24,7 +24,9 @@ class ContentChecker {
     void CheckTemplates();
     void CheckDataAssets();
     void CheckLevels();
+    void CheckSegments();
     void CheckScenes();
+    void CheckOpenings();
     void Problem(std::string text) { _problems.push_back(std::move(text)); }
 
     std::filesystem::path _root;

@@ -53,6 +53,7 @@
 #include "pause/ReadyPauseables.h"
 #include "platform/core/TypeInfo.h"
 #include "sound/AdvancedSound.h"
+#include "sound/ArmWhenFalling.h"
 #include "sound/CollisionSoundBase.h"
 #include "sound/CollisionSoundLoopedVolumeBasedOnAngularVel.h"
 #include "sound/CollisionSoundLoopedVolumeBasedVelocity.h"
@@ -78,6 +79,7 @@
 #include "ui/LevelSelectorController.h"
 #include "ui/LevelTime.h"
 #include "ui/Mark.h"
+#include "ui/MenuBackdrop.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuStateItem.h"
 #include "ui/MeterMarks.h"
@@ -107,12 +109,12 @@ void RegisterGameTypes() {
                   MuteToggle, MuteButton>();
     RegisterTypes<BackgroundTower, DropItem, DropMark, Dropper, MakeCollidable, Tower>();
     RegisterTypes<BestLevelTime, HideUnderUI, LevelButton, LevelProgress, LevelSelector,
-                  LevelSelectorController, LevelTime, Mark, MenuButton, MenuStateItem, MeterMarks,
-                  OverlayButton, OverlayFail, OverlayWin, StartMessage, WorldButton,
+                  LevelSelectorController, LevelTime, Mark, MenuBackdrop, MenuButton, MenuStateItem,
+                  MeterMarks, OverlayButton, OverlayFail, OverlayWin, StartMessage, WorldButton,
                   WorldSelector>();
     RegisterTypes<BackKey, FollowViewBottom>();
     RegisterTypes<Projectile>();
-    RegisterTypes<CollisionSoundBase, CollisionSoundLoopedVolumeBasedOnAngularVel,
+    RegisterTypes<ArmWhenFalling, CollisionSoundBase, CollisionSoundLoopedVolumeBasedOnAngularVel,
                   CollisionSoundLoopedVolumeBasedVelocity, CollisionSoundWithCooldown,
                   LoopedSoundBasedOnAngularVel, RandomSoundWithVolumeBasedOnAngularVel>();
     RegisterTypes<MultitouchManager, TouchFeedback>();

@@ -65,7 +65,7 @@ void TouchFeedback::OnFrame() {
         const float scale = 1.0f + growth * t;
         ring.object->transform().SetLocalScale({scale, scale, 1.0f});
         if (auto* sprite = ring.object->GetComponent<sky::SpriteRenderer>()) {
-            sprite->color.a = ringColor.a * (1.0f - t) * (1.0f - t);
+            sprite->color.a = ringColor.a * (1.0f - t);
         }
         if (t >= 1.0f) sky::Destroy(ring.object.Get());
     }

@@ -19,9 +19,9 @@ class TouchFeedback : public sky::Component {
   public:
     /// Ring texture below content/textures, drawn tinted by ringColor.
     std::string ringTexture = "fx/ring";
-    sky::Color ringColor{1.0f, 1.0f, 1.0f, 0.8f};
+    sky::Color ringColor{};
     /// Diameter when the finger lands, world units.
-    float ringSize = 0.7f;
+    float ringSize = 1.0f;
     /// How much larger it is when it has faded out.
     float growth = 0.6f;
     /// Seconds of real time until it is gone (it fades while the game is paused too).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "levels/EraseAll.h"
 #include "platform/content/ResourceLoader.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -37,13 +38,6 @@ bool HasUsableEntry(const std::string& levelPath) {
 void Store(const std::string& levelPath, sky::SceneObject* asset) {
     LevelSegment* segment = asset != nullptr ? asset->GetComponent<LevelSegment>() : nullptr;
     Table()[levelPath] = TableEntry{segment, segment != nullptr};
-}
-
-void EraseAll(std::string& text, std::string_view piece) {
-    if (piece.empty()) return;
-    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at)) {
-        text.erase(at, piece.size());
-    }
 }
 
 }  // namespace

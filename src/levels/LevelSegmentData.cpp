@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "levels/EraseAll.h"
 #include "platform/core/SceneObject.h"
 
 namespace skystack {
@@ -16,17 +17,6 @@ SKY_DEFINE_TYPE(LevelSegmentData) {
                  {"REWARD", Types::REWARD}});
     fields.Field("_rarity", &LevelSegmentData::_rarity);
 }
-
-namespace {
-constexpr float kMinRarity = 0.000001f;
-constexpr float kMaxRarity = 1.0f;
-
-void EraseAll(std::string& text, std::string_view piece) {
-    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at)) {
-        text.erase(at, piece.size());
-    }
-}
-}  // namespace
 
 float LevelSegmentData::GetChance(bool isLastSegment) const {
     // Rarities outside the authored range would give empty or reversed windows that hide

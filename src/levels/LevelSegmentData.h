@@ -18,8 +18,13 @@ class LevelSegmentData : public sky::DataAsset {
     /// Weight of this entry in one draw; 0 keeps it out. The last slot of a random level
     /// draws finish segments by rarity, the others draw the rest by rarity + 1.
     float GetChance(bool isLastSegment) const;
+    /// The range of rarities; the draw clamps others into it.
+    static constexpr float kMinRarity = 0.000001f;
+    static constexpr float kMaxRarity = 1.0f;
     /// The authored rarity.
     float GetRarity() const { return _rarity; }
+    /// Whether the authored rarity lies in its range (NaN does not).
+    bool RarityInRange() const { return _rarity >= kMinRarity && _rarity <= kMaxRarity; }
     /// The authored category.
     Types GetType() const { return _type; }
     /// Counts one more pick.

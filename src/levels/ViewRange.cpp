@@ -13,11 +13,14 @@ namespace {
 constexpr float kAwakeHalfHeights = 5.0f;
 }  // namespace
 
-bool FarFromView(const sky::Vector3& point) {
+float HalfHeightsFromView(const sky::Vector3& point) {
     const sky::Camera* camera = sky::Camera::main();
-    if (camera == nullptr) return false;
-    const float centre = camera->transform().position().y;
-    return std::fabs(point.y - centre) > kAwakeHalfHeights * camera->orthographicSize;
+    if (camera == nullptr || camera->orthographicSize <= 0.0f) return 0.0f;
+    return std::fabs(point.y - camera->transform().position().y) / camera->orthographicSize;
+}
+
+bool FarFromView(const sky::Vector3& point) {
+    return HalfHeightsFromView(point) > kAwakeHalfHeights;
 }
 
 }  // namespace skystack

@@ -10,4 +10,8 @@ namespace skystack {
 /// would have been. False when there is no main camera.
 bool FarFromView(const sky::Vector3& point);
 
+/// How far a point is above or below the main camera's view centre, in half view heights; 0
+/// when there is no main camera.
+float HalfHeightsFromView(const sky::Vector3& point);
+
 }  // namespace skystack

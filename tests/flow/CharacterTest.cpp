@@ -174,6 +174,13 @@ TEST_F(CharacterTest, BloodGoesOnlyOnTheHazardTheLineCastMeetsFirst) {
     }
 }
 
+TEST_F(CharacterTest, AHazardKeepsOnlyItsNewestSplats) {
+    Danger* hazard = MakeHazard({2.0f, 3.0f, 0.0f});
+    play.world.StepSeconds(0.5f);
+    HoldCharacterAt({1.8f, 3.0f, 0.0f}, 300);  // five seconds: about fifty splats made
+    EXPECT_EQ(SplatsOn(*hazard), 20);
+}
+
 TEST_F(CharacterTest, ASplatSitsInsideTheSurfaceAndMovesWithItsHazard) {
     Danger* hazard = MakeHazard({3.0f, 6.0f, 0.0f});
     play.world.StepSeconds(0.2f);

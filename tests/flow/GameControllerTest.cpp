@@ -141,6 +141,9 @@ TEST_F(GameControllerTest, AStartLevelWithTheFinishIsNeverWon) {
     ASSERT_FLOAT_EQ(controller().GetDistToFinishLine(), 0.0f);
     world().StepSeconds(1.0f);
     EXPECT_EQ(play.menuState->GetState(), Menu::InLevel);
+    const LevelData* level = test::PlayWorld::Level("levels/Short");
+    EXPECT_FALSE(level->Completed());
+    EXPECT_EQ(level->FastestTime(), 0.0f);
     EXPECT_FALSE(std::isnan(controller().GetNormalizedDistanceToFinishLine()));
 }
 

@@ -12,6 +12,7 @@
 #include "levels/Cannon.h"
 #include "levels/LevelSegment.h"
 #include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
 #include "support/GameWorld.h"
 
 namespace skystack {
@@ -70,6 +71,21 @@ TEST(LevelLifecycleTest, WithNoInputEveryLevelEndsInDeathOnceTheViewLeavesTheFig
     }
 }
 
+TEST(LevelLifecycleTest, ALevelPickedAfterFallingBehindStartsAliveEvenOnALongFrame) {
+    // Long frames, as a slow phone gives: the first frame of the new level steps physics before
+    // any frame hook, so the kill edge must already stand under the reset view.
+    test::GameWorld game(1.0f / 3.0f);
+    ASSERT_TRUE(game.Play("Meadow_1"));
+    game.StepUntilResult(30.0f);
+    ASSERT_EQ(game.menu->GetState(), Menu::Fail);
+    game.controller->GotoLevelSelector();
+    game.world.Step();
+    ASSERT_TRUE(game.Play("Meadow_5"));
+    game.world.Step(2);
+    EXPECT_EQ(game.menu->GetState(), Menu::InLevel);
+    EXPECT_FALSE(game.controller->hasDied());
+}
+
 TEST(LevelLifecycleTest, ARetryFindsEveryHazardOfTheLevelWhereTheFreshLevelHadIt) {
     test::GameWorld game;
     ASSERT_TRUE(game.Play("Canyon_1"));
@@ -88,10 +104,18 @@ TEST(LevelLifecycleTest, ARetryFindsEveryHazardOfTheLevelWhereTheFreshLevelHadIt
     game.world.Step();
     const std::vector<Hazard> retried = LevelHazards();
     ASSERT_EQ(retried.size(), fresh.size());
+    // Hazards far from the view keep their clock but not their pose; compare those within two
+    // screens of the start view, which move every frame.
+    const sky::Camera* camera = sky::Camera::main();
+    const float awakeY = camera->transform().position().y + 4.0f * camera->orthographicSize;
+    int compared = 0;
     for (size_t i = 0; i < fresh.size(); ++i) {
         EXPECT_EQ(retried[i].path, fresh[i].path);
+        if (fresh[i].position.y > awakeY) continue;
+        ++compared;
         EXPECT_LT((retried[i].position - fresh[i].position).Length(), 1e-3f) << fresh[i].path;
     }
+    EXPECT_GT(compared, 0);
 }
 
 TEST(LevelLifecycleTest, ShotsLeavePlaySoALongSessionOfCannonFireStaysBounded) {

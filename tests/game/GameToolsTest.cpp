@@ -103,16 +103,16 @@ TEST(GameToolsTest, CheckerReportsBrokenLevelsAndSegments) {
     writeSegment("NoEnd", R"({"name": "Start"})");
     writeSegment("Finish", R"({"name": "Start"}, {"name": "End", "transform": {"position": [0, 5]}},
                               {"name": "Line", "components": [{"type": "FinishLine"}]})");
-    auto entry = [&](const std::string& name, const char* type) {
+    auto entry = [&](const std::string& name, const char* type, const char* rarity) {
         sky::test::WriteTestFile(
             root / "data/segments" / (name + ".asset.json"),
             std::string(
                 R"({"type": "LevelSegmentData", "fields": {"levelPath": "Resources/Segments/)") +
-                name + R"(.tpl.json", "_type": ")" + type + "\"}}");
+                name + R"(.tpl.json", "_type": ")" + type + R"(", "_rarity": )" + rarity + "}}");
     };
-    entry("Good", "STANDARD");
-    entry("NoEnd", "STANDARD");
-    entry("Finish", "FINISH_LINE");
+    entry("Good", "STANDARD", "1");
+    entry("NoEnd", "STANDARD", "7");
+    entry("Finish", "FINISH_LINE", "0");
     sky::test::WriteTestFile(
         root / "data/Segments.asset.json",
         R"({"type": "SegmentCollection", "fields": {"_levels": ["segments/Good", "segments/NoEnd", "segments/Finish"]}})");
@@ -140,7 +140,10 @@ TEST(GameToolsTest, CheckerReportsBrokenLevelsAndSegments) {
     EXPECT_TRUE(reported("level NoFinish does not end with a finish segment"));
     EXPECT_TRUE(
         reported("level NoFinish: random-level setting names no segment: \"segments/Nope\""));
+    EXPECT_TRUE(reported("segment segments/NoEnd: _rarity 7 is outside 0.000001 to 1"));
+    EXPECT_TRUE(reported("segment segments/Finish: _rarity 0 is outside"));
     EXPECT_FALSE(reported("segments/Good\""));
+    EXPECT_FALSE(reported("segments/Good: _rarity"));
 }
 
 }  // namespace

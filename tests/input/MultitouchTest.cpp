@@ -7,6 +7,7 @@
 #include "input/MultitouchManager.h"
 #include "input/MultitouchResolverMouseButton.h"
 #include "input/MultitouchResolverTouch.h"
+#include "input/TouchFeedback.h"
 #include "platform/input/InputEvent.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -238,6 +239,24 @@ TEST_F(FingerDataTest, WorldAndViewportGoThroughTheManagersCameraOrStayScreenPoi
     EXPECT_FLOAT_EQ(finger.GetViewportPos().x, view3.x);
     EXPECT_FLOAT_EQ(finger.GetViewportPos().y, view3.y);
     EXPECT_EQ(world.log().Count(sky::Log::Level::Warning, "targetCamera"), 1);
+}
+
+TEST(TouchFeedbackTest, ARingAppearsWhereTheFingerLandsAndFadesAway) {
+    sky::test::TestWorld world;
+    world.Create("Camera")->AddComponent<sky::Camera>()->isMain = true;
+    auto* feedback = world.Create("Feedback")->AddComponent<TouchFeedback>();
+    world.Step();  // makes the manager, by mouse button with no touch screen
+    ASSERT_NE(MultitouchManager::script(), nullptr);
+    EXPECT_EQ(MultitouchManager::script()->mode(), MultitouchManager::Mode::MouseButton);
+
+    world.input().Click(0, {270.0f, 480.0f});
+    world.Step();
+    ASSERT_EQ(feedback->ringCount(), 1u);
+    EXPECT_NE(world.engine().FindObject("TouchRing"), nullptr);
+    world.StepSeconds(feedback->fadeSeconds + 0.05f);
+    EXPECT_EQ(feedback->ringCount(), 0u);
+    world.Step();
+    EXPECT_EQ(world.engine().FindObject("TouchRing"), nullptr);
 }
 
 }  // namespace

@@ -271,7 +271,10 @@ TEST_F(LevelCreatorTest, SaveLogsAndStoresTheSettingsJson) {
         MakeCreator({}, [](LevelCreator& c) { c.levelData = Level("levels/Chain"); });
     creator->Save();
     const std::string json = creator->GetSettingsStr();
-    EXPECT_EQ(sky::Preferences::GetString(LevelCreator::kSaveKey, ""), json);
+    // The stored text itself, key order included: other readers of the store may rely on it.
+    EXPECT_EQ(sky::Preferences::GetString(LevelCreator::kSaveKey, ""),
+              R"({"seed":3,"cameraSpeed":1.5,"sawSpeed":2.0,"numberOfSegments":4,)"
+              R"("segments":["segments/Tall"]})");
     EXPECT_EQ(world.log().Count(sky::Log::Level::Info, json), 1);
     std::optional<LevelCreatorSettings> back = LevelCreatorSettings::FromJson(json);
     ASSERT_TRUE(back.has_value());

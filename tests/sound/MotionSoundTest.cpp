@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "sound/ArmWhenFalling.h"
 #include "sound/CollisionSoundLoopedVolumeBasedOnAngularVel.h"
 #include "sound/CollisionSoundLoopedVolumeBasedVelocity.h"
 #include "sound/CollisionSoundWithCooldown.h"
@@ -221,6 +222,21 @@ TEST_F(MotionSoundTest, RandomSpinShotIsAtMostOneTenthLoud) {
         EXPECT_TRUE(clack->isPlaying());
         EXPECT_FLOAT_EQ(clack->volume, volume);
     }
+}
+
+TEST_F(MotionSoundTest, AFrozenBlocksKnockWakesOnlyOnceTheBlockFalls) {
+    sky::Rigidbody2D* block = Body("Block");
+    block->SetBodyType(sky::Rigidbody2D::BodyType::Static);
+    sky::SceneObject* knock = world.Create("Knock", &block->sceneObject());
+    knock->SetActive(false);
+    auto* arm = block->sceneObject().AddComponent<ArmWhenFalling>();
+    sky::test::Author(*arm).Ref("target", knock);
+    world.Step(3);
+    EXPECT_FALSE(knock->activeSelf());
+    block->SetBodyType(sky::Rigidbody2D::BodyType::Dynamic);
+    world.Step();
+    EXPECT_TRUE(knock->activeSelf());
+    EXPECT_FALSE(arm->enabled());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/anim/SimpleAnimation.h"
 #include "platform/content/ResourceLoader.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Random.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/render/Camera.h"
 #include "support/PlayWorld.h"
@@ -105,6 +106,26 @@ TEST_F(DropperTest, APressHeldFromBeforePlayNeverDropsButTheNextOneDoes) {
     input.PressKey(In(1), sky::Key::Space, 1);
     play.world.Step(4);
     EXPECT_EQ(Drops(), 1);
+}
+
+TEST_F(DropperTest, AnEngineRandomOfExactlyOneTakesTheLastDropItem) {
+    DropItem* block = sky::ResourceLoader::Load<DropItem>("Blocks/Block");
+    ASSERT_NE(block, nullptr);
+    // The last template is the block on another layer, so its copies can be told apart.
+    std::unique_ptr<sky::SceneObject> last = sky::Engine::CloneDetached(block->sceneObject());
+    last->SetLayer(7);
+    play.dropper->dropItems = {block, block, last->GetComponent<DropItem>()};
+    play.dropper->dropSound = nullptr;  // no other draw before the choice
+    play.dropper->character = nullptr;
+    // The engine random includes 1; this seed's first draw is exactly 1.
+    constexpr uint64_t kSeedDrawingOne = 7263974;
+    sky::Random::InitState(kSeedDrawingOne);
+    ASSERT_EQ(sky::Random::Value(), 1.0f);
+    sky::Random::InitState(kSeedDrawingOne);
+    input.PressKey(In(0), sky::Key::Space, 1);
+    play.world.Step();
+    ASSERT_EQ(BlockNames(), std::vector<std::string>{"drop-item-0"});
+    EXPECT_EQ(sky::FindAll<DropItem>().back()->sceneObject().layer(), 7);
 }
 
 TEST_F(DropperTest, NothingDropsOutsidePlayOrAfterDeath) {

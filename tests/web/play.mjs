@@ -19,7 +19,8 @@ const HEIGHT = 960;
 const WORLD_CARD = { x: 120, y: 400 };
 const WORLD_PLAY = { x: 404, y: 421 };
 const LEVEL_ONE = { x: 105, y: 450 };
-const BLOCK_COLOURS = ['#FF5A5F', '#3A86FF', '#FFBE0B', '#2EC4B6'];
+// Hues of the four blocks (#FF5A5F, #3A86FF, #FFBE0B, #2EC4B6), degrees.
+const BLOCK_HUES = [358, 217, 44, 175];
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -116,11 +117,18 @@ function near(rgb, hex, tolerance = 24) {
   return rgb.every((v, i) => Math.abs(v - target[i]) <= tolerance);
 }
 
-function countColoured(shot, colours, fromY) {
+/// Pixels below `fromY` in the hue of a block (red, blue, yellow or teal), saturated, as the
+/// vignette and shading leave them; the sky, the character and the clouds are not.
+function countBlockPixels(shot, fromY) {
   let count = 0;
   for (let i = 4 * fromY * shot.width; i < shot.data.length; i += 4) {
-    const rgb = [shot.data[i], shot.data[i + 1], shot.data[i + 2]];
-    if (colours.some((hex) => near(rgb, hex, 12))) count += 1;
+    const [r, g, b] = [shot.data[i] / 255, shot.data[i + 1] / 255, shot.data[i + 2] / 255];
+    const max = Math.max(r, g, b);
+    const min = Math.min(r, g, b);
+    if (max < 0.35 || (max - min) / max < 0.55) continue;
+    let hue = max === r ? (g - b) / (max - min) : max === g ? 2 + (b - r) / (max - min) : 4 + (r - g) / (max - min);
+    hue = (hue * 60 + 360) % 360;
+    if (BLOCK_HUES.some((h) => Math.min(Math.abs(hue - h), 360 - Math.abs(hue - h)) < 12)) count += 1;
   }
   return count;
 }
@@ -173,28 +181,35 @@ try {
   check('a tap on a level card starts the level',
         await waitForLine(game, started, /^INFO: highscore : /, 5000));
   await sleep(500);
-  const before = countColoured(await pixels(game.page, 'play-start'), BLOCK_COLOURS, 300);
+  const before = countBlockPixels(await pixels(game.page, 'play-start'), 150);
   await tap(game.page, { x: WIDTH / 2, y: 700 }, 6, 220);
-  const after = countColoured(await pixels(game.page, 'play-dropped'), BLOCK_COLOURS, 300);
+  const after = countBlockPixels(await pixels(game.page, 'play-dropped'), 150);
   check('taps drop blocks', after > before + 500, `${before} -> ${after} block pixels`);
   const fps = await framesPerSecond(game.page, 3);
   check('no console errors while playing', game.errors.length === 0, game.errors.slice(0, 3).join(' | '));
   await game.page.close();
 
-  // A win by the built-in player survives a reload.
-  const winner = await openGame(browser, base, '?level=Meadow_1&autoplay&mute');
-  const won = await winner.page.waitForFunction(() => {
-    try { return FS.readFile('/skystack/preferences.json', { encoding: 'utf8' }).includes('levels_completed__Meadow_1'); }
-    catch (e) { return false; }
-  }, { timeout: 60000 }).then(() => true, () => false);
+  // A win by the built-in player survives a reload. The page runs on real frame times, so on
+  // a machine too busy for smooth frames the built-in player may lose: it gets three tries.
+  let winner = null;
+  let won = false;
+  for (let attempt = 0; attempt < 3 && !won; ++attempt) {
+    if (winner) await winner.page.close();
+    winner = await openGame(browser, base, '?level=Meadow_1&autoplay&mute');
+    const outcome = await winner.page.waitForFunction(() => {
+      try { return FS.readFile('/skystack/preferences.json', { encoding: 'utf8' }).includes('levels_completed__Meadow_1'); }
+      catch (e) { return false; }
+    }, { timeout: 45000 }).then(() => 'won', () => 'lost');
+    won = outcome === 'won';
+  }
   check('the built-in player wins Meadow_1', won);
   await sleep(1500);  // IndexedDB is written after the save
-  await winner.page.reload();
+  await winner.page.goto(base + '/index.html');  // the menus, nobody playing
   await winner.page.waitForFunction(() => window.skystackFirstFrame !== undefined, { timeout: 30000 });
   const kept = await winner.page.evaluate(() => {
     try { return FS.readFile('/skystack/preferences.json', { encoding: 'utf8' }); } catch (e) { return ''; }
   });
-  check('a reload keeps the win', /"levels_completed__Meadow_1":\s*1/.test(kept), kept.slice(0, 80));
+  check('a reload keeps the win', /"levels_completed__Meadow_1":\s*1/.test(kept), kept.replace(/\s+/g, ' ').slice(0, 80));
   check('no console errors in the won run', winner.errors.length === 0, winner.errors.slice(0, 3).join(' | '));
   await winner.page.close();
 
@@ -211,6 +226,20 @@ try {
               ` first_frame_s: ${(firstFrame / 1000).toFixed(2)}` +
               ` first_frame_ratio2_s: ${(sharpFirstFrame / 1000).toFixed(2)}` +
               ` fps_540x960: ${fps.toFixed(1)}`);
+  // Without WebGL the page says so instead of starting.
+  const plain = await puppeteer.launch({ executablePath: findChromium(), headless: true,
+                                         userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), 'skystack-chromium-')),
+                                         args: [...args, '--disable-3d-apis'] });
+  try {
+    const page = await plain.newPage();
+    await page.goto(base + '/index.html');
+    const said = await page.waitForFunction(
+      () => /needs WebGL/.test(document.getElementById('message').textContent), { timeout: 15000 })
+      .then(() => true, () => false);
+    check('without WebGL the page says the game needs it', said);
+  } finally {
+    await plain.close();
+  }
 } finally {
   await browser.close();
   server.close();

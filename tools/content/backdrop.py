@@ -11,6 +11,8 @@ import palette as p
 
 LAYER_FAR = 3
 ROOT = "Backdrop"
+# The scene's beat detector, which the scenery follows.
+BEATS = "BeatDetector"
 # Where the background camera looks; far scenery is placed around it.
 FAR_CENTRE = [0, 6.0]
 # Half the height the background camera sees on the tallest phones, around its centre.
@@ -30,10 +32,38 @@ def halo(diameter, color, order, strength=0.8):
     return sprite("Rectangle", [diameter, diameter], p.with_alpha(color, strength), order, texture="fx/glow")
 
 
+def on_kick():
+    """Swells with every kick of the music."""
+    return comp("ScaleToBeat", detection=BEATS)
+
+
+def on_beat(clip):
+    """Plays `clip` once on every beat of the music."""
+    return [comp("SimpleAnimation", clip=clip, playAutomatically=False), comp("AnimateToBeat")]
+
+
 def glow(name, pos, diameter, color, order, spread=2.6):
-    """A light (sun or moon) in a soft glow of its colour."""
+    """A light (sun or moon) in a soft glow of its colour that swells with the kick."""
     return far(name, pos, circle(diameter, color, order), children=[
-        far(name + "Glow", [0, 0], halo(diameter * spread, color, order - 1))])
+        obj(name + "Glow", layer=LAYER_FAR, components=[halo(diameter * spread, color, order - 1), on_kick()])])
+
+
+# A tree's nod on the beat: a small lean and back.
+NOD = {"length": 0.4, "tracks": [{"path": "", "rotation": [
+    {"time": 0, "value": 0}, {"time": 0.12, "value": 6}, {"time": 0.4, "value": 0}]}]}
+# A star's flare on the beat.
+FLARE = {"length": 0.35, "tracks": [{"path": "", "scale": [
+    {"time": 0, "value": [1, 1, 1]}, {"time": 0.1, "value": [2.0, 2.0, 1]}, {"time": 0.35, "value": [1, 1, 1]}]}]}
+
+
+def windmill(pos):
+    """A little windmill on the hills whose sails spin."""
+    sails = [piece("Sail%d" % i, [0, 0], rounded([0.12, 0.9], "#FFFFFFCC", 0.05, ORDER_DECOR - 10), rot=90 * i)
+             for i in range(2)]
+    # In front of the near hills, which it stands on.
+    return far("Windmill", pos, polygon([(-0.18, -0.9), (0.18, -0.9), (0.1, 0.1), (-0.1, 0.1)], "#5A7D3A",
+                                        ORDER_DECOR - 11), children=[
+        obj("Sails", pos=[0, 0.1], layer=LAYER_FAR, components=[comp("RotateEffect")], children=sails)])
 
 
 def ridge(name, color, points, order):
@@ -59,7 +89,8 @@ def meadow():
     trees = []
     for i, x in enumerate((-4.6, -3.9, 3.4, 4.4, -9.5, -13.8, -19.0, 8.6, 12.9, 17.5, 22.0)):
         y = -6.35 + 0.25 * math.sin(i * 1.7) if abs(x) < 5 else -6.6 + 0.3 * math.sin(i * 2.3)
-        trees.append(far("Tree%d" % i, [x, y], circle(0.9, p.GRASS_DARK, ORDER_DECOR - 13), children=[
+        trees.append(obj("Tree%d" % i, pos=[x, y], layer=LAYER_FAR, components=[
+            circle(0.9, p.GRASS_DARK, ORDER_DECOR - 13)] + on_beat(NOD), children=[
             far("Trunk", [0, -0.55], rect([0.16, 0.5], "#5A7D3A", ORDER_DECOR - 14))]))
     return world_set("Meadow", [
         glow("Sun", [3.0, 6.6], 2.0, world["light"], ORDER_DECOR - 20),
@@ -67,6 +98,7 @@ def meadow():
         ridge("FarHills", world["far"], rolling(-6.2, 3, 1.6, 0.6), ORDER_DECOR - 16),
         ridge("NearHills", world["near"], rolling(-7.6, 2, 1.4, 2.2), ORDER_DECOR - 12),
         *trees,
+        windmill([-2.4, -5.3]),
     ])
 
 
@@ -99,7 +131,9 @@ def storm():
     world = p.WORLDS["Storm"]
     moon = ellipse_arc(1.0, 1.0, math.pi * 0.35, math.pi * 1.65, 20) + \
         ellipse_arc(0.78, 0.86, math.pi * 1.55, math.pi * 0.45, 16, centre=(0.42, 0.0))
-    stars = [far("Star%d" % i, [x, y], circle(d, "#FFFFFFB3", ORDER_DECOR - 19))
+    twinkling = (0, 3, 5, 8, 2, 9)
+    stars = [obj("Star%d" % i, pos=[x, y], layer=LAYER_FAR, components=[circle(d, "#FFFFFFB3", ORDER_DECOR - 19)] +
+                 ([] if i in twinkling else on_beat(FLARE)))
              for i, (x, y, d) in enumerate([(-4.2, 8.5, 0.12), (-1.5, 9.8, 0.08), (1.2, 7.6, 0.1), (4.6, 9.2, 0.09),
                                             (-3.1, 5.2, 0.07), (4.1, 3.6, 0.1), (-4.8, 1.8, 0.08), (0.4, 4.6, 0.06),
                                             (2.6, 10.6, 0.11), (-2.2, 11.2, 0.07), (3.3, 0.6, 0.07),
@@ -110,7 +144,7 @@ def storm():
     sky = {"length": 9.0, "loop": True, "tracks": [
         {"path": "Far/Star%d" % i, "scale": [{"time": t, "value": [1, 1, 1]}, {"time": t + 0.3, "value": [1.8, 1.8, 1]},
                                          {"time": t + 0.6, "value": [1, 1, 1]}]}
-        for i, t in ((0, 0.4), (3, 1.9), (5, 3.1), (8, 4.6), (2, 7.2), (9, 8.1))] + [
+        for i, t in zip(twinkling, (0.4, 1.9, 3.1, 4.6, 7.2, 8.1))] + [
         {"path": "Far/Lightning", "color": [{"time": t, "value": v} for t, v in (
             (0, clear), (5.9, clear), (5.96, "#FFFFFF59"), (6.04, clear), (6.14, "#FFFFFF3D"), (6.5, clear))]}]}
     clouds = []
@@ -127,7 +161,8 @@ def storm():
     flash = far("Lightning", [0, 0], rect([2 * SIDE, 2 * REACH], clear, ORDER_DECOR - 10))
     return world_set("Storm", [
         far("Moon", [3.2, 7.4], polygon(moon, world["light"], ORDER_DECOR - 20), children=[
-            far("Glow", [0.2, 0], halo(5.0, world["light"], ORDER_DECOR - 21, strength=0.45))]),
+            obj("Glow", pos=[0.2, 0], layer=LAYER_FAR, components=[
+                halo(5.0, world["light"], ORDER_DECOR - 21, strength=0.45), on_kick()])]),
         *stars,
         *clouds,
         flash,
@@ -139,8 +174,14 @@ def ground(world):
     colours = p.WORLDS[world]
     spots = [piece("Spot%d" % i, [x, y], sprite("Circle", [0.5, 0.3], colours["spots"], ORDER_GROUND + 1))
              for i, (x, y) in enumerate([(-4.5, 2.2), (-3.6, 0.8), (4.2, 2.0), (3.3, 1.1), (-4.8, -0.2), (4.9, 0.4)])]
-    return obj("Ground", pos=[0, -4.5], components=[rect([2 * SIDE, 7.0], colours["soil"], ORDER_GROUND)], children=[
-        piece("Turf", [0, 3.35], rect([2 * SIDE, 0.3], colours["turf"], ORDER_GROUND + 1)),
+    # Soil, turf and spots are scenery; the cap belongs to the base and goes with it.
+    for spot in spots:
+        spot["layer"] = LAYER_GROUND
+    turf = piece("Turf", [0, 3.35], rect([2 * SIDE, 0.3], colours["turf"], ORDER_GROUND + 1))
+    turf["layer"] = LAYER_GROUND
+    return obj("Ground", pos=[0, -4.5], layer=LAYER_GROUND, components=[
+        rect([2 * SIDE, 7.0], colours["soil"], ORDER_GROUND)], children=[
+        turf,
         piece("Cap", [0, 4.42], rounded([6.1, 0.2], colours["cap"], 0.1, ORDER_BASE + 3)),
         piece("CapShade", [0, 4.33], rect([6.0, 0.05], colours["turf"], ORDER_BASE + 3)),
     ] + spots)

@@ -9,6 +9,7 @@ CONTENT = os.path.join(os.path.dirname(__file__), "..", "..", "content")
 # Layers (0-31). 2 is the engine's "ignore casts" layer.
 LAYER_DEFAULT = 0
 LAYER_IGNORE_CASTS = 2
+LAYER_GROUND = 4  # the ground around the base: scenery the menus still show
 LAYER_UI = 5
 LAYER_HAZARD = 8
 LAYER_BLOCK = 9
@@ -112,7 +113,44 @@ def template_ref(path):
     return {"template": path}
 
 
+def local_ref(subpath=""):
+    """A reference to the object that holds the component, or to `subpath` below it; written out
+    as the full path from the top of the file (builders of parts do not know where they sit)."""
+    return {LOCAL: subpath}
+
+
+LOCAL = "$local"
+
+
+def _resolve_local_refs(value, path):
+    if isinstance(value, dict):
+        if set(value) == {LOCAL}:
+            parts = path.split("/")
+            for part in value[LOCAL].split("/") if value[LOCAL] else []:
+                if part == "..":
+                    parts.pop()
+                else:
+                    parts.append(part)
+            return "/".join(parts)
+        return {k: _resolve_local_refs(v, path) for k, v in value.items()}
+    if isinstance(value, list):
+        return [_resolve_local_refs(v, path) for v in value]
+    return value
+
+
+def _resolve_tree(o, parent_path):
+    name = o.get("name", "Object")
+    path = name if not parent_path else parent_path + "/" + name
+    for c in o.get("components", []):
+        if "fields" in c:
+            c["fields"] = _resolve_local_refs(c["fields"], path)
+    for child in o.get("children", []):
+        _resolve_tree(child, path)
+
+
 def write(relative_path, value, comment=None):
+    for root in value.get("objects", [value] if "name" in value else []):
+        _resolve_tree(root, "")
     path = os.path.join(CONTENT, relative_path)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:

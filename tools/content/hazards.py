@@ -48,15 +48,34 @@ def saw(name, pos, distance_x=0.0, distance_y=0.0, speed=0.5, offset=0.0, diamet
     """A saw sliding back and forth through `pos`; its blade spins."""
     looks, parts = saw_look(diameter)
     # The slider moves the blade; the blade turns by itself.
+    sliding = bool(distance_x or distance_y)
+    # Grinds while a block or the character touches it, louder and higher the faster it slides
+    # (full scale: the slider's top speed at the default saw speed).
+    top_speed = max(abs(distance_x), abs(distance_y)) * speed * math.pi
+    grind = [comp("CollisionSoundLoopedVolumeBasedVelocity", _speedRigibody=local_ref(), _maxVelocity=top_speed,
+                  _pitchMin=0.8, _pitchMax=1.25, _sound=local_ref("Grind"))] if sliding else []
+    grind_source = [obj("Grind", components=[
+        comp("AudioSource", clip="saw_grind", volume=0.22, loop=True, playOnAwake=False),
+        pauseable("PauseableSound", "Sounds")])] if sliding else []
     blade = obj("Blade", layer=LAYER_HAZARD, components=[
         danger(), body("Kinematic"), pauseable("PauseableRigidbody", "Hazards"), box([diameter * 0.8, diameter * 0.8], trigger=True),
-        comp("Rotate", speed=[0, 0, -360], ignoreSawSpeed=True)] + looks, children=parts)
+        comp("Rotate", speed=[0, 0, -360], ignoreSawSpeed=True)] + grind + looks, children=parts + grind_source)
     slider = obj(name, pos=pos, components=[
         comp("MoveLeftToRight", moveDistanceX=distance_x, moveDistanceY=distance_y, speed=speed,
              timeOffset=offset)], children=[blade])
-    if distance_x or distance_y:
+    if sliding:
         return [track(pos, distance_x, distance_y), slider]
     return [slider]
+
+
+def whoosh(full_scale, volume):
+    """A loop of moving air that swells and brightens with the part's angular speed."""
+    return obj("Whoosh", components=[
+        comp("AudioSource", clip="whoosh", volume=volume, loop=True, playOnAwake=True),
+        comp("AudioLowPassFilter", cutoffFrequency=1500),
+        pauseable("PauseableSound", "Sounds"),
+        comp("LoopedSoundBasedOnAngularVel", _rigidbody=local_ref(".."), _maxAngularVel=full_scale,
+             _sound=local_ref(), _lowPassFilter=local_ref())])
 
 
 def axe_head():
@@ -81,8 +100,10 @@ def pendulum(name, pivot, length=4.0, angle=50.0, speed=0.5, offset=0.0, start=0
     rod = obj("Rod", pos=[0, -length / 2], components=[rect([0.18, length], p.INK, ORDER_HAZARD - 2)], children=[
         piece("Core", [0, 0], rect([0.08, length - 0.1], p.STEEL_DARK, ORDER_HAZARD - 1))])
     looks, parts = axe_head()
+    # Full scale: the swing's top angular speed at the default saw speed.
     blade = obj("Blade", pos=[0, -length], layer=LAYER_HAZARD, components=[
-        danger(), body("Kinematic"), pauseable("PauseableRigidbody", "Hazards"), box([1.3, 0.5], trigger=True)] + looks, children=parts)
+        danger(), body("Kinematic"), pauseable("PauseableRigidbody", "Hazards"), box([1.3, 0.5], trigger=True)] + looks,
+        children=parts + [whoosh(angle * speed * math.pi, 0.12)])
     mount = obj("Mount", children=outlined_circle("Plate", 0.46, p.STEEL, ORDER_HAZARD + 1, outline=0.05) + [
         piece("Pin", [0, 0], circle(0.16, p.INK, ORDER_HAZARD + 3))])
     return [obj(name, pos=pivot, rot=start, components=[
@@ -102,11 +123,18 @@ def rotor(name, centre, half_length=1.8, speed=60.0, arms=1):
             rounded([length + 2 * OUTLINE, 0.32 + 2 * OUTLINE], p.INK, 0.16 + OUTLINE, ORDER_HAZARD)], children=[
             piece("Face", [0, 0], rounded([length, 0.32], p.DANGER, 0.16, ORDER_HAZARD + 1)),
             piece("Shade", [0, -0.1], rounded([length - 0.2, 0.06], p.DANGER_DARK, 0.03, ORDER_HAZARD + 2)),
-        ] + stripes))
+        ] + stripes + ([whoosh(abs(speed) * 1.5, 0.1), warning_label(half_length * 0.55)] if i == 0 else [])))
     hub = obj("Hub", children=outlined_circle("Plate", 0.56, p.STEEL, ORDER_HAZARD + 4, outline=0.05) + [
         piece("Bolt", [0, 0], circle(0.2, p.STEEL_DARK, ORDER_HAZARD + 6)),
         piece("Slot", [0, 0], rect([0.14, 0.04], p.INK, ORDER_HAZARD + 7), rot=45)])
     return [obj(name, pos=centre, components=[comp("Rotate", speed=[0, 0, speed])], children=bars + [hub])]
+
+
+def warning_label(x):
+    """A warning sign riding on a turning bar; the sign turns with it, the "!" stays upright."""
+    return obj("Warning", pos=[x, 0], components=[circle(0.3, p.WARNING, ORDER_HAZARD + 3)], children=[
+        obj("Mark", components=[comp("WorldText", text="!", fontSize=0.26, color=p.INK, alignment="Center",
+                                     bold=True, sortingOrder=ORDER_HAZARD + 4), comp("DontRotate")])])
 
 
 def _stripe_positions(length):

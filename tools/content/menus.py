@@ -67,8 +67,15 @@ def logo():
             image(p.shade(color, 0.78), radius=14, raycast=False)], children=[
             element("Face", pos=(0, 6), size=(190, 64), components=[image(color, radius=14, raycast=False)]),
             element("Shine", pos=(0, 24), size=(150, 10), components=[image(p.SHINE, radius=5, raycast=False)])]))
-    return element("Logo", anchor_min=(0.5, 1), pivot=(0.5, 1), pos=(0, -90), size=(320, 340), children=blocks + [
-        hero_face("Hero", 130, pos=(-6, 104))])
+    hero = hero_face("Hero", 130, pos=(-6, 104))
+    # The character hops to the music's beat.
+    hero["components"] += [comp("SimpleAnimation", clip=HOP, playAutomatically=False), comp("AnimateToBeat")]
+    return element("Logo", anchor_min=(0.5, 1), pivot=(0.5, 1), pos=(0, -90), size=(320, 340),
+                   children=blocks + [hero])
+
+
+HOP = {"length": 0.3, "tracks": [{"path": "", "position": [
+    {"time": 0, "value": [0, 0, 0]}, {"time": 0.1, "value": [0, 16, 0]}, {"time": 0.3, "value": [0, 0, 0]}]}]}
 
 
 def title():

@@ -8,13 +8,27 @@ import palette as p
 BLOCK_SIZE = [1.0, 0.5]
 
 
+def knock(name):
+    """A falling block's knock on whatever it hits, as loud as it falls fast. Armed only once the
+    block falls (the tower collapses): frozen blocks touched by the character stay quiet."""
+    variants = ["%s/Knock/Knock%d" % (name, i) for i in range(2)]
+    return obj("Knock", layer=LAYER_IGNORE_CASTS, active=False, components=[
+        box([BLOCK_SIZE[0] + 0.06, BLOCK_SIZE[1] + 0.06], trigger=True),
+        comp("CollisionSoundWithCooldown", _sounds=variants, _cooldownTime=0.12, _pitchMin=0.9, _pitchMax=1.1,
+             speedRigidbody=name, _maxVelocity=9.0),
+    ], children=[obj("Knock%d" % i, components=[
+        comp("AudioSource", clip="knock" if i == 0 else "knock#2", volume=0.0, playOnAwake=False),
+        pauseable("PauseableSound", "Sounds")]) for i in range(2)])
+
+
 def drop_item(name, visual):
     """A block the player drops: kinematic until it connects and freezes."""
     return obj(name, layer=LAYER_BLOCK, components=[
         comp("DropItem"),
         body("Kinematic"),
         box(BLOCK_SIZE),
-    ], children=[visual])
+        comp("ArmWhenFalling", target=name + "/Knock"),
+    ], children=[visual, knock(name)])
 
 
 def fixed_block(name, pos, width=1.0, color=p.STONE, collidable_near_camera=False):
@@ -110,6 +124,9 @@ def build_projectiles():
         pauseable("PauseableSound", "Sounds"),
         spikes,
     ], children=[
+        # Whistles while the shot fired just before it flies (it is readied as that one fires).
+        obj("Whistle", components=[comp("AudioSource", clip="whistle", volume=0.16, playOnAwake=True),
+                                   pauseable("PauseableSound", "Sounds")]),
         piece("Shell", [0, 0], circle(0.44, "#3B3757", ORDER_HAZARD + 1)),
         piece("Core", [0, 0], circle(0.22, p.DANGER, ORDER_HAZARD + 2)),
         piece("Hot", [0, 0], circle(0.1, p.WARNING, ORDER_HAZARD + 3)),

@@ -7,8 +7,10 @@ from common import *
 from looks import ORDER_BASE, ellipse_arc, piece
 import palette as p
 import backdrop
+from segments import rails
 
 GAME = "Game"
+BEATS = backdrop.BEATS
 CAMERA = "Cameras/PlayCamera"
 # The HUD's band of progress bar and time pills, which the height marks' labels keep clear of.
 HUD_TOP = "Canvas/HUD/TopBand"
@@ -58,8 +60,17 @@ def game_root():
     ])
 
 
+# The calm stretch every level opens with, below the first segment: at the start nothing is in
+# the view, so no hazard is within reach of the figure's first seconds or waits under the HUD.
+OPENING_HEIGHT = 14.5
+
+
+def opening():
+    return obj("Opening", children=rails(OPENING_HEIGHT))
+
+
 def level_creator():
-    return obj("LevelCreator", pos=[0, 0], components=[
+    return obj("LevelCreator", pos=[0, OPENING_HEIGHT], components=[
         comp("LevelCreator", levelCacher=ref("LevelCreator"), levelRandomizer=ref("LevelCreator"),
              segments="Segments", levelData="Meadow_1"),
         comp("LevelCacher"),
@@ -216,11 +227,13 @@ def cameras():
         comp("Camera", orthographicSize=9.6, backgroundColor=p.WORLDS["Meadow"]["bottom"], depth=0, isMain=True,
              clearMode="Nothing", cullingMask=~(1 << backdrop.LAYER_FAR)),
         comp("CameraPass", shader="vignette"),
+        # Behind the world and level menus only the scenery shows, not the last level played.
+        comp("MenuBackdrop", menuState=ref(GAME), menuCullingMask=(1 << LAYER_GROUND)),
         # Sounds pan by where they are across the play column.
         comp("AudioListener", halfWidth=5.4, stereoWidth=0.6),
         comp("CameraController", gameState=ref(GAME), baseTower=ref("Tower", "Tower"),
              gameController=ref(GAME, "GameController"), levelCreator=ref("LevelCreator", "LevelCreator"), zoom=0),
-    ], children=[dropper, destroyer, drop_effect, celebration])
+    ], children=[dropper, destroyer, drop_effect, celebration, fall_line()])
     background = obj("BackgroundCamera", pos=[0, 6.0, -10], components=[
         comp("Camera", orthographicSize=9.6, backgroundColor=p.WORLDS["Meadow"]["bottom"], depth=-1, isMain=False,
              cullingMask=1 << backdrop.LAYER_FAR),
@@ -230,7 +243,7 @@ def cameras():
              topColors=[p.WORLDS[w]["top"] for w in p.WORLD_ORDER], scenery=backdrop.scenery_refs()),
         comp("CameraPass", shader="sky"),
     ])
-    return obj("Cameras", children=[play, background, fall_line()])
+    return obj("Cameras", children=[play, background])
 
 
 def fall_line():
@@ -279,6 +292,11 @@ def music():
     ])
 
 
+def beats():
+    """Listens to the music for the scenery that moves with it."""
+    return obj(BEATS, components=[comp("BeatDetector")])
+
+
 def pause():
     """The pause system and the game's pause: the overlay's buttons and the keys drive it."""
     layers = ["pause/" + name for name in PAUSE_LAYERS]
@@ -292,11 +310,11 @@ def pause():
 
 
 def touch_feedback():
-    return obj("Multitouch", components=[comp("TouchFeedback", ringColor="#FFFFFFCC", sortingOrder=ORDER_EFFECT + 10)])
+    return obj("Multitouch", components=[comp("TouchFeedback", ringColor="#FFFFFFFF", sortingOrder=ORDER_EFFECT + 10)])
 
 
 def build_all():
     from menus import canvas
-    scene = {"objects": [game_root(), level_creator(), tower(), character(), cameras(), backdrop.backdrop(),
-                         decoration(), marks(), sounds(), music(), pause(), touch_feedback(), canvas()]}
+    scene = {"objects": [game_root(), opening(), level_creator(), tower(), character(), cameras(), backdrop.backdrop(),
+                         decoration(), marks(), sounds(), music(), beats(), pause(), touch_feedback(), canvas()]}
     write("scenes/Game.scene.json", scene, "The game: menus, one level at a time, the HUD and the overlays.")

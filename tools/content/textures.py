@@ -44,8 +44,12 @@ def build_all():
         return (255, 255, 255, round(255 * smooth(1.0 - d)))
     write_png("fx/glow", 64, 64, glow)
 
-    # A white ring with soft edges (where a finger landed).
+    # A white ring inside a dark rim, seen on light and dark skies (where a finger landed).
     def ring(x, y):
         d = math.hypot((x + 0.5) / 32 - 1.0, (y + 0.5) / 32 - 1.0)
-        return (255, 255, 255, round(255 * smooth(1.0 - abs(d - 0.8) / 0.14)))
+        band = abs(d - 0.78)
+        white = smooth(1.0 - band / 0.09)
+        alpha = smooth(1.0 - band / 0.17)
+        ink = (38, 35, 58)
+        return tuple(round(c + (255 - c) * white) for c in ink) + (round(255 * alpha),)
     write_png("fx/ring", 64, 64, ring)

@@ -35,6 +35,7 @@ std::unique_ptr<RenderDevice> MakeDevice(Window* window) {
     return device;
 }
 
+#ifndef __EMSCRIPTEN__
 /// Sleeps until `deadline` (performance-counter ticks): coarse sleep, then a short spin.
 void WaitUntil(Uint64 deadline) {
     const Uint64 frequency = SDL_GetPerformanceFrequency();
@@ -45,6 +46,7 @@ void WaitUntil(Uint64 deadline) {
         if (remainingMs > 2) SDL_Delay(static_cast<Uint32>(remainingMs - 1));
     }
 }
+#endif
 }  // namespace
 
 Application::Application(AppOptions options) : _options(std::move(options)) {}
@@ -110,22 +112,19 @@ bool Application::Step() {
     }
     engine.Frame(delta);
     ++_pacing.frame;
+#ifndef __EMSCRIPTEN__  // in the browser the display's refresh paces the frames
     const int target = engine.time().targetFrameRate;
-#ifdef __EMSCRIPTEN__
-    constexpr bool paced = false;  // the browser's refresh paces the frames
-#else
-    const bool paced = realTime && target > 0;
-#endif
-    if (paced) {
+    if (realTime && target > 0) {
         const Uint64 period = frequency / static_cast<Uint64>(target);
         _pacing.deadline += period;
         const Uint64 now = SDL_GetPerformanceCounter();
         if (_pacing.deadline + period < now)
             _pacing.deadline = now;  // fell far behind: do not rush to catch up
         WaitUntil(_pacing.deadline);
-    } else {
-        _pacing.deadline = SDL_GetPerformanceCounter();
+        return true;
     }
+#endif
+    _pacing.deadline = SDL_GetPerformanceCounter();
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <system_error>
+#include <type_traits>
 
 #if __has_include(<coroutine>)
 #include <coroutine>
@@ -20,6 +21,7 @@ using std::experimental::suspend_never;
 
 #if !defined(__cpp_lib_to_chars)
 #define SKY_NO_FLOAT_CHARCONV 1
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #endif
@@ -54,20 +56,29 @@ inline std::to_chars_result ToCharsFixed(char* first, char* last, float value, i
 #endif
 }
 
-/// std::from_chars for a double (general format, no leading whitespace or sign of '+').
-inline std::from_chars_result FromChars(const char* first, const char* last, double& value) {
+/// std::from_chars for integers and floating point (general format; no leading whitespace or
+/// '+', as std::from_chars).
+template <class T>
+std::from_chars_result FromChars(const char* first, const char* last, T& value) {
 #ifdef SKY_NO_FLOAT_CHARCONV
-    // strtod needs a terminated string; numbers longer than this are not ours to read.
-    char text[64] = {};
-    const auto length = static_cast<size_t>(last - first);
-    if (length == 0 || length >= sizeof(text) || *first == ' ' || *first == '+')
-        return {first, std::errc::invalid_argument};
-    for (size_t i = 0; i < length; ++i) text[i] = first[i];
-    char* end = nullptr;
-    const double parsed = std::strtod(text, &end);
-    if (end == text) return {first, std::errc::invalid_argument};
-    value = parsed;
-    return {first + (end - text), {}};
+    if constexpr (std::is_floating_point_v<T>) {
+        // strto* need a terminated string; numbers longer than this are not ours to read.
+        char text[64] = {};
+        const auto length = static_cast<size_t>(last - first);
+        if (length == 0 || length >= sizeof(text) || *first == ' ' || *first == '+')
+            return {first, std::errc::invalid_argument};
+        for (size_t i = 0; i < length; ++i) text[i] = first[i];
+        char* end = nullptr;
+        errno = 0;
+        const T parsed = std::is_same_v<T, float> ? std::strtof(text, &end)
+                                                  : static_cast<T>(std::strtod(text, &end));
+        if (end == text) return {first, std::errc::invalid_argument};
+        if (errno == ERANGE) return {first + (end - text), std::errc::result_out_of_range};
+        value = parsed;
+        return {first + (end - text), {}};
+    } else {
+        return std::from_chars(first, last, value);
+    }
 #else
     return std::from_chars(first, last, value);
 #endif

@@ -12,31 +12,13 @@
 #include "platform/audio/AudioModule.h"
 #include "platform/audio/AudioSource.h"
 #include "support/AudioTestClips.h"
+#include "support/DiskAudio.h"
 #include "support/TestWorld.h"
 
 namespace sky {
 namespace {
 
-/// Points SDL's audio at a file for the test's lifetime.
-class DiskAudio {
-  public:
-    explicit DiskAudio(const std::filesystem::path& file) {
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-    }
-    ~DiskAudio() {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        unsetenv("SDL_DISKAUDIOFILE");
-    }
-};
-
-std::vector<float> ReadFloats(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<float> samples(bytes.size() / sizeof(float));
-    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
-    return samples;
-}
+using test::DiskAudio;
 
 TEST(AudioDeviceTest, APlayingClipReachesTheDevice) {
     test::TestWorld world;
@@ -53,7 +35,7 @@ TEST(AudioDeviceTest, APlayingClipReachesTheDevice) {
     }
     world.engine().Quit();  // closes the device, which flushes the file
     EXPECT_TRUE(module->silent());
-    const std::vector<float> samples = ReadFloats(file);
+    const std::vector<float> samples = DiskAudio::Read(file);
     ASSERT_GT(samples.size(), 4800u);
     float peak = 0.0f;
     for (float s : samples) peak = std::max(peak, std::fabs(s));
