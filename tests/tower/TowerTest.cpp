@@ -198,7 +198,11 @@ TEST_F(TowerTest, BlocksFarBelowTheCameraAreCleanedUpWhileTheirPositionsStay) {
     EXPECT_FALSE(lowObject);
     EXPECT_TRUE(play.tower->ConnectedItems().empty());
     EXPECT_EQ(play.tower->RecordedPositions().size(), 1u);
-    play.world.StepSeconds(3.0f);  // the stray block falls past the line
+    play.world.StepSeconds(3.0f);
+    ASSERT_TRUE(strayObject) << "a missed drop hangs in the sky";
+    EXPECT_EQ(stray->transform().position().y, 6.0f);
+    play.camera->transform().SetPosition({0.0f, 21.5f, -10.0f});  // the line passes it
+    play.world.Step(2);
     EXPECT_FALSE(strayObject);
 }
 
