@@ -1,6 +1,12 @@
 #include "game/GameTypes.h"
 
 #include "effects/AnimateToBeat.h"
+#include "effects/CameraShader.h"
+#include "effects/CameraShaderTransition.h"
+#include "effects/CameraShaderTransitonShutter.h"
+#include "effects/CameraShaderTransitonShutterWithLogo.h"
+#include "effects/CameraShaderTransitonWheel.h"
+#include "effects/CameraShaderVignette.h"
 #include "effects/DontRotate.h"
 #include "effects/LogoPart.h"
 #include "effects/RotateEffect.h"
@@ -95,6 +101,9 @@ namespace skystack {
 void RegisterGameTypes() {
     using sky::RegisterTypes;
     RegisterTypes<AnimateToBeat, DontRotate, LogoPart, RotateEffect, ScaleToBeat, SkyGradient>();
+    RegisterTypes<CameraShader, CameraShaderTransition, CameraShaderTransitonShutter,
+                  CameraShaderTransitonShutterWithLogo, CameraShaderTransitonWheel,
+                  CameraShaderVignette>();
     RegisterTypes<BackgroundCamera, CameraController, Celebrate, Character, Danger, DangerDestroyer,
                   DebugRestart, FinishLine, GameController, GameState, MenuState, PlayStateScript,
                   RestartController, RestartItem, RestartPosition, RestartRotation>();

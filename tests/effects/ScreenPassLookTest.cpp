@@ -6,8 +6,8 @@
 #include <fstream>
 #include <vector>
 
+#include "effects/CameraShaderVignette.h"
 #include "platform/render/Camera.h"
-#include "platform/render/CameraPass.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/OffscreenGraphics.h"
@@ -72,7 +72,9 @@ class ScreenPassLookTest : public ::testing::TestWithParam<const char*> {
         camera->orthographicSize = 8.0f;
         camera->backgroundColor = {0.3f, 0.5f, 0.9f, 1.0f};
         camera->isMain = true;
-        pass = cameraObject->AddComponent<sky::CameraPass>();
+        // The game's vignette component at the game scene's power; the sky ignores it.
+        pass = cameraObject->AddComponent<CameraShaderVignette>();
+        pass->vignettePower = 28.0f;
         PaintStripes();
     }
 
@@ -103,7 +105,7 @@ class ScreenPassLookTest : public ::testing::TestWithParam<const char*> {
     sky::test::OffscreenGraphics graphics;  // outlives the world and its GL objects
     sky::test::TestWorld world;
     sky::Camera* camera = nullptr;
-    sky::CameraPass* pass = nullptr;
+    CameraShaderVignette* pass = nullptr;
 };
 
 TEST_P(ScreenPassLookTest, BlendedPassLooksLikeThePerPixelOne) {

@@ -14,6 +14,8 @@ BEATS = backdrop.BEATS
 CAMERA = "Cameras/PlayCamera"
 # The HUD's band of progress bar and time pills, which the height marks' labels keep clear of.
 HUD_TOP = "Canvas/HUD/TopBand"
+# How dark the play view's corners get, in percent.
+VIGNETTE_POWER = 28
 
 
 def ref(path, component=None):
@@ -226,7 +228,7 @@ def cameras():
     play = obj("PlayCamera", pos=[0, 6.0, -10], components=[
         comp("Camera", orthographicSize=9.6, backgroundColor=p.WORLDS["Meadow"]["bottom"], depth=0, isMain=True,
              clearMode="Nothing", cullingMask=~(1 << backdrop.LAYER_FAR)),
-        comp("CameraPass", shader="vignette"),
+        comp("CameraShaderVignette", shader="vignette", vignettePower=VIGNETTE_POWER),
         # Behind the world and level menus only the scenery shows, not the last level played.
         comp("MenuBackdrop", menuState=ref(GAME), menuCullingMask=(1 << LAYER_GROUND)),
         # Sounds pan by where they are across the play column.
