@@ -31,6 +31,7 @@
 #include "flow/RestartPosition.h"
 #include "flow/RestartRotation.h"
 #include "framework/Manager.h"
+#include "framework/SceneLoader.h"
 #include "game/AutoPlayer.h"
 #include "game/RunDirector.h"
 #include "input/MultitouchManager.h"
@@ -107,7 +108,7 @@ void RegisterGameTypes() {
     RegisterTypes<BackgroundCamera, CameraController, Celebrate, Character, Danger, DangerDestroyer,
                   DebugRestart, FinishLine, GameController, GameState, MenuState, PlayStateScript,
                   RestartController, RestartItem, RestartPosition, RestartRotation>();
-    RegisterTypes<Manager>();
+    RegisterTypes<Manager, SceneLoader>();
     RegisterTypes<AutoPlayer, RunDirector>();
     RegisterTypes<Cannon, GeneratedEnvironment, LevelCacher, LevelCreator, LevelData,
                   LevelRandomizer, LevelSegment, LevelSegmentData, MoveLeftToRight, Rotate,
