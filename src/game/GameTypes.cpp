@@ -12,6 +12,7 @@
 #include "effects/RotateEffect.h"
 #include "effects/ScaleToBeat.h"
 #include "effects/SkyGradient.h"
+#include "effects/SpringToPlace.h"
 #include "flow/BackKey.h"
 #include "flow/BackgroundCamera.h"
 #include "flow/CameraController.h"
@@ -30,6 +31,7 @@
 #include "flow/RestartItem.h"
 #include "flow/RestartPosition.h"
 #include "flow/RestartRotation.h"
+#include "flow/TitleStart.h"
 #include "framework/Manager.h"
 #include "framework/SceneLoader.h"
 #include "game/AutoPlayer.h"
@@ -78,6 +80,7 @@
 #include "tower/Dropper.h"
 #include "tower/MakeCollidable.h"
 #include "tower/Tower.h"
+#include "ui/BackToTitle.h"
 #include "ui/BestLevelTime.h"
 #include "ui/HideUnderUI.h"
 #include "ui/LevelButton.h"
@@ -101,13 +104,14 @@ namespace skystack {
 
 void RegisterGameTypes() {
     using sky::RegisterTypes;
-    RegisterTypes<AnimateToBeat, DontRotate, LogoPart, RotateEffect, ScaleToBeat, SkyGradient>();
+    RegisterTypes<AnimateToBeat, DontRotate, LogoPart, RotateEffect, ScaleToBeat, SkyGradient,
+                  SpringToPlace>();
     RegisterTypes<CameraShader, CameraShaderTransition, CameraShaderTransitonShutter,
                   CameraShaderTransitonShutterWithLogo, CameraShaderTransitonWheel,
                   CameraShaderVignette>();
     RegisterTypes<BackgroundCamera, CameraController, Celebrate, Character, Danger, DangerDestroyer,
                   DebugRestart, FinishLine, GameController, GameState, MenuState, PlayStateScript,
-                  RestartController, RestartItem, RestartPosition, RestartRotation>();
+                  RestartController, RestartItem, RestartPosition, RestartRotation, TitleStart>();
     RegisterTypes<Manager, SceneLoader>();
     RegisterTypes<AutoPlayer, RunDirector>();
     RegisterTypes<Cannon, GeneratedEnvironment, LevelCacher, LevelCreator, LevelData,
@@ -118,10 +122,10 @@ void RegisterGameTypes() {
     RegisterTypes<AdvancedSound, MusicPlayer, RandomIntervalSound, RandomSound, RemoveSoundWhenDone,
                   MuteToggle, MuteButton>();
     RegisterTypes<BackgroundTower, DropItem, DropMark, Dropper, MakeCollidable, Tower>();
-    RegisterTypes<BestLevelTime, HideUnderUI, LevelButton, LevelProgress, LevelSelector,
-                  LevelSelectorController, LevelTime, Mark, MenuBackdrop, MenuButton, MenuStateItem,
-                  MeterMarks, OverlayButton, OverlayFail, OverlayWin, StartMessage, WorldButton,
-                  WorldSelector>();
+    RegisterTypes<BackToTitle, BestLevelTime, HideUnderUI, LevelButton, LevelProgress,
+                  LevelSelector, LevelSelectorController, LevelTime, Mark, MenuBackdrop, MenuButton,
+                  MenuStateItem, MeterMarks, OverlayButton, OverlayFail, OverlayWin, StartMessage,
+                  WorldButton, WorldSelector>();
     RegisterTypes<BackKey, FollowViewBottom>();
     RegisterTypes<Projectile>();
     RegisterTypes<ArmWhenFalling, CollisionSoundBase, CollisionSoundLoopedVolumeBasedOnAngularVel,

@@ -50,18 +50,8 @@ class ScreenPassLookTest : public ::testing::TestWithParam<const char*> {
     void SetUp() override {
         std::string why;
         if (!graphics.Open(kWidth, kHeight, why)) GTEST_SKIP() << "no GL ES 2 context: " << why;
-        const auto content = world.dataDir() / "content";
+        const auto content = sky::test::MakeRenderContent(world.dataDir(), {"sky", "vignette"});
         const auto shaders = content / "shaders";
-        std::filesystem::create_directories(shaders);
-        std::filesystem::create_directories(content / "textures");
-        for (const char* extension : {".frag", ".vert"}) {
-            for (const char* name : {"sky", "vignette"}) {
-                const auto bundled = std::filesystem::path(SKYSTACK_CONTENT_DIR) / "shaders" /
-                                     (name + std::string(extension));
-                if (std::filesystem::exists(bundled))
-                    std::filesystem::copy_file(bundled, shaders / bundled.filename());
-            }
-        }
         std::ofstream(shaders / "sky_reference.frag") << kSkyReference;
         std::ofstream(shaders / "vignette_reference.frag") << kVignetteReference;
         ASSERT_NE(graphics.Install(world.engine(), content), nullptr);

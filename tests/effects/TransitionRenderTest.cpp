@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <numbers>
 
 #include "effects/CameraShaderTransitonShutter.h"
@@ -26,15 +25,8 @@ class TransitionRenderTest : public ::testing::Test {
     void SetUp() override {
         std::string why;
         if (!graphics.Open(kWidth, kHeight, why)) GTEST_SKIP() << "no GL ES 2 context: " << why;
-        const auto content = world.dataDir() / "content";
-        std::filesystem::create_directories(content / "shaders");
-        std::filesystem::create_directories(content / "textures");
-        for (const char* name : {"shutter.frag", "wheel.frag"}) {
-            std::filesystem::copy_file(
-                std::filesystem::path(SKYSTACK_CONTENT_DIR) / "shaders" / name,
-                content / "shaders" / name);
-        }
-        render = graphics.Install(world.engine(), content);
+        render = graphics.Install(
+            world.engine(), sky::test::MakeRenderContent(world.dataDir(), {"shutter", "wheel"}));
         ASSERT_NE(render, nullptr);
         sky::SceneObject* scene = world.Create("PlayCamera");
         auto* camera = scene->AddComponent<sky::Camera>();

@@ -245,7 +245,15 @@ def cameras():
              topColors=[p.WORLDS[w]["top"] for w in p.WORLD_ORDER], scenery=backdrop.scenery_refs()),
         comp("CameraPass", shader="sky"),
     ])
-    return obj("Cameras", children=[play, background])
+    # Covers the screen (menus included) as a wheel when the game goes back to the title, and
+    # opens the game when it comes from there.
+    transition = obj("TransitionCamera", components=[
+        {"type": "Camera", "enabled": False, "fields": dict(
+            orthographicSize=9.6, clearMode="Nothing", depth=100, cullingMask=0, overScreenOverlays=True)},
+        comp("CameraShaderTransitonWheel", shader="wheel", targetCamera=ref("Cameras/TransitionCamera", "Camera"),
+             numberOfSections=8, backgroundColor=p.INK, fadeToBackgroundColour=0),
+    ])
+    return obj("Cameras", children=[play, background, transition])
 
 
 def fall_line():
@@ -311,6 +319,11 @@ def pause():
     ])
 
 
+def title_loader():
+    """The way back to the title, started from the world menu."""
+    return obj("TitleLoader", components=[comp("SceneLoader", _level={"name": "Title"}, _function="None")])
+
+
 def touch_feedback():
     return obj("Multitouch", components=[comp("TouchFeedback", ringColor="#FFFFFFFF", sortingOrder=ORDER_EFFECT + 10)])
 
@@ -318,5 +331,6 @@ def touch_feedback():
 def build_all():
     from menus import canvas
     scene = {"objects": [game_root(), opening(), level_creator(), tower(), character(), cameras(), backdrop.backdrop(),
-                         decoration(), marks(), sounds(), music(), beats(), pause(), touch_feedback(), canvas()]}
+                         decoration(), marks(), sounds(), music(), beats(), pause(), touch_feedback(), title_loader(),
+                         canvas()]}
     write("scenes/Game.scene.json", scene, "The game: menus, one level at a time, the HUD and the overlays.")
