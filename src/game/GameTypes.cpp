@@ -35,6 +35,7 @@
 #include "framework/Manager.h"
 #include "framework/SceneLoader.h"
 #include "game/AutoPlayer.h"
+#include "game/HumanPlayer.h"
 #include "game/RunDirector.h"
 #include "input/MultitouchManager.h"
 #include "input/TouchFeedback.h"
@@ -113,7 +114,7 @@ void RegisterGameTypes() {
                   DebugRestart, FinishLine, GameController, GameState, MenuState, PlayStateScript,
                   RestartController, RestartItem, RestartPosition, RestartRotation, TitleStart>();
     RegisterTypes<Manager, SceneLoader>();
-    RegisterTypes<AutoPlayer, RunDirector>();
+    RegisterTypes<AutoPlayer, HumanPlayer, RunDirector>();
     RegisterTypes<Cannon, GeneratedEnvironment, LevelCacher, LevelCreator, LevelData,
                   LevelRandomizer, LevelSegment, LevelSegmentData, MoveLeftToRight, Rotate,
                   SegmentCollection, Swing, WorldData, WorldDataCollection>();
