@@ -338,7 +338,8 @@ class FieldList {
         return *this;
     }
 
-    /// An enumeration stored by name (an integer is accepted too).
+    /// An enumeration stored by name (the number of a listed value is accepted too); any other
+    /// value is a warning and the field keeps its value.
     template <class E>
     requires std::is_enum_v<E> FieldList& Enum(std::string name, E T::*member,
                                                std::vector<std::pair<std::string, E>> names) {
@@ -413,13 +414,15 @@ class FieldList {
     template <class E>
     static bool EnumFromJson(const nlohmann::json& value,
                              const std::vector<std::pair<std::string, E>>& names, E& out) {
-        if (value.is_number_integer()) {
-            out = static_cast<E>(value.get<int>());
-            return true;
-        }
-        if (!value.is_string()) return false;
+        // A number names a listed value too; any other number would reach code that indexes
+        // tables by the enum.
+        const bool byNumber = value.is_number_integer();
+        if (!byNumber && !value.is_string()) return false;
         for (const auto& [label, e] : names) {
-            if (label == value.get<std::string>()) {
+            const bool match =
+                byNumber ? value == nlohmann::json(static_cast<std::underlying_type_t<E>>(e))
+                         : label == value.get<std::string>();
+            if (match) {
                 out = e;
                 return true;
             }
