@@ -26,6 +26,7 @@
 #include "flow/RestartRotation.h"
 #include "framework/Manager.h"
 #include "game/AutoPlayer.h"
+#include "game/HumanPlayer.h"
 #include "game/RunDirector.h"
 #include "input/MultitouchManager.h"
 #include "input/TouchFeedback.h"
@@ -99,7 +100,7 @@ void RegisterGameTypes() {
                   DebugRestart, FinishLine, GameController, GameState, MenuState, PlayStateScript,
                   RestartController, RestartItem, RestartPosition, RestartRotation>();
     RegisterTypes<Manager>();
-    RegisterTypes<AutoPlayer, RunDirector>();
+    RegisterTypes<AutoPlayer, HumanPlayer, RunDirector>();
     RegisterTypes<Cannon, GeneratedEnvironment, LevelCacher, LevelCreator, LevelData,
                   LevelRandomizer, LevelSegment, LevelSegmentData, MoveLeftToRight, Rotate,
                   SegmentCollection, Swing, WorldData, WorldDataCollection>();
