@@ -41,6 +41,9 @@ struct GameOptions {
     std::filesystem::path program;
 
     bool StartsLevel() const { return !level.empty() || randomSeed.has_value() || autoplay; }
+    /// A player's run opens on the title; one that plays a level, or records or replays the
+    /// input (so that both see the same scenes), goes straight to the game.
+    bool OpensOnTitle() const { return !StartsLevel() && record.empty() && replay.empty(); }
     bool Unattended() const { return app.mode != sky::AppOptions::Mode::Window; }
 };
 
@@ -51,5 +54,7 @@ inline constexpr const char* kWorldsAsset = "Worlds";
 inline constexpr const char* kSegmentsAsset = "Segments";
 /// The scene the game plays in.
 inline constexpr const char* kGameScene = "Game";
+/// The scene a player's run opens on; it leads to the game scene.
+inline constexpr const char* kTitleScene = "Title";
 
 }  // namespace skystack

@@ -124,14 +124,17 @@ int RunGame(const GameOptions& runOptions) {
             return;
         }
         if (options.rngSeed.has_value()) sky::Random::InitState(*options.rngSeed);
-        if (sky::SceneManager::LoadScene(kGameScene) == nullptr) {
-            sky::Log::Error("GAME: the game scene could not be loaded from " +
-                            options.app.contentRoot.string());
+        const char* first = options.OpensOnTitle() ? kTitleScene : kGameScene;
+        if (sky::SceneManager::LoadScene(first) == nullptr) {
+            sky::Log::Error(std::string("GAME: the ") + (first == kGameScene ? "game" : "title") +
+                            " scene could not be loaded from " + options.app.contentRoot.string());
             run.outcome.result = RunOutcome::Result::Error;
             engine.RequestQuit();
             return;
         }
         sky::SceneObject* director = engine.CreateObject("Run");
+        // The title hands over to the game scene; the run's limits hold across that.
+        if (first == kTitleScene) engine.KeepAcrossLoads(*director);
         director->AddComponent<RunDirector>()->Configure(options, run.outcome, run.replaying,
                                                          run.replayLastFrame);
         if (run.script != nullptr) AddBuiltInPlayer(*director, options, *run.script);
