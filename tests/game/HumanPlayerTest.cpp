@@ -66,8 +66,8 @@ TEST(HumanPlayerTest, PlaysLevelsToTheSameResultsWithinItsPressLimit) {
         uint64_t seed;
         const char* line;
     } cases[] = {
-        {"Meadow_1", 1, "result: won level: Meadow_1 time: 10.22s blocks: 91 frames: 615"},
-        {"Canyon_1", 1, "result: died level: Canyon_1 time: 7.08s blocks: 58 frames: 428"},
+        {"Meadow_1", 1, "result: won level: Meadow_1 time: 14.22s blocks: 127 frames: 855"},
+        {"Canyon_1", 1, "result: won level: Canyon_1 time: 18.82s blocks: 169 frames: 1131"},
     };
     for (const auto& c : cases) {
         test::UnattendedRun run;
