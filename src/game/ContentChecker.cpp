@@ -13,6 +13,7 @@
 #include "levels/SegmentCollection.h"
 #include "levels/WorldData.h"
 #include "levels/WorldDataCollection.h"
+#include "platform/audio/AudioClips.h"
 #include "platform/content/DataAssets.h"
 #include "platform/content/JsonFile.h"
 #include "platform/content/ResourceLoader.h"
@@ -62,6 +63,7 @@ std::vector<std::string> ContentChecker::Check(const fs::path& dataDir) {
         ToolSession session(_root, dataDir);
         CheckTemplates();
         CheckDataAssets();
+        CheckSounds();
         CheckLevels();
         CheckRandomSettings();
         CheckSegments();
@@ -90,6 +92,23 @@ void ContentChecker::CheckDataAssets() {
     for (const std::string& name : NamesBelow(_root / "data", sky::DataAssetStore::Extension())) {
         sky::DataAssets::FindAny(name);
     }
+}
+
+void ContentChecker::CheckSounds() {
+    const fs::path folder = _root / sky::AudioClips::kFolder;
+    for (const std::string& name : NamesBelow(folder, sky::AudioClips::kRecipeExtension)) {
+        if (!sky::AudioClips::Load(name)) continue;  // the library has said why
+        // Each variant changes values of its own: read each one.
+        const fs::path file = folder / (name + sky::AudioClips::kRecipeExtension);
+        const sky::ParsedJson recipe = sky::ReadJsonFile(file, name, false);
+        if (!recipe.value || !recipe.value->is_object()) continue;
+        const auto variants = recipe.value->find("variants");
+        if (variants == recipe.value->end() || !variants->is_array()) continue;
+        for (size_t v = 1; v <= variants->size(); ++v) {
+            sky::AudioClips::Load(name + "#" + std::to_string(v));
+        }
+    }
+    for (const std::string& name : NamesBelow(folder, ".wav")) sky::AudioClips::Load(name);
 }
 
 void ContentChecker::CheckLevels() {

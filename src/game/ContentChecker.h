@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -9,7 +10,7 @@
 
 namespace skystack {
 
-/// Loads every scene, template and data asset of a content folder and collects every
+/// Loads every scene, template, data asset and sound of a content folder and collects every
 /// problem: load warnings and errors (unresolved references, unknown types or fields, bad
 /// values), segment templates without "Start" or "End", levels whose paths are not in the
 /// segment collection or that do not end with a finish segment, random-level settings that
@@ -27,6 +28,7 @@ class ContentChecker {
   private:
     void CheckTemplates();
     void CheckDataAssets();
+    void CheckSounds();
     void CheckLevels();
     void CheckRandomSettings();
     void CheckSegments();
@@ -40,7 +42,12 @@ class ContentChecker {
                                         std::string_view extension);
     /// `file` as an author finds it below the content folder.
     std::string Shown(const std::filesystem::path& file) const;
-    void Problem(std::string text) { _problems.push_back(std::move(text)); }
+    /// Notes a problem once: a sound's variants repeat the problems of the sound they vary.
+    void Problem(std::string text) {
+        if (std::find(_problems.begin(), _problems.end(), text) == _problems.end()) {
+            _problems.push_back(std::move(text));
+        }
+    }
 
     std::filesystem::path _root;
     std::vector<std::string> _problems;

@@ -127,6 +127,9 @@ TEST(GameToolsTest, CheckerReportsBrokenLevelsAndSegments) {
     sky::test::WriteTestFile(root / "data/Worlds.asset.json",
                              R"({"type": "WorldDataCollection", "fields": {"_worlds": ["W"]}})");
 
+    sky::test::WriteTestFile(root / "sounds/bad.sound.json",
+                             R"({"layers": [{"wave": "kazoo"}], "variants": [{"pitch": 2}]})");
+
     ContentChecker checker(root);
     const auto problems = checker.Check(scratch.path / "data");
     auto reported = [&](const std::string& fragment) {
@@ -146,6 +149,11 @@ TEST(GameToolsTest, CheckerReportsBrokenLevelsAndSegments) {
     EXPECT_TRUE(reported("segment segments/Finish: _rarity 0 is outside"));
     EXPECT_FALSE(reported("segments/Good\""));
     EXPECT_FALSE(reported("segments/Good: _rarity"));
+    EXPECT_EQ(std::count(problems.begin(), problems.end(),
+                         "CONTENT: sounds/bad.sound.json: layers[0]: field wave has no value "
+                         "\"kazoo\" (one of sine, triangle, square, saw, noise)"),
+              1)
+        << "once, though its variant repeats it";
 }
 
 TEST(GameToolsTest, CheckerReportsWhatCannotBeReadOrPlayedAndNeverStops) {
