@@ -130,8 +130,8 @@ bool Application::Step() {
 
 void Application::Start(const std::function<void(Engine&)>& setup) {
     const bool drawing = _options.mode != AppOptions::Mode::Headless;
+    ConfigureFatalErrors(_options.title, _options.mode == AppOptions::Mode::Window);
     if (drawing) {
-        ShowFatalErrorsInMessageBox(_options.mode == AppOptions::Mode::Window);
         Window::Failure failure;
         _window = Window::Open(_options, failure);
         if (!_window) FatalError(failure.playerMessage, failure.detail);
