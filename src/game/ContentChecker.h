@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,14 +17,18 @@ namespace skystack {
 /// segment collection or that do not end with a finish segment, random-level settings that
 /// name no segment, no finish segment or a segment count below 1, levels that open with a
 /// hazard in reach or under the HUD, a missing or empty game scene, unreadable or empty
-/// shaders, PNGs that do not decode, and files that cannot be examined (a symbolic link that
-/// loops).
+/// shaders and, where a GL ES context can be made, shaders that do not compile or link as the
+/// game builds them, PNGs that do not decode, and files that cannot be examined (a symbolic link
+/// that loops).
 class ContentChecker {
   public:
     explicit ContentChecker(std::filesystem::path contentRoot) : _root(std::move(contentRoot)) {}
 
     /// Runs every check; the problems found, one sentence each.
     std::vector<std::string> Check(const std::filesystem::path& dataDir);
+    /// What the last Check could not look at, where that is no fault of the content (shaders
+    /// where no GL ES context can be made), one sentence each.
+    const std::vector<std::string>& notes() const { return _notes; }
 
   private:
     void CheckTemplates();
@@ -36,6 +41,9 @@ class ContentChecker {
     void CheckOpenings();
     void CheckShaders();
     void CheckTextures();
+    /// The text of a shader file fit to compile; nullopt when there is no such file or it is
+    /// not GLSL text (a problem).
+    std::optional<std::string> ReadShader(const std::filesystem::path& file);
     /// Names of the files below `folder` with `extension`, as content refers to them (relative
     /// path without the extension), sorted; what cannot be examined is a problem.
     std::vector<std::string> NamesBelow(const std::filesystem::path& folder,
@@ -51,6 +59,7 @@ class ContentChecker {
 
     std::filesystem::path _root;
     std::vector<std::string> _problems;
+    std::vector<std::string> _notes;
 };
 
 /// --check-content: prints the problems and returns 1 if there are any.
