@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "levels/WorldDataCollection.h"
 #include "platform/content/DataAssets.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/PngFile.h"
 #include "support/TestContent.h"
 
 namespace skystack {
@@ -125,6 +127,9 @@ TEST(GameToolsTest, CheckerReportsBrokenLevelsAndSegments) {
     sky::test::WriteTestFile(root / "data/Worlds.asset.json",
                              R"({"type": "WorldDataCollection", "fields": {"_worlds": ["W"]}})");
 
+    sky::test::WriteTestFile(root / "sounds/bad.sound.json",
+                             R"({"layers": [{"wave": "kazoo"}], "variants": [{"pitch": 2}]})");
+
     ContentChecker checker(root);
     const auto problems = checker.Check(scratch.path / "data");
     auto reported = [&](const std::string& fragment) {
@@ -144,6 +149,109 @@ TEST(GameToolsTest, CheckerReportsBrokenLevelsAndSegments) {
     EXPECT_TRUE(reported("segment segments/Finish: _rarity 0 is outside"));
     EXPECT_FALSE(reported("segments/Good\""));
     EXPECT_FALSE(reported("segments/Good: _rarity"));
+    EXPECT_EQ(std::count(problems.begin(), problems.end(),
+                         "CONTENT: sounds/bad.sound.json: layers[0]: field wave has no value "
+                         "\"kazoo\" (one of sine, triangle, square, saw, noise)"),
+              1)
+        << "once, though its variant repeats it";
+}
+
+TEST(GameToolsTest, CheckerReportsWhatCannotBeReadOrPlayedAndNeverStops) {
+    ScratchDir scratch;
+    const fs::path root = scratch.path / "content";
+    fs::create_directories(root / "Resources");
+    fs::create_symlink("loop.tpl.json", root / "Resources/loop.tpl.json");
+    sky::test::WriteTestFile(root / "shaders/empty.frag", " \n");
+    sky::test::WriteTestFile(root / "shaders/nomain.vert", "attribute vec2 position;");
+    sky::test::WriteTestFile(root / "shaders/binary.frag", std::string("void main() {}\0\x7f", 16));
+    sky::test::WriteTestFile(root / "textures/bad.png", "not a picture");
+    ASSERT_TRUE(sky::WritePng(root / "textures/wide.png",
+                              std::vector<uint8_t>((sky::kMaxPngSide + 1) * 4, 255),
+                              sky::kMaxPngSide + 1, 1));
+    ASSERT_TRUE(sky::WritePng(root / "textures/good.png", std::vector<uint8_t>(16, 255), 2, 2));
+    sky::test::WriteTestFile(root / "Resources/Segments/Good.tpl.json",
+                             R"({"components": [{"type": "LevelSegment"}],
+                                 "children": [{"name": "Start"}, {"name": "End"}]})");
+    sky::test::WriteTestFile(root / "data/segments/Good.asset.json",
+                             R"({"type": "LevelSegmentData", "fields": {
+                                 "levelPath": "Resources/Segments/Good.tpl.json"}})");
+    sky::test::WriteTestFile(
+        root / "data/Segments.asset.json",
+        R"({"type": "SegmentCollection", "fields": {"_levels": ["segments/Good"]}})");
+    sky::test::WriteTestFile(root / "data/RandomLevel.asset.json", R"({"type": "LevelData",
+        "fields": {"settings": "{\"numberOfSegments\":-1,\"segments\":[\"segments/Good\"]}"}})");
+
+    const auto problemsOf = [&] {
+        ContentChecker checker(root);
+        return checker.Check(scratch.path / "data");
+    };
+    const auto reported = [](const std::vector<std::string>& problems,
+                             const std::string& fragment) {
+        return std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
+            return p.find(fragment) != std::string::npos;
+        });
+    };
+    std::vector<std::string> problems = problemsOf();
+    for (const char* fragment :
+         {"Resources/loop.tpl.json cannot be examined: Too many levels of symbolic links",
+          "the game scene scenes/Game.scene.json is missing", "shader shaders/empty.frag is empty",
+          "shader shaders/nomain.vert has no main function",
+          "shader shaders/binary.frag is not GLSL text", "texture textures/bad.png is no picture",
+          "texture textures/wide.png is 4097x1 pixels, more than 4096 on a side",
+          "random-level settings RandomLevel: numberOfSegments -1 is below 1",
+          "random-level settings RandomLevel name no finish segment"}) {
+        EXPECT_TRUE(reported(problems, fragment)) << fragment;
+    }
+    EXPECT_FALSE(reported(problems, "good.png"));
+
+    sky::test::WriteTestFile(root / "scenes/Game.scene.json", R"({"objects": []})");
+    problems = problemsOf();
+    EXPECT_TRUE(reported(problems, "the game scene scenes/Game.scene.json has no objects"));
+}
+
+TEST(GameToolsTest, CheckerCompilesShadersAsTheGameBuildsThemOrSaysItCouldNot) {
+    ScratchDir scratch;
+    const fs::path shaders = scratch.path / "content/shaders";
+    const std::string head = "precision mediump float;\n";
+    sky::test::WriteTestFile(
+        shaders / "fine.frag",
+        head + "varying vec2 uv; void main() { gl_FragColor = vec4(uv, 0, 1); }");
+    sky::test::WriteTestFile(shaders / "typo.frag", head + "void main() { gl_FragColor = 1.0 }");
+    sky::test::WriteTestFile(shaders / "pair.frag",
+                             head + "varying vec4 tint; void main() { gl_FragColor = tint; }");
+    sky::test::WriteTestFile(shaders / "pair.vert",
+                             "attribute vec2 aPosition; varying vec4 tint;\n"
+                             "void main() { tint = vec4(1); gl_Position = aPosition; }");
+    sky::test::WriteTestFile(shaders / "unfed.frag",
+                             head + "varying vec4 tint; void main() { gl_FragColor = tint; }");
+    const auto check = [&] {
+        ContentChecker checker(scratch.path / "content");
+        const std::vector<std::string> problems = checker.Check(scratch.path / "data");
+        return std::make_pair(problems, checker.notes());
+    };
+    const auto reported = [](const std::vector<std::string>& problems, const std::string& text) {
+        return std::any_of(problems.begin(), problems.end(),
+                           [&](const std::string& p) { return p.find(text) != std::string::npos; });
+    };
+
+    const auto [problems, notes] = check();
+    if (!notes.empty()) GTEST_SKIP() << notes.front();
+    for (const char* text :
+         {"shader shaders/typo.frag does not compile: ",
+          "shader shaders/pair.vert does not compile: ",
+          "shader shaders/unfed.frag does not link with the built-in vertex stage: "}) {
+        EXPECT_TRUE(reported(problems, text)) << text;
+    }
+    EXPECT_FALSE(reported(problems, "fine.frag"));
+    EXPECT_FALSE(reported(problems, "pair.frag"));
+
+    // Where no context can be made, one note says so and nothing is a problem for it.
+    ASSERT_EQ(::setenv("SDL_VIDEODRIVER", "no-such-driver", 1), 0);
+    const auto [unchecked, said] = check();
+    ::unsetenv("SDL_VIDEODRIVER");
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said.front().find("shaders were not compiled"), std::string::npos) << said.front();
+    EXPECT_FALSE(reported(unchecked, "shaders/"));
 }
 
 }  // namespace

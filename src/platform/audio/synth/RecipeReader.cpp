@@ -7,6 +7,7 @@
 
 #include "platform/audio/synth/Synthesizer.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Json.h"
 
 namespace sky::synth {
 
@@ -366,7 +367,7 @@ bool RecipeReader::ReadSequence(const json& recipe, SequenceRecipe& out) {
         for (const json& name : entry.is_array() ? entry : json::array({entry})) {
             const int index = patternIndex(name);
             if (index < 0) {
-                _diag.Warn(Index("arrangement", i), "no pattern named " + name.dump());
+                _diag.Warn(Index("arrangement", i), "no pattern named " + JsonPreview(name));
             } else {
                 together.push_back(index);
             }
