@@ -181,7 +181,7 @@ TEST_F(SceneLoaderTest, ABackgroundSingleLoadReplacesItsOwnSceneBehindTheCover) 
     }
     ASSERT_EQ(LoadedCount("Covered"), 1);
     EXPECT_EQ(sky::SceneManager::SceneCount(), 1u) << "the loader went with its scene";
-    world.Step();
+    // The scene arrives at the start of a frame, and its transition starts in that frame.
     auto* opening = sky::Find<CameraShaderTransition>();
     ASSERT_NE(opening, nullptr);
     EXPECT_EQ(opening->ratio, 1.0f);
