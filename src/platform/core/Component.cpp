@@ -9,6 +9,12 @@ Component::~Component() = default;
 
 Transform& Component::transform() const { return _owner->transform(); }
 
+void Component::OnPhysicsStep() {
+    Engine::Current().LeaveDefaultHook(*this, Engine::kPhysicsStepHook);
+}
+void Component::OnFrame() { Engine::Current().LeaveDefaultHook(*this, Engine::kFrameHook); }
+void Component::OnLateFrame() { Engine::Current().LeaveDefaultHook(*this, Engine::kLateFrameHook); }
+
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled || _destroyed) return;
     _enabled = enabled;

@@ -28,15 +28,16 @@ SceneObject* TriggerTracker::BodyObjectOf(const Collider2D& collider) {
     return body != nullptr ? &body->sceneObject() : nullptr;
 }
 
-void TriggerTracker::FindPairs(PhysicsWorld& world, const std::vector<Collider2D*>& colliders) {
+void TriggerTracker::FindPairs(PhysicsWorld& world, const ColliderList& colliders) {
     _found.clear();
     _foundKeys.clear();
     FixtureCollector collector;
-    for (Collider2D* trigger : colliders) {
+    colliders.ForEach([&](Collider2D& triggerCollider) {
+        Collider2D* trigger = &triggerCollider;
         b2Fixture* fixture = trigger->_fixture;
-        if (fixture == nullptr || !trigger->_built.isTrigger) continue;
+        if (fixture == nullptr || !trigger->_built.isTrigger) return;
         b2Body* body = fixture->GetBody();
-        if (!body->IsEnabled()) continue;
+        if (!body->IsEnabled()) return;
         b2AABB bounds;
         fixture->GetShape()->ComputeAABB(&bounds, body->GetTransform(), 0);
         collector.fixtures.clear();
@@ -57,13 +58,13 @@ void TriggerTracker::FindPairs(PhysicsWorld& world, const std::vector<Collider2D
             const bool triggerFirst = trigger->_serial < other->_serial;
             _found.push_back({triggerFirst ? trigger : other, triggerFirst ? other : trigger, key});
         }
-    }
+    });
     // Creation order of the colliders, whatever order the broad-phase gave.
     std::sort(_found.begin(), _found.end(),
               [](const Pair& x, const Pair& y) { return x.key < y.key; });
 }
 
-void TriggerTracker::Update(PhysicsWorld& world, const std::vector<Collider2D*>& colliders) {
+void TriggerTracker::Update(PhysicsWorld& world, const ColliderList& colliders) {
     FindPairs(world, colliders);
     _events.clear();
     // Exits first, so that leaving one trigger and entering another reads as a move.

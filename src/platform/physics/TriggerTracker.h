@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
+#include "platform/core/SlotList.h"
+#include "platform/physics/Collider2D.h"
 
 namespace sky {
 
-class Collider2D;
 class PhysicsWorld;
 class SceneObject;
 
@@ -19,9 +20,10 @@ class SceneObject;
 /// none between kinematic and static bodies, which moving hazards need.
 class TriggerTracker {
   public:
+    using ColliderList = SlotList<Collider2D, &Collider2D::_slot>;
     /// After a step: finds this step's pairs, then delivers exits, then enters and stays (each
     /// pair once), in a stable order. Hooks may change the world freely.
-    void Update(PhysicsWorld& world, const std::vector<Collider2D*>& colliders);
+    void Update(PhysicsWorld& world, const ColliderList& colliders);
     /// Ends every pair of `collider` (it is being disabled or destroyed) and queues the exits,
     /// addressed as the world stands now. No hooks run.
     void EndContactsOf(Collider2D& collider);
@@ -49,7 +51,7 @@ class TriggerTracker {
     };
 
     static SceneObject* BodyObjectOf(const Collider2D& collider);
-    void FindPairs(PhysicsWorld& world, const std::vector<Collider2D*>& colliders);
+    void FindPairs(PhysicsWorld& world, const ColliderList& colliders);
     /// Hooks on each collider's object and on the object of its body (if another).
     void Deliver(Kind kind, Collider2D& a, SceneObject* bodyObjectA, Collider2D& b,
                  SceneObject* bodyObjectB);
