@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/core/ComponentClass.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
@@ -68,6 +69,7 @@ class Component : public Object {
     friend class SceneObject;
     friend class HookDispatch;
     friend class RoutineScheduler;
+    friend class ComponentClass;
 
     SceneObject* _owner = nullptr;
     bool _enabled = true;
@@ -82,6 +84,7 @@ class Component : public Object {
     int _physicsStepSlot = -1;
     int _frameSlot = -1;
     int _lateFrameSlot = -1;
+    mutable int _classId = -1;  // ComponentClass::Of, once asked
     /// Per-frame hooks found at their default (Engine::Hook bits).
     unsigned char _defaultHooks = 0;
     int _routineCount = 0;

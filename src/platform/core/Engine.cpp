@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cassert>
 #include <functional>
-#include <typeindex>
-#include <unordered_map>
 
 #include "platform/core/Log.h"
 
@@ -272,14 +270,9 @@ void Engine::Register(SceneObject& root) {
 void Engine::RegisterComponent(Component& component) {
     if (Registry::Contains(component)) return;
     _components.Add(component);
-    const size_t id = ClassIdOf(component);
+    const size_t id = ComponentClass::Of(component);
     if (id >= _byClass.size()) _byClass.resize(id + 1);
     _byClass[id].Add(component);
-}
-
-size_t Engine::ClassIdOf(const Component& c) {
-    static std::unordered_map<std::type_index, size_t> ids;  // main thread only
-    return ids.try_emplace(std::type_index(typeid(c)), ids.size()).first->second;
 }
 
 void Engine::JoinHooks(Component& c) {
@@ -357,7 +350,7 @@ void Engine::KillComponent(Component& c) {
     _routines.StopAll(c);
     if (c._created) c.OnDestroy();
     if (Registry::Contains(c)) {
-        _byClass[ClassIdOf(c)].Remove(c);
+        _byClass[ComponentClass::Of(c)].Remove(c);
         _components.Remove(c);
     }
     c.MarkDestroyed();

@@ -112,7 +112,7 @@ class Engine {
                 (first == nullptr || found->_registrySlot < first->_registrySlot))
                 first = found;
         });
-        return first ? dynamic_cast<T*>(first) : nullptr;
+        return ComponentClass::Cast<T>(first);
     }
     template <class T>
     std::vector<T*> FindAll(bool includeInactive = false) const {
@@ -131,7 +131,7 @@ class Engine {
         }
         std::vector<T*> typed;
         typed.reserve(found.size());
-        for (Component* c : found) typed.push_back(dynamic_cast<T*>(c));
+        for (Component* c : found) typed.push_back(ComponentClass::Cast<T>(c));
         return typed;
     }
     /// A root or path ("Root/Child") in any loaded scene.
@@ -193,47 +193,14 @@ class Engine {
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::unique_ptr<Scene> _keptScene;
     Scene* _activeScene = nullptr;
-    /// Whether `c` is a T. The answer for a concrete class never changes, so dynamic_cast is
-    /// asked once per class: a search then costs a table lookup per component, not a failed
-    /// cast. A class that shares its registered type with its base (a subclass without its own
-    /// registration) is asked every time.
-    template <class T>
-    static bool IsA(const Component& c) {
-        struct Answer {
-            const std::type_info* cls = nullptr;
-            bool isA = false;
-        };
-        static std::vector<Answer> answers;  // by TypeInfo::Index(); main thread only
-        const size_t type = c.Type().Index();
-        if (type >= answers.size()) answers.resize(type + 1);
-        Answer& answer = answers[type];
-        const std::type_info* cls = &typeid(c);
-        if (answer.cls == cls) return answer.isA;
-        const bool isA = dynamic_cast<const T*>(&c) != nullptr;
-        if (answer.cls == nullptr) answer = {cls, isA};
-        return isA;
-    }
-
     using Registry = SlotList<Component, &Component::_registrySlot>;
     using ClassComponents = SlotList<Component, &Component::_classSlot>;
-    /// A number of its own for each concrete class of component, the same for the whole run.
-    static size_t ClassIdOf(const Component& c);
-    /// Whether the class numbered `id`, of which `sample` is one, is a T. That never changes,
-    /// so dynamic_cast is asked once per class.
-    template <class T>
-    static bool ClassIsA(size_t id, const Component& sample) {
-        static std::vector<signed char> answers;  // by class id; -1 not asked yet; main thread only
-        if (id >= answers.size()) answers.resize(id + 1, -1);
-        if (answers[id] < 0) answers[id] = dynamic_cast<const T*>(&sample) != nullptr ? 1 : 0;
-        return answers[id] == 1;
-    }
     /// Calls `visit(const ClassComponents&)` for each class of live components that is a T.
     template <class T, class Visit>
     void ForEachClassOf(Visit&& visit) const {
-        for (size_t id = 0; id < _byClass.size(); ++id) {
-            const ClassComponents& list = _byClass[id];
+        for (const ClassComponents& list : _byClass) {
             const Component* sample = list.FindFirst([](const Component&) { return true; });
-            if (sample != nullptr && ClassIsA<T>(id, *sample)) visit(list);
+            if (sample != nullptr && ComponentClass::IsA<T>(*sample)) visit(list);
         }
     }
     /// The per-frame hooks, as bits of Component::_defaultHooks.
@@ -245,7 +212,7 @@ class Engine {
     void LeaveDefaultHook(Component& c, unsigned char hook);
 
     Registry _components;                   // every live component, creation order
-    std::vector<ClassComponents> _byClass;  // by ClassIdOf, creation order
+    std::vector<ClassComponents> _byClass;  // by ComponentClass::Of, creation order
     SlotList<Component, &Component::_physicsStepSlot> _physicsStepHooks;
     SlotList<Component, &Component::_frameSlot> _frameHooks;
     SlotList<Component, &Component::_lateFrameSlot> _lateFrameHooks;

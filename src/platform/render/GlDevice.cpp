@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/core/Log.h"
+#include "platform/core/StartupTimes.h"
 
 namespace sky {
 
@@ -96,6 +97,7 @@ GLuint Compile(GLenum kind, std::string_view source, std::string& error) {
 
 GLuint Link(std::string_view vertexSource, std::string_view fragmentSource,
             std::initializer_list<std::pair<GLuint, const char*>> attributes, std::string& error) {
+    const StartupTimes::Scope timing("shaders");
     const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, error);
     if (vertex == 0) return 0;
     const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);

@@ -3,6 +3,7 @@
 #include <stb_image.h>
 
 #include "platform/core/Log.h"
+#include "platform/core/StartupTimes.h"
 #include "platform/render/ContentName.h"
 
 namespace sky {
@@ -26,6 +27,7 @@ const TextureCache::Texture* TextureCache::Get(std::string_view name) {
         Log::Warning("RENDER: texture name leaves the textures folder, ignored: " + key);
         return nullptr;
     }
+    const StartupTimes::Scope timing("textures");
     const std::filesystem::path file = _dir / (key + ".png");
     int width = 0, height = 0, channels = 0;
     stbi_uc* pixels = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
