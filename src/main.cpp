@@ -2,6 +2,7 @@
 
 #include "game/CommandLine.h"
 #include "game/ContentChecker.h"
+#include "game/DifficultyReport.h"
 #include "game/GameRun.h"
 #include "game/GameTypes.h"
 #include "game/LevelDump.h"
@@ -21,5 +22,6 @@ int main(int argc, char** argv) {
     if (options.checkContent) return skystack::RunContentCheck(options);
     if (options.list) return skystack::PrintLevelList(options);
     if (options.dumpLevel) return skystack::PrintLevelDump(options);
+    if (options.difficulty) return skystack::RunDifficultyReport(options);
     return skystack::RunGame(options);
 }

@@ -14,7 +14,9 @@ int main() {
         std::printf("%s %s%s\n", category, type->Name().c_str(),
                     type->IsAbstract() ? " (abstract)" : "");
         for (const sky::FieldInfo& field : type->Fields()) {
-            std::printf("    %s: %s\n", field.name.c_str(), field.kind.c_str());
+            std::printf("    %s: %s", field.name.c_str(), field.kind.c_str());
+            if (field.range) std::printf(" %g..%g", field.range->min, field.range->max);
+            std::printf("\n");
         }
     }
     return 0;

@@ -4,6 +4,7 @@
 #include "flow/MenuState.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
+#include "ui/BackToTitle.h"
 
 namespace skystack {
 
@@ -19,6 +20,9 @@ void BackKey::OnFrame() {
     using State = MenuState::State;
     const State state = menu->GetState();
     if (state == State::Success || state == State::Fail) GoBack(*controller);
+    if (state == State::LevelSeletor) {
+        if (BackToTitle* title = sky::Find<BackToTitle>()) title->Back();
+    }
 }
 
 void BackKey::GoBack(GameController& controller) { controller.GotoLevelSelector(); }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/HazardTracker.h"
+#include "game/PlayerSizes.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -44,6 +45,7 @@ class AutoPlayer : public sky::Component {
 
     sky::ScriptedInput* _script = nullptr;
     HazardTracker _hazards;
+    PlayerSizes _sizes;
     bool _tappedLastFrame = false;
 };
 

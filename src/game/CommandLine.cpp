@@ -64,6 +64,10 @@ constexpr int kMaxFrames = std::numeric_limits<int>::max();
 constexpr double kMaxSeconds = 86400.0;
 // Larger than any display; GL surfaces refuse far less.
 constexpr int kMaxSide = 16384;
+// Past these a difficulty report takes days or starts more processes than any machine has
+// cores for.
+constexpr int kMaxRuns = 10000;
+constexpr int kMaxJobs = 256;
 
 }  // namespace
 
@@ -96,7 +100,23 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), "-2147483648",
         "2147483647", [&](int32_t seed) { options.randomSeed = seed; })
         ->excludes(level);
-    cli.add_flag("--autoplay", options.autoplay, "The built-in player plays");
+    cli.add_option_function<std::string>(
+           "--autoplay",
+           [&](const std::string& style) {
+               if (style.empty() || style == "fast") {
+                   options.player = GameOptions::Player::Fast;
+               } else if (style == "human") {
+                   options.player = GameOptions::Player::Human;
+               } else {
+                   throw CLI::ValidationError("--autoplay",
+                                              "expected fast or human, got '" + style + "'");
+               }
+               options.autoplay = true;
+           },
+           "The built-in player plays: fast (the default) taps every other frame; human sees "
+           "and taps as a person does, its own random seeded by --rng-seed")
+        ->expected(0, 1)
+        ->type_name("[fast|human]");
     AddNumber<int>(cli, "--frames", "End the run after N frames", "a whole number of frames", 0,
                    kMaxFrames, "0", "2147483647", [&](int frames) { options.app.frames = frames; });
     AddNumber<double>(cli, "--max-seconds", "End the run after N seconds of game time",
@@ -150,7 +170,20 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                  "Build the level of --level or --random, print it as JSON");
     cli.add_flag("--check-content", options.checkContent,
                  "Load all content and report every problem");
+    auto* difficulty = cli.add_flag(
+        "--difficulty", options.difficulty,
+        "Play every level --runs times with the human-limited player, headless and in "
+        "parallel, and print the share won and the median times per level and per world");
+    AddNumber<int>(cli, "--runs", "Runs per level for --difficulty (default 20)",
+                   "a whole number of runs", 1, kMaxRuns, "1", "10000",
+                   [&](int runs) { options.difficultyRuns = runs; })
+        ->needs(difficulty);
+    AddNumber<int>(cli, "--jobs", "Runs played at once by --difficulty (default: one per core)",
+                   "a whole number of runs", 1, kMaxJobs, "1", "256",
+                   [&](int jobs) { options.jobs = jobs; })
+        ->needs(difficulty);
 
+    if (argc > 0) options.program = argv[0];
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

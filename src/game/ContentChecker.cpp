@@ -14,35 +14,42 @@
 #include "levels/WorldData.h"
 #include "levels/WorldDataCollection.h"
 #include "platform/content/DataAssets.h"
+#include "platform/content/JsonFile.h"
 #include "platform/content/ResourceLoader.h"
 #include "platform/content/SceneManager.h"
 #include "platform/core/Log.h"
+#include "platform/render/PngFile.h"
 
 namespace skystack {
 
-namespace {
 namespace fs = std::filesystem;
 
-/// Names of the files below `folder` with `extension`, as content refers to them (relative
-/// path without the extension), in sorted order.
-std::vector<std::string> NamesBelow(const fs::path& folder, const std::string& extension) {
+std::string ContentChecker::Shown(const fs::path& file) const {
+    return file.lexically_relative(_root).generic_string();
+}
+
+std::vector<std::string> ContentChecker::NamesBelow(const fs::path& folder,
+                                                    std::string_view extension) {
     std::vector<std::string> names;
     std::error_code error;
     if (!fs::is_directory(folder, error)) return names;
-    for (const auto& entry : fs::recursive_directory_iterator(folder, error)) {
-        const std::string file = entry.path().generic_string();
-        if (!entry.is_regular_file() || file.size() <= extension.size() ||
-            file.compare(file.size() - extension.size(), extension.size(), extension) != 0) {
+    fs::recursive_directory_iterator it(folder, error);
+    for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        std::error_code typeError;
+        const bool regular = it->is_regular_file(typeError);
+        const std::string file = it->path().generic_string();
+        if (typeError) {
+            Problem(Shown(it->path()) + " cannot be examined: " + typeError.message());
             continue;
         }
-        std::string name = fs::relative(entry.path(), folder).generic_string();
+        if (!regular || !file.ends_with(extension) || file.size() == extension.size()) continue;
+        const std::string name = it->path().lexically_relative(folder).generic_string();
         names.push_back(name.substr(0, name.size() - extension.size()));
     }
+    if (error) Problem(Shown(folder) + " cannot be listed whole: " + error.message());
     std::sort(names.begin(), names.end());
     return names;
 }
-
-}  // namespace
 
 std::vector<std::string> ContentChecker::Check(const fs::path& dataDir) {
     _problems.clear();
@@ -56,9 +63,12 @@ std::vector<std::string> ContentChecker::Check(const fs::path& dataDir) {
         CheckTemplates();
         CheckDataAssets();
         CheckLevels();
+        CheckRandomSettings();
         CheckSegments();
         CheckScenes();
         CheckOpenings();
+        CheckShaders();
+        CheckTextures();
     }
     sky::Log::SetSink(std::move(previous));
     return _problems;
@@ -77,8 +87,7 @@ void ContentChecker::CheckTemplates() {
 }
 
 void ContentChecker::CheckDataAssets() {
-    for (const std::string& name :
-         NamesBelow(_root / "data", std::string(sky::DataAssetStore::Extension()))) {
+    for (const std::string& name : NamesBelow(_root / "data", sky::DataAssetStore::Extension())) {
         sky::DataAssets::FindAny(name);
     }
 }
@@ -117,6 +126,30 @@ void ContentChecker::CheckLevels() {
     }
 }
 
+void ContentChecker::CheckRandomSettings() {
+    if (!fs::exists(_root / "data" / (std::string(kRandomLevelAsset) + ".asset.json"))) return;
+    const auto* random = sky::DataAssets::Find<LevelData>(kRandomLevelAsset);
+    const auto* collection = sky::DataAssets::Find<SegmentCollection>(kSegmentsAsset);
+    if (random == nullptr || collection == nullptr) return;  // already reported
+    const std::optional<LevelCreatorSettings> settings = random->Settings();
+    if (!settings) return;  // the parse warning is already a problem
+    const std::string where = std::string("random-level settings ") + kRandomLevelAsset;
+    // Counts above the cap are lowered, with a warning, as the settings are read.
+    if (settings->numberOfSegments < 1) {
+        Problem(where + ": numberOfSegments " + std::to_string(settings->numberOfSegments) +
+                " is below 1; a random level would be its finish segment alone");
+    }
+    bool finish = false;
+    bool ordinary = false;
+    const auto pool = collection->GetFilteredCollection(settings->segments);
+    for (const auto& entry : pool->GetSegments()) {
+        if (!entry) continue;
+        (entry->GetType() == LevelSegmentData::Types::FINISH_LINE ? finish : ordinary) = true;
+    }
+    if (!finish) Problem(where + " name no finish segment, so a random level cannot be won");
+    if (!ordinary) Problem(where + " name no segment but finish segments");
+}
+
 void ContentChecker::CheckSegments() {
     const auto* collection = sky::DataAssets::Find<SegmentCollection>(kSegmentsAsset);
     if (collection == nullptr) return;  // already reported as missing
@@ -130,10 +163,38 @@ void ContentChecker::CheckSegments() {
 }
 
 void ContentChecker::CheckScenes() {
-    for (const std::string& name :
-         NamesBelow(_root / "scenes", std::string(sky::SceneLoading::Extension()))) {
-        sky::SceneManager::LoadScene(name);
+    const std::string_view extension = sky::SceneLoading::Extension();
+    const std::vector<std::string> names = NamesBelow(_root / "scenes", extension);
+    const std::string gameFile = "scenes/" + std::string(kGameScene) + std::string(extension);
+    if (std::find(names.begin(), names.end(), kGameScene) == names.end()) {
+        Problem("the game scene " + gameFile + " is missing");
+    }
+    for (const std::string& name : names) {
+        const sky::Scene* scene = sky::SceneManager::LoadScene(name);
+        if (name == kGameScene && scene != nullptr && scene->RootCount() == 0) {
+            Problem("the game scene " + gameFile + " has no objects");
+        }
         sky::Engine::Current().Frame(1.0f / 60.0f);  // first-frame hooks resolve their partners
+    }
+}
+
+void ContentChecker::CheckShaders() {
+    // Without a GL context here, a shader is checked as far as it can be without compiling.
+    for (const std::string_view extension : {".frag", ".vert"}) {
+        for (const std::string& name : NamesBelow(_root / "shaders", extension)) {
+            const fs::path file = _root / "shaders" / (name + std::string(extension));
+            const sky::FileText read = sky::ReadFileText(file);
+            const std::string shown = "shader " + Shown(file);
+            if (!read.text) {
+                Problem(shown + " " + read.error);
+            } else if (read.text->find_first_not_of(" \t\r\n") == std::string::npos) {
+                Problem(shown + " is empty");
+            } else if (read.text->find('\0') != std::string::npos) {
+                Problem(shown + " is not GLSL text");
+            } else if (read.text->find("main") == std::string::npos) {
+                Problem(shown + " has no main function");
+            }
+        }
     }
 }
 
@@ -151,6 +212,15 @@ void ContentChecker::CheckOpenings() {
         for (const auto& level : world->GetLevels()) {
             if (level) check.CheckLevel(*level, _problems);
         }
+    }
+}
+
+void ContentChecker::CheckTextures() {
+    for (const std::string& name : NamesBelow(_root / "textures", ".png")) {
+        const fs::path file = _root / "textures" / (name + ".png");
+        sky::PngPicture picture;
+        std::string error;
+        if (!sky::ReadPng(file, picture, error)) Problem("texture " + Shown(file) + " " + error);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/GameOptions.h"
@@ -12,7 +13,10 @@ namespace skystack {
 /// problem: load warnings and errors (unresolved references, unknown types or fields, bad
 /// values), segment templates without "Start" or "End", levels whose paths are not in the
 /// segment collection or that do not end with a finish segment, random-level settings that
-/// name no segment, and levels that open with a hazard in reach or under the HUD.
+/// name no segment, no finish segment or a segment count below 1, levels that open with a
+/// hazard in reach or under the HUD, a missing or empty game scene, unreadable or empty
+/// shaders, PNGs that do not decode, and files that cannot be examined (a symbolic link that
+/// loops).
 class ContentChecker {
   public:
     explicit ContentChecker(std::filesystem::path contentRoot) : _root(std::move(contentRoot)) {}
@@ -24,9 +28,18 @@ class ContentChecker {
     void CheckTemplates();
     void CheckDataAssets();
     void CheckLevels();
+    void CheckRandomSettings();
     void CheckSegments();
     void CheckScenes();
     void CheckOpenings();
+    void CheckShaders();
+    void CheckTextures();
+    /// Names of the files below `folder` with `extension`, as content refers to them (relative
+    /// path without the extension), sorted; what cannot be examined is a problem.
+    std::vector<std::string> NamesBelow(const std::filesystem::path& folder,
+                                        std::string_view extension);
+    /// `file` as an author finds it below the content folder.
+    std::string Shown(const std::filesystem::path& file) const;
     void Problem(std::string text) { _problems.push_back(std::move(text)); }
 
     std::filesystem::path _root;

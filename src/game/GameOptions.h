@@ -18,6 +18,9 @@ struct GameOptions {
     /// Start a random level with the default random-level settings and this seed.
     std::optional<int> randomSeed;
     bool autoplay = false;
+    /// Which built-in player --autoplay starts.
+    enum class Player { Fast, Human };
+    Player player = Player::Fast;
     /// Ends the run after this much game time; negative: no limit.
     double maxSeconds = -1.0;
     std::optional<uint64_t> rngSeed;
@@ -29,8 +32,18 @@ struct GameOptions {
     bool list = false;
     bool dumpLevel = false;
     bool checkContent = false;
+    /// --difficulty: how many human-limited runs each level gets, and how many play at once
+    /// (0: one per core).
+    bool difficulty = false;
+    int difficultyRuns = 20;
+    int jobs = 0;
+    /// The program as started (argv[0]), for tools that start it again.
+    std::filesystem::path program;
 
     bool StartsLevel() const { return !level.empty() || randomSeed.has_value() || autoplay; }
+    /// A player's run opens on the title; one that plays a level, or records or replays the
+    /// input (so that both see the same scenes), goes straight to the game.
+    bool OpensOnTitle() const { return !StartsLevel() && record.empty() && replay.empty(); }
     bool Unattended() const { return app.mode != sky::AppOptions::Mode::Window; }
 };
 
@@ -41,5 +54,7 @@ inline constexpr const char* kWorldsAsset = "Worlds";
 inline constexpr const char* kSegmentsAsset = "Segments";
 /// The scene the game plays in.
 inline constexpr const char* kGameScene = "Game";
+/// The scene a player's run opens on; it leads to the game scene.
+inline constexpr const char* kTitleScene = "Title";
 
 }  // namespace skystack

@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <memory>
+#include <random>
 
 #include "game/AutoPlayer.h"
+#include "game/HumanPlayer.h"
 #include "game/RunDirector.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioClips.h"
@@ -65,6 +67,17 @@ struct GameSession {
 
 }  // namespace
 
+void AddBuiltInPlayer(sky::SceneObject& object, const GameOptions& options,
+                      sky::ScriptedInput& script) {
+    if (options.player == GameOptions::Player::Human) {
+        const uint64_t seed =
+            options.rngSeed ? HumanPlayer::SeedFor(*options.rngSeed) : std::random_device{}();
+        object.AddComponent<HumanPlayer>()->Configure(script, seed);
+    } else {
+        object.AddComponent<AutoPlayer>()->Configure(script);
+    }
+}
+
 int RunGame(const GameOptions& runOptions) {
     // In the browser the page runs the frames after Run has handed control back to it, when
     // this stack is gone: what the frames use lives on the heap, for as long as the page.
@@ -111,17 +124,20 @@ int RunGame(const GameOptions& runOptions) {
             return;
         }
         if (options.rngSeed.has_value()) sky::Random::InitState(*options.rngSeed);
-        if (sky::SceneManager::LoadScene(kGameScene) == nullptr) {
-            sky::Log::Error("GAME: the game scene could not be loaded from " +
-                            options.app.contentRoot.string());
+        const char* first = options.OpensOnTitle() ? kTitleScene : kGameScene;
+        if (sky::SceneManager::LoadScene(first) == nullptr) {
+            sky::Log::Error(std::string("GAME: the ") + (first == kGameScene ? "game" : "title") +
+                            " scene could not be loaded from " + options.app.contentRoot.string());
             run.outcome.result = RunOutcome::Result::Error;
             engine.RequestQuit();
             return;
         }
         sky::SceneObject* director = engine.CreateObject("Run");
+        // The title hands over to the game scene; the run's limits hold across that.
+        if (first == kTitleScene) engine.KeepAcrossLoads(*director);
         director->AddComponent<RunDirector>()->Configure(options, run.outcome, run.replaying,
                                                          run.replayLastFrame);
-        if (run.script != nullptr) director->AddComponent<AutoPlayer>()->Configure(*run.script);
+        if (run.script != nullptr) AddBuiltInPlayer(*director, options, *run.script);
     });
     if (options.Unattended()) {
         std::printf("%s\n", run.outcome.Line().c_str());

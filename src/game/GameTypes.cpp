@@ -1,11 +1,18 @@
 #include "game/GameTypes.h"
 
 #include "effects/AnimateToBeat.h"
+#include "effects/CameraShader.h"
+#include "effects/CameraShaderTransition.h"
+#include "effects/CameraShaderTransitonShutter.h"
+#include "effects/CameraShaderTransitonShutterWithLogo.h"
+#include "effects/CameraShaderTransitonWheel.h"
+#include "effects/CameraShaderVignette.h"
 #include "effects/DontRotate.h"
 #include "effects/LogoPart.h"
 #include "effects/RotateEffect.h"
 #include "effects/ScaleToBeat.h"
 #include "effects/SkyGradient.h"
+#include "effects/SpringToPlace.h"
 #include "flow/BackKey.h"
 #include "flow/BackgroundCamera.h"
 #include "flow/CameraController.h"
@@ -24,8 +31,11 @@
 #include "flow/RestartItem.h"
 #include "flow/RestartPosition.h"
 #include "flow/RestartRotation.h"
+#include "flow/TitleStart.h"
 #include "framework/Manager.h"
+#include "framework/SceneLoader.h"
 #include "game/AutoPlayer.h"
+#include "game/HumanPlayer.h"
 #include "game/RunDirector.h"
 #include "input/MultitouchManager.h"
 #include "input/TouchFeedback.h"
@@ -71,6 +81,7 @@
 #include "tower/Dropper.h"
 #include "tower/MakeCollidable.h"
 #include "tower/Tower.h"
+#include "ui/BackToTitle.h"
 #include "ui/BestLevelTime.h"
 #include "ui/HideUnderUI.h"
 #include "ui/LevelButton.h"
@@ -94,12 +105,16 @@ namespace skystack {
 
 void RegisterGameTypes() {
     using sky::RegisterTypes;
-    RegisterTypes<AnimateToBeat, DontRotate, LogoPart, RotateEffect, ScaleToBeat, SkyGradient>();
+    RegisterTypes<AnimateToBeat, DontRotate, LogoPart, RotateEffect, ScaleToBeat, SkyGradient,
+                  SpringToPlace>();
+    RegisterTypes<CameraShader, CameraShaderTransition, CameraShaderTransitonShutter,
+                  CameraShaderTransitonShutterWithLogo, CameraShaderTransitonWheel,
+                  CameraShaderVignette>();
     RegisterTypes<BackgroundCamera, CameraController, Celebrate, Character, Danger, DangerDestroyer,
                   DebugRestart, FinishLine, GameController, GameState, MenuState, PlayStateScript,
-                  RestartController, RestartItem, RestartPosition, RestartRotation>();
-    RegisterTypes<Manager>();
-    RegisterTypes<AutoPlayer, RunDirector>();
+                  RestartController, RestartItem, RestartPosition, RestartRotation, TitleStart>();
+    RegisterTypes<Manager, SceneLoader>();
+    RegisterTypes<AutoPlayer, HumanPlayer, RunDirector>();
     RegisterTypes<Cannon, GeneratedEnvironment, LevelCacher, LevelCreator, LevelData,
                   LevelRandomizer, LevelSegment, LevelSegmentData, MoveLeftToRight, Rotate,
                   SegmentCollection, Swing, WorldData, WorldDataCollection>();
@@ -108,10 +123,10 @@ void RegisterGameTypes() {
     RegisterTypes<AdvancedSound, MusicPlayer, RandomIntervalSound, RandomSound, RemoveSoundWhenDone,
                   MuteToggle, MuteButton>();
     RegisterTypes<BackgroundTower, DropItem, DropMark, Dropper, MakeCollidable, Tower>();
-    RegisterTypes<BestLevelTime, HideUnderUI, LevelButton, LevelProgress, LevelSelector,
-                  LevelSelectorController, LevelTime, Mark, MenuBackdrop, MenuButton, MenuStateItem,
-                  MeterMarks, OverlayButton, OverlayFail, OverlayWin, StartMessage, WorldButton,
-                  WorldSelector>();
+    RegisterTypes<BackToTitle, BestLevelTime, HideUnderUI, LevelButton, LevelProgress,
+                  LevelSelector, LevelSelectorController, LevelTime, Mark, MenuBackdrop, MenuButton,
+                  MenuStateItem, MeterMarks, OverlayButton, OverlayFail, OverlayWin, StartMessage,
+                  WorldButton, WorldSelector>();
     RegisterTypes<BackKey, FollowViewBottom>();
     RegisterTypes<Projectile>();
     RegisterTypes<ArmWhenFalling, CollisionSoundBase, CollisionSoundLoopedVolumeBasedOnAngularVel,

@@ -71,4 +71,14 @@ std::vector<OrientedBox> HazardTracker::PredictAt(float seconds, float margin) c
     return boxes;
 }
 
+bool HazardTracker::ClearOver(const OrientedBox& body, float start, float seconds, float margin,
+                              float marginPerSecond) const {
+    for (float t = start; t <= start + seconds + 1e-4f; t += 0.05f) {
+        for (const OrientedBox& hazard : PredictAt(t, margin + marginPerSecond * t)) {
+            if (hazard.Overlaps(body)) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace skystack

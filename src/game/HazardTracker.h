@@ -26,6 +26,11 @@ class HazardTracker {
                  const std::vector<std::pair<const void*, OrientedBox>>& sightings);
     /// Every hazard's box `seconds` from now, grown by `margin` world units.
     std::vector<OrientedBox> PredictAt(float seconds, float margin) const;
+    /// Whether `body` keeps clear of every hazard from `start` to `start + seconds` from now,
+    /// looked at every 0.05 s; predictions grow less certain further ahead, so each hazard is
+    /// grown by `margin + marginPerSecond * t` at `t` seconds from now.
+    bool ClearOver(const OrientedBox& body, float start, float seconds, float margin,
+                   float marginPerSecond) const;
 
   private:
     struct Track {

@@ -1,6 +1,7 @@
 #include "levels/LevelCreatorSettings.h"
 
 #include "platform/content/JsonRecord.h"
+#include "platform/core/Log.h"
 
 namespace skystack {
 
@@ -17,6 +18,12 @@ std::string LevelCreatorSettings::ToJson() const { return sky::JsonRecord::ToJso
 std::optional<LevelCreatorSettings> LevelCreatorSettings::FromJson(std::string_view json) {
     LevelCreatorSettings settings;
     if (!sky::JsonRecord::FromJson(json, settings)) return std::nullopt;
+    // A count past the cap would build for ever; the level still plays, at the cap.
+    if (settings.numberOfSegments > kMaxLevelSegments) {
+        sky::Log::Warning("Level settings ask for " + std::to_string(settings.numberOfSegments) +
+                          " segments; building " + std::to_string(kMaxLevelSegments));
+        settings.numberOfSegments = kMaxLevelSegments;
+    }
     return settings;
 }
 

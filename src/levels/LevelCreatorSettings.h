@@ -10,6 +10,10 @@
 
 namespace skystack {
 
+/// Most segments one level is built from: far above any authored level, low enough that a
+/// level of that size is built in moments.
+inline constexpr int32_t kMaxLevelSegments = 10000;
+
 /// The settings of one level, stored as compact JSON text in level data and under the
 /// preferences key "level_creator_save". Defaults are those of a new record.
 struct LevelCreatorSettings {
@@ -29,7 +33,8 @@ struct LevelCreatorSettings {
     /// Compact settings JSON, keys in field order.
     std::string ToJson() const;
     /// Parses settings JSON; missing keys keep their defaults. None when the text does not
-    /// parse as a JSON object of these fields.
+    /// parse as a JSON object of these fields. A numberOfSegments above kMaxLevelSegments is
+    /// lowered to it, with a warning.
     static std::optional<LevelCreatorSettings> FromJson(std::string_view json);
     /// The field list the JSON record serializer walks.
     static void DescribeFields(sky::FieldList<LevelCreatorSettings>& fields);

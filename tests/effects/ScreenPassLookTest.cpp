@@ -6,8 +6,8 @@
 #include <fstream>
 #include <vector>
 
+#include "effects/CameraShaderVignette.h"
 #include "platform/render/Camera.h"
-#include "platform/render/CameraPass.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/OffscreenGraphics.h"
@@ -50,18 +50,8 @@ class ScreenPassLookTest : public ::testing::TestWithParam<const char*> {
     void SetUp() override {
         std::string why;
         if (!graphics.Open(kWidth, kHeight, why)) GTEST_SKIP() << "no GL ES 2 context: " << why;
-        const auto content = world.dataDir() / "content";
+        const auto content = sky::test::MakeRenderContent(world.dataDir(), {"sky", "vignette"});
         const auto shaders = content / "shaders";
-        std::filesystem::create_directories(shaders);
-        std::filesystem::create_directories(content / "textures");
-        for (const char* extension : {".frag", ".vert"}) {
-            for (const char* name : {"sky", "vignette"}) {
-                const auto bundled = std::filesystem::path(SKYSTACK_CONTENT_DIR) / "shaders" /
-                                     (name + std::string(extension));
-                if (std::filesystem::exists(bundled))
-                    std::filesystem::copy_file(bundled, shaders / bundled.filename());
-            }
-        }
         std::ofstream(shaders / "sky_reference.frag") << kSkyReference;
         std::ofstream(shaders / "vignette_reference.frag") << kVignetteReference;
         ASSERT_NE(graphics.Install(world.engine(), content), nullptr);
@@ -72,7 +62,9 @@ class ScreenPassLookTest : public ::testing::TestWithParam<const char*> {
         camera->orthographicSize = 8.0f;
         camera->backgroundColor = {0.3f, 0.5f, 0.9f, 1.0f};
         camera->isMain = true;
-        pass = cameraObject->AddComponent<sky::CameraPass>();
+        // The game's vignette component at the game scene's power; the sky ignores it.
+        pass = cameraObject->AddComponent<CameraShaderVignette>();
+        pass->vignettePower = 28.0f;
         PaintStripes();
     }
 
@@ -103,7 +95,7 @@ class ScreenPassLookTest : public ::testing::TestWithParam<const char*> {
     sky::test::OffscreenGraphics graphics;  // outlives the world and its GL objects
     sky::test::TestWorld world;
     sky::Camera* camera = nullptr;
-    sky::CameraPass* pass = nullptr;
+    CameraShaderVignette* pass = nullptr;
 };
 
 TEST_P(ScreenPassLookTest, BlendedPassLooksLikeThePerPixelOne) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "levels/WorldDataCollection.h"
 #include "platform/content/DataAssets.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/PngFile.h"
 #include "support/TestContent.h"
 
 namespace skystack {
@@ -144,6 +146,59 @@ TEST(GameToolsTest, CheckerReportsBrokenLevelsAndSegments) {
     EXPECT_TRUE(reported("segment segments/Finish: _rarity 0 is outside"));
     EXPECT_FALSE(reported("segments/Good\""));
     EXPECT_FALSE(reported("segments/Good: _rarity"));
+}
+
+TEST(GameToolsTest, CheckerReportsWhatCannotBeReadOrPlayedAndNeverStops) {
+    ScratchDir scratch;
+    const fs::path root = scratch.path / "content";
+    fs::create_directories(root / "Resources");
+    fs::create_symlink("loop.tpl.json", root / "Resources/loop.tpl.json");
+    sky::test::WriteTestFile(root / "shaders/empty.frag", " \n");
+    sky::test::WriteTestFile(root / "shaders/nomain.vert", "attribute vec2 position;");
+    sky::test::WriteTestFile(root / "shaders/binary.frag", std::string("void main() {}\0\x7f", 16));
+    sky::test::WriteTestFile(root / "textures/bad.png", "not a picture");
+    ASSERT_TRUE(sky::WritePng(root / "textures/wide.png",
+                              std::vector<uint8_t>((sky::kMaxPngSide + 1) * 4, 255),
+                              sky::kMaxPngSide + 1, 1));
+    ASSERT_TRUE(sky::WritePng(root / "textures/good.png", std::vector<uint8_t>(16, 255), 2, 2));
+    sky::test::WriteTestFile(root / "Resources/Segments/Good.tpl.json",
+                             R"({"components": [{"type": "LevelSegment"}],
+                                 "children": [{"name": "Start"}, {"name": "End"}]})");
+    sky::test::WriteTestFile(root / "data/segments/Good.asset.json",
+                             R"({"type": "LevelSegmentData", "fields": {
+                                 "levelPath": "Resources/Segments/Good.tpl.json"}})");
+    sky::test::WriteTestFile(
+        root / "data/Segments.asset.json",
+        R"({"type": "SegmentCollection", "fields": {"_levels": ["segments/Good"]}})");
+    sky::test::WriteTestFile(root / "data/RandomLevel.asset.json", R"({"type": "LevelData",
+        "fields": {"settings": "{\"numberOfSegments\":-1,\"segments\":[\"segments/Good\"]}"}})");
+
+    const auto problemsOf = [&] {
+        ContentChecker checker(root);
+        return checker.Check(scratch.path / "data");
+    };
+    const auto reported = [](const std::vector<std::string>& problems,
+                             const std::string& fragment) {
+        return std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
+            return p.find(fragment) != std::string::npos;
+        });
+    };
+    std::vector<std::string> problems = problemsOf();
+    for (const char* fragment :
+         {"Resources/loop.tpl.json cannot be examined: Too many levels of symbolic links",
+          "the game scene scenes/Game.scene.json is missing", "shader shaders/empty.frag is empty",
+          "shader shaders/nomain.vert has no main function",
+          "shader shaders/binary.frag is not GLSL text", "texture textures/bad.png is no picture",
+          "texture textures/wide.png is 4097x1 pixels, more than 4096 on a side",
+          "random-level settings RandomLevel: numberOfSegments -1 is below 1",
+          "random-level settings RandomLevel name no finish segment"}) {
+        EXPECT_TRUE(reported(problems, fragment)) << fragment;
+    }
+    EXPECT_FALSE(reported(problems, "good.png"));
+
+    sky::test::WriteTestFile(root / "scenes/Game.scene.json", R"({"objects": []})");
+    problems = problemsOf();
+    EXPECT_TRUE(reported(problems, "the game scene scenes/Game.scene.json has no objects"));
 }
 
 }  // namespace

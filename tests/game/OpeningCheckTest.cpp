@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,20 +23,20 @@ int CountContaining(const std::vector<std::string>& lines, const std::string& te
 TEST(OpeningCheckTest, ReportsHazardsInReachOfTheStartOrUnderTheHudOnly) {
     struct Case {
         const char* name;
-        float creatorY;  // where the level's first segment starts
+        std::optional<float> creatorY;  // where the level's first segment starts; none: the scene's
         int inReach;
         int underHud;
     };
-    // Canyon_1 opens with a cannon at 4.2 and a saw of the next segment at 15.
+    // Canyon_1 opens calmly; built 8 lower, its first cannon stands at 4 and its first saw at 16.
     const Case cases[] = {
-        {"built at the figure's feet", 0.0f, 1, 1},
-        {"built above the calm opening", -1.0f, 0, 0},
+        {"built below the figure's feet", -8.0f, 1, 1},
+        {"built above the calm opening", std::nullopt, 0, 0},
     };
     for (const Case& c : cases) {
         test::GameWorld game;
         auto* creator = sky::Find<LevelCreator>();
         ASSERT_NE(creator, nullptr);
-        if (c.creatorY >= 0.0f) creator->transform().SetPosition({0.0f, c.creatorY, 0.0f});
+        if (c.creatorY) creator->transform().SetPosition({0.0f, *c.creatorY, 0.0f});
         std::vector<std::string> problems;
         OpeningCheck check;
         ASSERT_TRUE(check.Prepare(problems));

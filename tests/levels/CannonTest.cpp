@@ -6,6 +6,7 @@
 #include "flow/RestartController.h"
 #include "levels/Cannon.h"
 #include "platform/content/ResourceLoader.h"
+#include "platform/core/Time.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "support/TestContent.h"
@@ -87,6 +88,7 @@ TEST_F(CannonTest, ALongFrameFiresOnceAndTheBacklogFollowsFrameByFrame) {
 
 TEST_F(CannonTest, PreparedProjectileWaitsStillAtTheMuzzleAndFliesWhenFired) {
     Cannon* cannon = MakeCannon(1.0f, 0.0f);
+    cannon->launchForce = {300.0f, 500.0f, 0.0f};
     world.Step();
     sky::Ref<sky::SceneObject> prepared = cannon->preparedBullet();
     ASSERT_TRUE(prepared);
@@ -101,6 +103,8 @@ TEST_F(CannonTest, PreparedProjectileWaitsStillAtTheMuzzleAndFliesWhenFired) {
     EXPECT_NE(cannon->preparedBullet(), prepared.Get());
     world.Step();
     EXPECT_GT(body->velocity().y, 0.0f) << "the launch force pushed it up";
+    // Pushed for one physics step, not struck: gravity leaves the sideways speed as it was.
+    EXPECT_NEAR(body->velocity().x, 300.0f * sky::Time::fixedDeltaTime() / body->mass(), 1e-3f);
 }
 
 TEST_F(CannonTest, DestroyedWithItsSegmentItTakesThePreparedProjectileAlong) {

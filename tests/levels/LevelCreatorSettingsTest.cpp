@@ -47,6 +47,9 @@ TEST(LevelCreatorSettingsTest, ParsingEdgeCases) {
         {"{\"seed\":12}", true, 12, 5},
         {"{\"numberOfSegments\":20,\"unknown\":true}", true, 0, 20},
         {"{\"seed\":\"7\",\"numberOfSegments\":2}", true, 0, 2},  // a wrong kind keeps the default
+        {"{\"numberOfSegments\":2147483647}", true, 0, kMaxLevelSegments},        // would never end
+        {"{\"numberOfSegments\":2147483648,\"cameraSpeed\":1e300}", true, 0, 5},  // out of range
+        {"{\"seed\":1e999}", false, 0, 0},
         {"", false, 0, 0},
         {"not json", false, 0, 0},
         {"{\"seed\":", false, 0, 0},

@@ -21,6 +21,8 @@ class KindsProbe : public Component {
     bool flag = false;
     int count = 0;
     float speed = 0.0f;
+    float share = 0.5f;
+    int steps = 1;
     std::string label;
     Mode mode = Mode::Idle;
     Vector2 offset;

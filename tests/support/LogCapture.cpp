@@ -11,11 +11,12 @@ LogCapture::LogCapture() {
 LogCapture::~LogCapture() { Log::SetSink(std::move(_previous)); }
 
 int LogCapture::Count(Log::Level level, const std::string& fragment) const {
-    int n = 0;
-    for (const Line& line : _lines) {
-        if (line.level == level && line.text.find(fragment) != std::string::npos) ++n;
-    }
-    return n;
+    return CountIf(
+        level, [&](const std::string& text) { return text.find(fragment) != std::string::npos; });
+}
+
+int LogCapture::CountExact(Log::Level level, const std::string& text) const {
+    return CountIf(level, [&](const std::string& line) { return line == text; });
 }
 
 bool LogCapture::Contains(const std::string& fragment) const {

@@ -74,4 +74,20 @@ int OffscreenGraphics::CountNear(int x, int y, int width, int height, const Colo
     return count;
 }
 
+std::filesystem::path MakeRenderContent(const std::filesystem::path& folder,
+                                        std::initializer_list<const char*> bundledShaders) {
+    const std::filesystem::path content = folder / "content";
+    std::filesystem::create_directories(content / "shaders");
+    std::filesystem::create_directories(content / "textures");
+    for (const char* name : bundledShaders) {
+        for (const char* extension : {".frag", ".vert"}) {
+            const auto bundled = std::filesystem::path(SKYSTACK_CONTENT_DIR) / "shaders" /
+                                 (name + std::string(extension));
+            if (std::filesystem::exists(bundled))
+                std::filesystem::copy_file(bundled, content / "shaders" / bundled.filename());
+        }
+    }
+    return content;
+}
+
 }  // namespace sky::test

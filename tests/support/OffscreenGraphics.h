@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,5 +50,10 @@ class OffscreenGraphics {
     int _width = 0;
     int _height = 0;
 };
+
+/// A content folder for a render test below `folder`: shaders/ (with copies of the bundled
+/// shaders named, .frag and .vert where there is one) and an empty textures/. Returns it.
+std::filesystem::path MakeRenderContent(const std::filesystem::path& folder,
+                                        std::initializer_list<const char*> bundledShaders);
 
 }  // namespace sky::test

@@ -82,7 +82,7 @@ TEST_F(TowerTest, WhatABlockConnectsTo) {
         DropItem* block = Drop({c.x, 6.0f, 0.0f});
         EXPECT_EQ(block->IsFrozen(), c.connects) << c.name;
         EXPECT_EQ(play.tower->GetLastConnect() == block, c.connects) << c.name;
-        EXPECT_EQ(play.world.log().Count(sky::Log::Level::Info, "Can't connect"),
+        EXPECT_EQ(play.world.log().CountExact(sky::Log::Level::Info, "Can't connect"),
                   c.connects ? 0 : 1)
             << c.name;
     }
@@ -120,16 +120,31 @@ TEST_F(TowerTest, PlacementUsesTheHitBlocksScaleButNotItsOwn) {
     EXPECT_FLOAT_EQ(block->transform().position().y, 3.0f + 1.0f + 0.5f);
 }
 
-TEST_F(TowerTest, ABlockFarBelowTheCameraConnectsWithoutLiftingTheCharacter) {
-    FixedBlock({10.0f, -8.0f, 0.0f});  // camera at 5: the new block at -7 is below 5 - 10.6
-    play.world.Step();
-    const sky::Vector3 before = CharacterPosition();
-    play.world.log().Clear();
-    DropItem* block = Drop({10.0f, -2.0f, 0.0f});
-    EXPECT_TRUE(block->IsFrozen());
-    EXPECT_EQ(play.tower->GetLastConnect(), block);
-    EXPECT_EQ(CharacterPosition(), before);
-    EXPECT_EQ(play.world.log().Count(sky::Log::Level::Info, "Can't connect out of view"), 1);
+TEST_F(TowerTest, OnlyABlockWithinTheViewDepthLiftsTheCharacter) {
+    // Camera at 5: a block lifts the character only above 5 - 10.6 = -5.6.
+    struct Case {
+        float blockY;
+        bool lifts;
+    };
+    float x = 10.0f;
+    for (const Case c : {Case{-5.55f, true}, Case{-5.65f, false}, Case{-7.0f, false}}) {
+        FixedBlock({x, c.blockY - 1.0f, 0.0f});
+        play.world.Step();
+        const sky::Vector3 before = CharacterPosition();
+        play.world.log().Clear();
+        DropItem* block = Drop({x, -2.0f, 0.0f});
+        ASSERT_NEAR(block->transform().position().y, c.blockY, 1e-5f);
+        EXPECT_TRUE(block->IsFrozen()) << c.blockY;
+        EXPECT_EQ(play.tower->GetLastConnect(), block) << c.blockY;
+        const sky::Vector3 lifted = block->transform().position() + sky::Vector3{0.0f, 0.3f, 0.0f};
+        EXPECT_EQ(CharacterPosition(), c.lifts ? lifted : before) << c.blockY;
+        EXPECT_EQ(play.world.log().CountExact(sky::Log::Level::Info, "Can't connect out of view"),
+                  c.lifts ? 0 : 1)
+            << c.blockY;
+        EXPECT_EQ(play.world.log().CountExact(sky::Log::Level::Info, "Can't connect"), 0)
+            << c.blockY;
+        x += 10.0f;
+    }
 }
 
 TEST_F(TowerTest, ADeadCharacterIsNeverLifted) {
@@ -183,7 +198,11 @@ TEST_F(TowerTest, BlocksFarBelowTheCameraAreCleanedUpWhileTheirPositionsStay) {
     EXPECT_FALSE(lowObject);
     EXPECT_TRUE(play.tower->ConnectedItems().empty());
     EXPECT_EQ(play.tower->RecordedPositions().size(), 1u);
-    play.world.StepSeconds(3.0f);  // the stray block falls past the line
+    play.world.StepSeconds(3.0f);
+    ASSERT_TRUE(strayObject) << "a missed drop hangs in the sky";
+    EXPECT_EQ(stray->transform().position().y, 6.0f);
+    play.camera->transform().SetPosition({0.0f, 21.5f, -10.0f});  // the line passes it
+    play.world.Step(2);
     EXPECT_FALSE(strayObject);
 }
 

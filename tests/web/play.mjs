@@ -19,6 +19,8 @@ const HEIGHT = 960;
 const WORLD_CARD = { x: 120, y: 400 };
 const WORLD_PLAY = { x: 404, y: 421 };
 const LEVEL_ONE = { x: 105, y: 450 };
+// The title's sky below the name, where the world menu has a white card.
+const TITLE_SKY = { x: 270, y: 560 };
 // Hues of the four blocks (#FF5A5F, #3A86FF, #FFBE0B, #2EC4B6), degrees.
 const BLOCK_HUES = [358, 217, 44, 175];
 
@@ -166,6 +168,11 @@ try {
   const game = await openGame(browser, base);
   const firstFrame = await game.page.evaluate(() => window.skystackFirstFrame - window.skystackStart);
   await sleep(1500);
+  const title = await pixels(game.page, 'title');
+  check('the page opens on the title', near(colourAt(title, TITLE_SKY), '#9EE4FF', 24),
+        colourAt(title, TITLE_SKY).join(','));
+  await tap(game.page, { x: WIDTH / 2, y: HEIGHT / 2 });
+  await sleep(2500);  // the shutter closes, the game loads, the wheel opens
   const menu = await pixels(game.page, 'worlds');
   check('the world card is white', near(colourAt(menu, WORLD_CARD), '#FFFFFF', 16),
         colourAt(menu, WORLD_CARD).join(','));

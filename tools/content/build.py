@@ -10,6 +10,7 @@ import scene
 import segments
 import shaders
 import textures
+import title
 
 
 def main():
@@ -18,6 +19,7 @@ def main():
     names = segments.build_all()
     levels.build_all(names, segments.level_path)
     scene.build_all()
+    title.build_all()
     shaders.build_all()
     textures.build_all()
 

@@ -1,49 +1,70 @@
-"""Worlds and their levels. Difficulty rises through each world (faster camera, faster
-hazards, more segments) and from world to world."""
+"""Worlds and their levels. Each world brings one new kind of hazard and teaches it on its first
+level, after a calm opening; from there its levels grow longer, denser and faster step by step.
+Every level opens with a calm segment."""
 
 import json
 
 from common import asset
 
-# Each level: (segments bottom first, camera speed, saw speed). Later levels are longer, faster
-# and mix more hazard kinds; each world's hazards move faster than the last one's.
+# Per world: the segments its random levels draw from (its own hazards and the earlier
+# worlds'), how many segments such a level has, and its levels as (segments bottom first,
+# camera speed, saw speed).
+CALM = ["Reward_Calm", "Reward_Steps", "Reward_Clouds"]
+FINISH = ["Finish_Flag", "Finish_Guarded"]
+SAWS = ["Saw_Slow", "Saw_Fast", "Saw_Lift", "Saw_Diagonal", "Saw_Doors", "Saw_Twin", "Saw_Gauntlet", "Ledge_Boost"]
+CANNONS = ["Cannon_Left", "Cannon_Right", "Cannon_Both", "Cannon_Volley", "Mixed_CannonSaw",
+           "Swing_Single", "Swing_Double", "Swing_Shears", "Mixed_SawSwing"]
+ROTORS = ["Rotor_Side", "Rotor_Cross", "Rotor_Twin", "Ledge_Steps", "Mixed_CannonRotor", "Mixed_RotorSaw"]
+
 WORLDS = [
-    ("Meadow", [
-        (["Reward_Calm", "Saw_Slow", "Swing_Single", "Finish_Flag"], 3.0, 0.8),
-        (["Saw_Slow", "Reward_Steps", "Swing_Single", "Saw_Lift", "Finish_Flag"], 3.5, 0.85),
-        (["Saw_Lift", "Rotor_Side", "Reward_Calm", "Saw_Slow", "Ledge_Steps", "Finish_Flag"], 3.5, 0.9),
-        (["Swing_Single", "Ledge_Boost", "Saw_Twin", "Reward_Steps", "Rotor_Side", "Finish_Guarded"], 4.0, 0.9),
-        (["Saw_Slow", "Cannon_Left", "Ledge_Steps", "Swing_Single", "Saw_Twin", "Rotor_Side", "Finish_Guarded"],
-         4.0, 1.0),
-        (["Saw_Twin", "Swing_Single", "Cannon_Left", "Reward_Calm", "Rotor_Side", "Ledge_Boost", "Saw_Lift",
+    ("Meadow", CALM + SAWS + FINISH, 5, [
+        (["Reward_Clouds", "Saw_Intro", "Reward_Calm", "Saw_Slow", "Saw_Lift", "Reward_Steps", "Finish_Flag"],
+         3.0, 0.8),
+        (["Reward_Calm", "Saw_Slow", "Saw_Lift", "Reward_Clouds", "Saw_Diagonal", "Saw_Slow", "Finish_Flag"],
+         3.0, 0.85),
+        (["Reward_Clouds", "Saw_Slow", "Saw_Doors", "Reward_Steps", "Saw_Diagonal", "Saw_Twin", "Saw_Lift",
+          "Finish_Flag"], 3.5, 0.85),
+        (["Reward_Clouds", "Saw_Slow", "Saw_Twin", "Saw_Doors", "Reward_Calm", "Saw_Fast", "Ledge_Boost",
+          "Saw_Diagonal", "Finish_Flag"], 3.5, 0.9),
+        (["Reward_Calm", "Saw_Diagonal", "Saw_Twin", "Saw_Fast", "Reward_Steps", "Saw_Doors", "Saw_Gauntlet",
+          "Saw_Lift", "Finish_Guarded"], 4.0, 0.9),
+        (["Reward_Clouds", "Saw_Twin", "Saw_Fast", "Saw_Doors", "Ledge_Boost", "Reward_Calm", "Saw_Gauntlet",
+          "Saw_Diagonal", "Saw_Twin", "Finish_Guarded"], 4.0, 0.95),
+    ]),
+    ("Canyon", CALM + SAWS + CANNONS + FINISH, 6, [
+        (["Reward_Calm", "Cannon_Intro", "Saw_Slow", "Reward_Clouds", "Cannon_Left", "Saw_Lift", "Cannon_Right",
+          "Reward_Steps", "Finish_Flag"], 3.5, 0.85),
+        (["Reward_Steps", "Cannon_Left", "Saw_Diagonal", "Cannon_Right", "Reward_Calm", "Swing_Single",
+          "Cannon_Left", "Saw_Doors", "Finish_Flag"], 3.5, 0.9),
+        (["Reward_Clouds", "Cannon_Right", "Swing_Single", "Mixed_CannonSaw", "Reward_Calm", "Cannon_Both",
+          "Saw_Twin", "Swing_Double", "Cannon_Left", "Finish_Flag"], 4.0, 0.9),
+        (["Reward_Calm", "Cannon_Both", "Swing_Shears", "Saw_Fast", "Cannon_Volley", "Reward_Steps",
+          "Mixed_SawSwing", "Cannon_Right", "Saw_Doors", "Swing_Double", "Finish_Guarded"], 4.0, 0.95),
+        (["Reward_Steps", "Cannon_Volley", "Swing_Double", "Mixed_CannonSaw", "Saw_Twin", "Reward_Clouds",
+          "Cannon_Both", "Swing_Shears", "Saw_Gauntlet", "Cannon_Left", "Mixed_SawSwing", "Finish_Guarded"],
+         4.5, 0.95),
+        (["Reward_Clouds", "Mixed_CannonSaw", "Swing_Shears", "Cannon_Volley", "Saw_Gauntlet", "Reward_Calm",
+          "Cannon_Both", "Mixed_SawSwing", "Swing_Double", "Cannon_Right", "Saw_Fast", "Cannon_Volley",
           "Finish_Guarded"], 4.5, 1.0),
     ]),
-    ("Canyon", [
-        (["Cannon_Left", "Saw_Fast", "Reward_Calm", "Rotor_Cross", "Swing_Single", "Finish_Flag"], 4.5, 1.0),
-        (["Rotor_Side", "Swing_Double", "Saw_Fast", "Reward_Steps", "Cannon_Left", "Saw_Twin", "Finish_Flag"],
-         4.5, 1.05),
-        (["Mixed_SawSwing", "Cannon_Left", "Ledge_Boost", "Rotor_Cross", "Reward_Calm", "Saw_Fast",
-          "Finish_Guarded"], 5.0, 1.05),
-        (["Saw_Lift", "Rotor_Side", "Mixed_CannonRotor", "Swing_Double", "Ledge_Steps", "Saw_Fast", "Saw_Twin",
-          "Finish_Flag"], 5.0, 1.1),
-        (["Cannon_Both", "Swing_Double", "Rotor_Cross", "Reward_Steps", "Saw_Twin", "Mixed_SawSwing",
-          "Cannon_Left", "Finish_Guarded"], 5.5, 1.1),
-        (["Saw_Gauntlet", "Mixed_CannonRotor", "Swing_Double", "Ledge_Steps", "Saw_Fast", "Rotor_Cross",
-          "Cannon_Both", "Mixed_SawSwing", "Finish_Guarded"], 5.5, 1.15),
-    ]),
-    ("Storm", [
-        (["Saw_Fast", "Cannon_Both", "Rotor_Cross", "Swing_Double", "Reward_Calm", "Saw_Twin", "Mixed_SawSwing",
-          "Finish_Flag"], 5.5, 1.15),
-        (["Saw_Gauntlet", "Swing_Double", "Mixed_SawSwing", "Cannon_Both", "Reward_Steps", "Rotor_Cross",
-          "Saw_Fast", "Mixed_CannonRotor", "Finish_Guarded"], 6.0, 1.2),
-        (["Mixed_CannonRotor", "Saw_Twin", "Rotor_Side", "Cannon_Both", "Saw_Gauntlet", "Ledge_Boost",
-          "Swing_Double", "Saw_Fast", "Finish_Flag"], 6.0, 1.25),
-        (["Saw_Gauntlet", "Rotor_Cross", "Mixed_SawSwing", "Saw_Fast", "Cannon_Both", "Reward_Calm",
-          "Mixed_CannonRotor", "Swing_Double", "Saw_Twin", "Finish_Guarded"], 6.5, 1.3),
-        (["Swing_Double", "Saw_Gauntlet", "Mixed_CannonRotor", "Ledge_Boost", "Saw_Twin", "Rotor_Cross",
-          "Cannon_Both", "Mixed_SawSwing", "Saw_Fast", "Finish_Guarded"], 6.5, 1.35),
-        (["Saw_Gauntlet", "Cannon_Both", "Rotor_Cross", "Mixed_SawSwing", "Mixed_CannonRotor", "Saw_Fast",
-          "Swing_Double", "Saw_Gauntlet", "Cannon_Both", "Mixed_SawSwing", "Finish_Guarded"], 7.0, 1.4),
+    ("Storm", CALM + SAWS + CANNONS + ROTORS + FINISH, 7, [
+        (["Reward_Clouds", "Rotor_Intro", "Saw_Slow", "Rotor_Side", "Reward_Calm", "Cannon_Left", "Rotor_Side",
+          "Swing_Single", "Reward_Steps", "Ledge_Steps", "Saw_Diagonal", "Rotor_Cross", "Finish_Flag"], 4.0, 0.9),
+        (["Reward_Calm", "Rotor_Side", "Saw_Twin", "Rotor_Cross", "Cannon_Right", "Reward_Clouds", "Rotor_Twin",
+          "Swing_Single", "Mixed_RotorSaw", "Reward_Steps", "Cannon_Both", "Rotor_Side", "Saw_Doors",
+          "Finish_Flag"], 4.0, 0.95),
+        (["Reward_Steps", "Rotor_Cross", "Mixed_CannonRotor", "Saw_Fast", "Rotor_Twin", "Reward_Calm",
+          "Swing_Double", "Ledge_Steps", "Mixed_RotorSaw", "Cannon_Volley", "Reward_Clouds", "Rotor_Side",
+          "Swing_Shears", "Rotor_Cross", "Finish_Flag"], 4.5, 0.95),
+        (["Reward_Clouds", "Rotor_Twin", "Mixed_SawSwing", "Rotor_Cross", "Cannon_Both", "Reward_Steps",
+          "Mixed_CannonRotor", "Saw_Gauntlet", "Rotor_Side", "Swing_Shears", "Reward_Calm", "Mixed_RotorSaw",
+          "Cannon_Volley", "Rotor_Twin", "Saw_Twin", "Finish_Guarded"], 4.5, 1.0),
+        (["Reward_Calm", "Mixed_RotorSaw", "Rotor_Twin", "Cannon_Volley", "Swing_Double", "Reward_Clouds",
+          "Rotor_Cross", "Mixed_CannonRotor", "Saw_Gauntlet", "Rotor_Twin", "Reward_Steps", "Mixed_SawSwing",
+          "Ledge_Steps", "Cannon_Both", "Rotor_Side", "Swing_Shears", "Finish_Guarded"], 5.0, 1.0),
+        (["Reward_Clouds", "Rotor_Twin", "Mixed_CannonRotor", "Saw_Gauntlet", "Rotor_Cross", "Swing_Shears",
+          "Reward_Calm", "Mixed_RotorSaw", "Cannon_Volley", "Rotor_Twin", "Mixed_SawSwing", "Reward_Steps",
+          "Rotor_Side", "Mixed_CannonSaw", "Swing_Double", "Rotor_Cross", "Saw_Twin", "Finish_Guarded"], 5.0, 1.05),
     ]),
 ]
 
@@ -55,14 +76,18 @@ def settings_json(seed, camera_speed, saw_speed, count, segments):
 
 
 def build_all(segment_names, level_path):
-    random_pool = ["segments/" + n for n in segment_names]
     world_names = []
-    for world_index, (world, levels) in enumerate(WORLDS):
+    for world_index, (world, pool, random_count, levels) in enumerate(WORLDS):
+        missing = [n for n in pool if n not in segment_names]
+        assert not missing, "unknown segments in %s's pool: %s" % (world, missing)
+        random_pool = ["segments/" + n for n in pool]
         level_names = []
         for i, (segments, camera, saw) in enumerate(levels):
             name = "%s_%d" % (world, i + 1)
-            # A level's settings also shape the random levels that follow the world's last level.
-            settings = settings_json(100 * (world_index + 1) + i, camera, saw, 5 + world_index, random_pool)
+            # The random level after a world's last level is drawn with that level's settings:
+            # from the world's own segments, shorter than its last levels, so it stays in the
+            # world's range.
+            settings = settings_json(100 * (world_index + 1) + i, camera, saw, random_count, random_pool)
             asset(name, "LevelData", segments=",".join(level_path(s) for s in segments), settings=settings)
             level_names.append(name)
         asset(world, "WorldData", _levels=level_names)
@@ -70,4 +95,4 @@ def build_all(segment_names, level_path):
     asset("Worlds", "WorldDataCollection", "The worlds in menu order.", _worlds=world_names)
     asset("RandomLevel", "LevelData", "The settings of random levels started from the command line "
           "(--random SEED replaces the seed). Not part of any world.",
-          segments="", settings=settings_json(0, 4.5, 1.0, 6, random_pool))
+          segments="", settings=settings_json(0, 4.0, 0.95, 6, ["segments/" + n for n in segment_names]))

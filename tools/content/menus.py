@@ -114,11 +114,17 @@ def world_menu():
         label("Total", "", FONT_SMALL, p.WHITE, alignment="Right", pos=(0, -410), size=(480, 96)),
         back,
     ])
+    # Shown with the world menu, where the level menu has its own BACK.
+    title_back = stretch("TitleBack", components=[
+        comp("BackToTitle", loader=ref("TitleLoader", "SceneLoader"), button=ref(MENU + "/TitleBack/Back", "MenuButton"),
+             menu=ref(MENU + "/WorldSelector"))], children=[
+        button("Back", "\u25C0 BACK", p.BUTTON_BACK, path=MENU + "/TitleBack", size=(300, 120), anchor_min=(0, 1),
+               pivot=(0, 1), pos=(40, -40), font=FONT_SMALL, components=[comp("MenuButton", id="title")])])
     return column("Menu", components=[
         state_item("LevelSeletor"),
         comp("LevelSelectorController", _worldSelector=ref(MENU + "/WorldSelector", "WorldSelector"),
              _levelSelector=ref(MENU + "/LevelSelector", "LevelSelector")),
-    ], children=[logo(), title(), worlds, levels])
+    ], children=[logo(), title(), worlds, levels, title_back])
 
 
 def menu_fade():

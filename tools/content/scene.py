@@ -14,6 +14,8 @@ BEATS = backdrop.BEATS
 CAMERA = "Cameras/PlayCamera"
 # The HUD's band of progress bar and time pills, which the height marks' labels keep clear of.
 HUD_TOP = "Canvas/HUD/TopBand"
+# How dark the play view's corners get, in percent.
+VIGNETTE_POWER = 28
 
 
 def ref(path, component=None):
@@ -226,7 +228,7 @@ def cameras():
     play = obj("PlayCamera", pos=[0, 6.0, -10], components=[
         comp("Camera", orthographicSize=9.6, backgroundColor=p.WORLDS["Meadow"]["bottom"], depth=0, isMain=True,
              clearMode="Nothing", cullingMask=~(1 << backdrop.LAYER_FAR)),
-        comp("CameraPass", shader="vignette"),
+        comp("CameraShaderVignette", shader="vignette", vignettePower=VIGNETTE_POWER),
         # Behind the world and level menus only the scenery shows, not the last level played.
         comp("MenuBackdrop", menuState=ref(GAME), menuCullingMask=(1 << LAYER_GROUND)),
         # Sounds pan by where they are across the play column.
@@ -243,7 +245,15 @@ def cameras():
              topColors=[p.WORLDS[w]["top"] for w in p.WORLD_ORDER], scenery=backdrop.scenery_refs()),
         comp("CameraPass", shader="sky"),
     ])
-    return obj("Cameras", children=[play, background])
+    # Covers the screen (menus included) as a wheel when the game goes back to the title, and
+    # opens the game when it comes from there.
+    transition = obj("TransitionCamera", components=[
+        {"type": "Camera", "enabled": False, "fields": dict(
+            orthographicSize=9.6, clearMode="Nothing", depth=100, cullingMask=0, overScreenOverlays=True)},
+        comp("CameraShaderTransitonWheel", shader="wheel", targetCamera=ref("Cameras/TransitionCamera", "Camera"),
+             numberOfSections=8, backgroundColor=p.INK, fadeToBackgroundColour=0),
+    ])
+    return obj("Cameras", children=[play, background, transition])
 
 
 def fall_line():
@@ -309,6 +319,11 @@ def pause():
     ])
 
 
+def title_loader():
+    """The way back to the title, started from the world menu."""
+    return obj("TitleLoader", components=[comp("SceneLoader", _level={"name": "Title"}, _function="None")])
+
+
 def touch_feedback():
     return obj("Multitouch", components=[comp("TouchFeedback", ringColor="#FFFFFFFF", sortingOrder=ORDER_EFFECT + 10)])
 
@@ -316,5 +331,6 @@ def touch_feedback():
 def build_all():
     from menus import canvas
     scene = {"objects": [game_root(), opening(), level_creator(), tower(), character(), cameras(), backdrop.backdrop(),
-                         decoration(), marks(), sounds(), music(), beats(), pause(), touch_feedback(), canvas()]}
+                         decoration(), marks(), sounds(), music(), beats(), pause(), touch_feedback(), title_loader(),
+                         canvas()]}
     write("scenes/Game.scene.json", scene, "The game: menus, one level at a time, the HUD and the overlays.")

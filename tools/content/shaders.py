@@ -34,14 +34,55 @@ void main() {
 """
 
 # Darker corners pull the eye to the middle of the column; the centre is left untouched.
-# Over a picture p it gives p * (1 - 0.28 * fall).
+# _VignettePower is the darkness far out in percent: over a picture p it gives
+# p * (1 - power / 100 * fall).
 VIGNETTE = VERTEX_HEADER + """uniform vec2 _ScreenSize;
+uniform float _VignettePower;
 
 void main() {
     vec2 centred = aPosition * 0.5 * vec2(1.0, _ScreenSize.y / max(_ScreenSize.x, 1.0));
     float fall = smoothstep(0.45, 1.15, length(centred));
-    colour = vec4(0.0, 0.0, 0.0, 0.28 * fall);
+    colour = vec4(0.0, 0.0, 0.0, clamp(_VignettePower * 0.01, 0.0, 1.0) * fall);
     gl_Position = vec4(aPosition, 0.0, 1.0);
+}
+"""
+
+# The screen transitions never read the picture either: they blend their colour over it.
+# "ratio" is the covered share (0 clear, 1 covered); "fadeToBackgroundColour" picks the look:
+# 0 a hard edge, 1 the covered part fades in from transparent with the ratio, 2 the whole
+# screen fades to the colour with the ratio (the shape is ignored).
+TRANSITION_HEADER = """precision mediump float;
+varying vec2 uv;
+uniform float ratio;
+uniform vec4 backgroundColour;
+uniform int fadeToBackgroundColour;
+
+vec4 cover(float covered) {
+    float shown = fadeToBackgroundColour >= 2 ? ratio
+                : fadeToBackgroundColour == 1 ? covered * ratio : covered;
+    float alpha = backgroundColour.a * shown;
+    return vec4(backgroundColour.rgb * alpha, alpha);
+}
+"""
+
+# Two halves close from the top and the bottom edge and meet in the middle.
+SHUTTER = TRANSITION_HEADER + """
+void main() {
+    float fromEdge = 0.5 - abs(uv.y - 0.5);
+    gl_FragColor = cover(step(fromEdge, ratio * 0.5));
+}
+"""
+
+# Sections around the screen's centre, each filling clockwise from its leading edge; the
+# first starts at twelve o'clock. Angles are measured on the screen, not the stretched 0..1 uv.
+WHEEL = TRANSITION_HEADER + """uniform vec2 _ScreenSize;
+uniform int numberOfSections;
+
+void main() {
+    vec2 centred = (uv - 0.5) * vec2(_ScreenSize.x / max(_ScreenSize.y, 1.0), 1.0);
+    float turn = fract(atan(centred.x, centred.y) / 6.2831853);
+    float inSection = fract(turn * float(numberOfSections > 0 ? numberOfSections : 1));
+    gl_FragColor = cover(step(inSection, ratio));
 }
 """
 
@@ -57,3 +98,5 @@ def build_all():
     for name, vertex in (("sky", SKY), ("vignette", VIGNETTE)):
         write(name, ".vert", vertex)
         write(name, ".frag", GRADIENT_FRAGMENT)
+    for name, fragment in (("shutter", SHUTTER), ("wheel", WHEEL)):
+        write(name, ".frag", fragment)

@@ -53,3 +53,19 @@ def build_all():
         ink = (38, 35, 58)
         return tuple(round(c + (255 - c) * white) for c in ink) + (round(255 * alpha),)
     write_png("fx/ring", 64, 64, ring)
+
+    # The game's mark in white, for tinting: three staggered blocks and the figure on top.
+    def logo(x, y):
+        u, v = (x + 0.5) / 128, (y + 0.5) / 128
+
+        def box(cx, cy, hw, hh, r):
+            qx, qy = max(abs(u - cx) - hw + r, 0.0), max(abs(v - cy) - hh + r, 0.0)
+            outside = math.hypot(qx, qy) - r
+            inside = min(max(abs(u - cx) - hw, abs(v - cy) - hh), 0.0)
+            return outside + inside if outside > 0 else inside
+        parts = [box(0.5, 0.86, 0.36, 0.1, 0.04), box(0.55, 0.64, 0.36, 0.1, 0.04),
+                 box(0.46, 0.42, 0.36, 0.1, 0.04), box(0.48, 0.2, 0.13, 0.11, 0.05)]
+        edge = min(parts) * 128
+        return (255, 255, 255, round(255 * smooth(0.5 - edge)))
+    write_png("ui/logo", 128, 128, logo)
+

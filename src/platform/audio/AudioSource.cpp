@@ -12,8 +12,8 @@ namespace sky {
 
 SKY_DEFINE_TYPE(AudioSource) {
     fields.Field("clip", &AudioSource::clip);
-    fields.Field("volume", &AudioSource::volume);
-    fields.Field("pitch", &AudioSource::pitch);
+    fields.Field("volume", &AudioSource::volume).Range(0, 1);
+    fields.Field("pitch", &AudioSource::pitch).Range(0, 8);
     fields.Field("loop", &AudioSource::loop);
     fields.Field("playOnAwake", &AudioSource::playOnAwake);
     fields.Enum("bus", &AudioSource::bus, {{"Effects", Bus::Effects}, {"Music", Bus::Music}});

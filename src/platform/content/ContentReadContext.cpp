@@ -104,14 +104,7 @@ void ContentReadContext::ReadFields(Object& target, const TypeInfo& type,
         Warn("\"fields\" is an object of field values, not " + JsonPreview(fields));
         return;
     }
-    for (const auto& [key, value] : fields.items()) {
-        const FieldInfo* field = type.FindField(key);
-        if (field == nullptr) {
-            Warn(type.Name() + " has no field " + TextPreview(key));
-            continue;
-        }
-        field->read(target, value, *this);
-    }
+    ReadFieldValues(target, type.Fields(), fields, *this);
 }
 
 }  // namespace sky

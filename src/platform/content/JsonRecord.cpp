@@ -18,13 +18,6 @@ class RecordContext final : public ReadContext, public WriteContext {
     }
     nlohmann::json ReferenceTo(const Object*) override { return nullptr; }
 };
-
-const FieldInfo* FindField(const std::vector<FieldInfo>& fields, const std::string& name) {
-    for (const FieldInfo& field : fields) {
-        if (field.name == name) return &field;
-    }
-    return nullptr;
-}
 }  // namespace
 
 std::string JsonRecord::Write(const Object& box, const std::vector<FieldInfo>& fields) {
@@ -47,14 +40,7 @@ bool JsonRecord::Read(std::string_view text, Object& box, const std::vector<Fiel
         context.Warn(parsed.value ? "the text is not a JSON object" : parsed.error);
         return false;
     }
-    for (const auto& [key, value] : parsed.value->items()) {
-        const FieldInfo* field = FindField(fields, key);
-        if (field == nullptr) {
-            context.Warn("unknown key \"" + TextPreview(key) + "\"");
-            continue;
-        }
-        field->read(box, value, context);
-    }
+    ReadFieldValues(box, fields, *parsed.value, context);
     return true;
 }
 

@@ -16,7 +16,7 @@ class JsonRecord {
     template <class T>
     static std::string ToJson(const T& record) {
         detail::RecordBox<T> box(const_cast<T&>(record));
-        return Write(box, FieldsOf<T>());
+        return Write(box, box.Type().Fields());
     }
     /// Reads `text` into `record`. A missing key keeps the record's value; a value of the
     /// wrong kind or an unknown key is a warning and changes nothing. Returns false (record
@@ -25,21 +25,12 @@ class JsonRecord {
     static bool FromJson(std::string_view text, T& record) {
         T read = record;
         detail::RecordBox<T> box(read);
-        if (!Read(text, box, FieldsOf<T>())) return false;
+        if (!Read(text, box, box.Type().Fields())) return false;
         record = std::move(read);
         return true;
     }
 
   private:
-    template <class T>
-    static const std::vector<FieldInfo>& FieldsOf() {
-        static const std::vector<FieldInfo> fields = [] {
-            std::vector<FieldInfo> list;
-            DescribeInto<T>(list);
-            return list;
-        }();
-        return fields;
-    }
     static std::string Write(const Object& box, const std::vector<FieldInfo>& fields);
     static bool Read(std::string_view text, Object& box, const std::vector<FieldInfo>& fields);
 };

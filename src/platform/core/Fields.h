@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -248,6 +251,80 @@ struct FieldTraits<std::vector<V>> {
     }
 };
 
+/// The words every reader of authored values uses, so that an author meets one set of
+/// messages wherever a value is refused. The reader's context adds the file and the place.
+struct FieldMessages {
+    static std::string WrongKind(std::string_view field, std::string_view kind,
+                                 const nlohmann::json& value);
+    static std::string NotListed(std::string_view field, const nlohmann::json& value,
+                                 const std::vector<std::string>& listed);
+    static std::string OutOfRange(std::string_view field, const FieldRange& range, double used);
+    static std::string UnknownField(std::string_view field);
+};
+
+/// `value`, or the nearer bound of `range` (after a warning) when it is a number outside it.
+nlohmann::json ClampToRange(std::string_view field, const nlohmann::json& value,
+                            const FieldRange& range, ReadContext& context);
+
+/// Reads one authored value as a V. A number outside `range` reads as the nearer bound; a
+/// value of the wrong kind warns and leaves `out` as it was (false).
+template <class V>
+bool ReadFieldValue(std::string_view field, const nlohmann::json& value, V& out,
+                    ReadContext& context, const FieldRange* range = nullptr) {
+    const bool read =
+        range != nullptr
+            ? FieldTraits<V>::Read(ClampToRange(field, value, *range, context), out, context)
+            : FieldTraits<V>::Read(value, out, context);
+    if (!read) context.Warn(FieldMessages::WrongKind(field, FieldTraits<V>::Kind(), value));
+    return read;
+}
+
+/// Names and values of an enumeration as content spells them.
+template <class E>
+using EnumNames = std::vector<std::pair<std::string, E>>;
+
+namespace detail {
+template <class E>
+bool EnumFromJson(const nlohmann::json& value, const EnumNames<E>& names, E& out) {
+    // A number names a listed value too; any other number would reach code that indexes
+    // tables by the enum.
+    const bool byNumber = value.is_number_integer();
+    if (!byNumber && !value.is_string()) return false;
+    for (const auto& [label, e] : names) {
+        const bool match = byNumber
+                               ? value == nlohmann::json(static_cast<std::underlying_type_t<E>>(e))
+                               : label == value.get<std::string>();
+        if (match) {
+            out = e;
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class E>
+std::vector<std::string> EnumLabels(const EnumNames<E>& names) {
+    std::vector<std::string> labels;
+    for (const auto& [label, e] : names) labels.push_back(label);
+    return labels;
+}
+}  // namespace detail
+
+/// Reads an enumeration by name, or by the number of a listed value; anything else warns and
+/// leaves `out` as it was (false).
+template <class E>
+bool ReadEnumValue(std::string_view field, const nlohmann::json& value, const EnumNames<E>& names,
+                   E& out, ReadContext& context) {
+    if (detail::EnumFromJson(value, names, out)) return true;
+    context.Warn(FieldMessages::NotListed(field, value, detail::EnumLabels(names)));
+    return false;
+}
+
+/// Reads each key of the JSON object `values` into the field of that name of `target`; a key
+/// no field has is a warning, and the other keys are still read.
+void ReadFieldValues(Object& target, const std::vector<FieldInfo>& fields,
+                     const nlohmann::json& values, ReadContext& context);
+
 template <class T>
 class FieldList;
 template <class T>
@@ -268,42 +345,21 @@ struct FieldTraits<R> {
     static void Copy(R& d, const R& s, const CloneMap& map) {
         detail::RecordBox<R> to(d);
         const detail::RecordBox<R> from(const_cast<R&>(s));
-        for (const FieldInfo& field : Fields()) field.copy(to, from, map);
+        for (const FieldInfo& field : to.Type().Fields()) field.copy(to, from, map);
     }
     static bool Read(const nlohmann::json& j, R& r, ReadContext& context) {
         if (!j.is_object()) return false;
         detail::RecordBox<R> box(r);
-        for (const auto& [key, value] : j.items()) {
-            const FieldInfo* field = Find(key);
-            if (field == nullptr) {
-                context.Warn("unknown field " + key);
-            } else {
-                field->read(box, value, context);
-            }
-        }
+        ReadFieldValues(box, box.Type().Fields(), j, context);
         return true;
     }
     static nlohmann::json Write(const R& r, WriteContext& context) {
         const detail::RecordBox<R> box(const_cast<R&>(r));
         nlohmann::json out = nlohmann::json::object();
-        for (const FieldInfo& field : Fields()) out[field.name] = field.write(box, context);
-        return out;
-    }
-
-  private:
-    static const std::vector<FieldInfo>& Fields() {
-        static const std::vector<FieldInfo> fields = [] {
-            std::vector<FieldInfo> list;
-            DescribeInto<R>(list);
-            return list;
-        }();
-        return fields;
-    }
-    static const FieldInfo* Find(const std::string& name) {
-        for (const FieldInfo& field : Fields()) {
-            if (field.name == name) return &field;
+        for (const FieldInfo& field : box.Type().Fields()) {
+            out[field.name] = field.write(box, context);
         }
-        return nullptr;
+        return out;
     }
 };
 
@@ -324,24 +380,35 @@ class FieldList {
             Traits::Copy(detail::FieldOwner<T>(dst).*member, detail::FieldOwner<T>(src).*member,
                          map);
         };
-        info.read = [member, key = info.name](Object& target, const nlohmann::json& value,
-                                              ReadContext& context) {
-            if (!Traits::Read(value, detail::FieldOwner<T>(target).*member, context)) {
-                context.Warn("field " + key + " expects " + Traits::Kind() + ", not " +
-                             JsonPreview(value));
-            }
-        };
+        info.read = ValueReader(member, info.name, nullptr);
         info.write = [member](const Object& source, WriteContext& context) {
             return Traits::Write(detail::FieldOwner<T>(source).*member, context);
         };
+        const std::string key = info.name;
         Replace(std::move(info));
+        _rangeLast = nullptr;
+        if constexpr (std::is_arithmetic_v<V> && !std::is_same_v<V, bool>) {
+            _rangeLast = [this, member, key](FieldRange range) {
+                FieldInfo& field = *Named(key);
+                field.range = range;
+                field.read = ValueReader(member, key, &range);
+            };
+        }
         return *this;
     }
 
-    /// An enumeration stored by name (an integer is accepted too).
+    /// Bounds, both included, for the number field added last: a number outside them is a
+    /// warning and reads as the nearer bound.
+    FieldList& Range(double min, double max) {
+        assert(_rangeLast && "Range follows a number field");
+        _rangeLast(FieldRange{min, max});
+        return *this;
+    }
+
+    /// An enumeration stored by name (the number of a listed value is accepted too); any other
+    /// value is a warning and the field keeps its value.
     template <class E>
-    requires std::is_enum_v<E> FieldList& Enum(std::string name, E T::*member,
-                                               std::vector<std::pair<std::string, E>> names) {
+    requires std::is_enum_v<E> FieldList& Enum(std::string name, E T::*member, EnumNames<E> names) {
         FieldInfo info;
         info.name = std::move(name);
         info.kind = "enum";
@@ -350,17 +417,13 @@ class FieldList {
         };
         info.read = [member, names, key = info.name](Object& target, const nlohmann::json& value,
                                                      ReadContext& context) {
-            E e{};
-            if (EnumFromJson(value, names, e)) {
-                detail::FieldOwner<T>(target).*member = e;
-            } else {
-                context.Warn("field " + key + " has no value " + JsonPreview(value));
-            }
+            ReadEnumValue(key, value, names, detail::FieldOwner<T>(target).*member, context);
         };
         info.write = [member, names](const Object& source, WriteContext&) {
             return EnumToJson(detail::FieldOwner<T>(source).*member, names);
         };
         Replace(std::move(info));
+        _rangeLast = nullptr;
         return *this;
     }
 
@@ -368,7 +431,7 @@ class FieldList {
     /// value is refused whole (a warning), keeping the field as it was.
     template <class E>
     requires std::is_enum_v<E> FieldList& EnumList(std::string name, std::vector<E> T::*member,
-                                                   std::vector<std::pair<std::string, E>> names) {
+                                                   EnumNames<E> names) {
         FieldInfo info;
         info.name = std::move(name);
         info.kind = "list<enum>";
@@ -378,16 +441,13 @@ class FieldList {
         info.read = [member, names, key = info.name](Object& target, const nlohmann::json& value,
                                                      ReadContext& context) {
             if (!value.is_array()) {
-                context.Warn("field " + key + " expects list<enum>");
+                context.Warn(FieldMessages::WrongKind(key, "list<enum>", value));
                 return;
             }
             std::vector<E> items;
             for (const nlohmann::json& item : value) {
                 E e{};
-                if (!EnumFromJson(item, names, e)) {
-                    context.Warn("field " + key + " has no value " + JsonPreview(item));
-                    return;
-                }
+                if (!ReadEnumValue(key, item, names, e, context)) return;
                 items.push_back(e);
             }
             detail::FieldOwner<T>(target).*member = std::move(items);
@@ -398,6 +458,7 @@ class FieldList {
             return out;
         };
         Replace(std::move(info));
+        _rangeLast = nullptr;
         return *this;
     }
 
@@ -410,39 +471,39 @@ class FieldList {
     }
 
   private:
-    template <class E>
-    static bool EnumFromJson(const nlohmann::json& value,
-                             const std::vector<std::pair<std::string, E>>& names, E& out) {
-        if (value.is_number_integer()) {
-            out = static_cast<E>(value.get<int>());
-            return true;
-        }
-        if (!value.is_string()) return false;
-        for (const auto& [label, e] : names) {
-            if (label == value.get<std::string>()) {
-                out = e;
-                return true;
-            }
-        }
-        return false;
+    template <class V>
+    static auto ValueReader(V T::*member, std::string key, const FieldRange* range) {
+        std::optional<FieldRange> bounds;
+        if (range != nullptr) bounds = *range;
+        return [member, key = std::move(key), bounds](Object& target, const nlohmann::json& value,
+                                                      ReadContext& context) {
+            ReadFieldValue(key, value, detail::FieldOwner<T>(target).*member, context,
+                           bounds ? &*bounds : nullptr);
+        };
     }
     template <class E>
-    static nlohmann::json EnumToJson(E e, const std::vector<std::pair<std::string, E>>& names) {
+    static nlohmann::json EnumToJson(E e, const EnumNames<E>& names) {
         for (const auto& [label, candidate] : names) {
             if (candidate == e) return label;
         }
         return static_cast<int>(e);
     }
-    void Replace(FieldInfo info) {
+    FieldInfo* Named(std::string_view name) {
         for (FieldInfo& existing : _out) {
-            if (existing.name == info.name) {
-                existing = std::move(info);
-                return;
-            }
+            if (existing.name == name) return &existing;
         }
-        _out.push_back(std::move(info));
+        return nullptr;
+    }
+    void Replace(FieldInfo info) {
+        if (FieldInfo* existing = Named(info.name)) {
+            *existing = std::move(info);
+        } else {
+            _out.push_back(std::move(info));
+        }
     }
     std::vector<FieldInfo>& _out;
+    /// Gives the number field added last its bounds; empty after any other field.
+    std::function<void(FieldRange)> _rangeLast;
 };
 
 template <class T>

@@ -24,11 +24,15 @@ const std::vector<FieldInfo>& TypeInfo::Fields() const {
     return _fields;
 }
 
-const FieldInfo* TypeInfo::FindField(std::string_view name) const {
-    for (const FieldInfo& field : Fields()) {
+const FieldInfo* FindField(const std::vector<FieldInfo>& fields, std::string_view name) {
+    for (const FieldInfo& field : fields) {
         if (field.name == name) return &field;
     }
     return nullptr;
+}
+
+const FieldInfo* TypeInfo::FindField(std::string_view name) const {
+    return sky::FindField(Fields(), name);
 }
 
 namespace {

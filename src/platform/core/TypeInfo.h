@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,15 +16,26 @@ class CloneMap;
 class ReadContext;
 class WriteContext;
 
+/// The bounds, both included, of the numbers a field takes.
+struct FieldRange {
+    double min = 0.0;
+    double max = 0.0;
+};
+
 /// One authored field of a registered type: how to copy it when cloning, and how to read and
 /// write it as JSON. Built from a member pointer by FieldList::Field.
 struct FieldInfo {
     std::string name;
     std::string kind;  // e.g. "float", "Ref<SceneObject>", "list<string>"
+    /// Set by FieldList::Range; reading brings a number outside it to the nearer bound.
+    std::optional<FieldRange> range;
     std::function<void(Object& dst, const Object& src, const CloneMap& map)> copy;
     std::function<void(Object& target, const nlohmann::json& value, ReadContext& context)> read;
     std::function<nlohmann::json(const Object& source, WriteContext& context)> write;
 };
+
+/// The field called `name` in `fields`, or nullptr.
+const FieldInfo* FindField(const std::vector<FieldInfo>& fields, std::string_view name);
 
 /// A registered component or data-asset type: its name, a factory and its field list.
 class TypeInfo {

@@ -73,7 +73,12 @@ std::unique_ptr<ScriptedInput> InputRecording::Load(const std::filesystem::path&
         Log::Error("INPUT: cannot read the input recording " + path.string() + ": " + read.error);
         return nullptr;
     }
-    std::string_view rest = *read.text;
+    return Read(*read.text, path.string());
+}
+
+std::unique_ptr<ScriptedInput> InputRecording::Read(std::string_view text,
+                                                    const std::string& displayName) {
+    std::string_view rest = text;
     const auto nextLine = [&rest] {
         const size_t end = rest.find('\n');
         std::string_view line = rest.substr(0, end);
@@ -82,7 +87,7 @@ std::unique_ptr<ScriptedInput> InputRecording::Load(const std::filesystem::path&
         return line;
     };
     if (!IsHeader(nextLine())) {
-        Log::Error("INPUT: " + path.string() + " is not an input recording (its first line is " +
+        Log::Error("INPUT: " + displayName + " is not an input recording (its first line is " +
                    "not " + kHeader + ")");
         return nullptr;
     }
@@ -95,12 +100,12 @@ std::unique_ptr<ScriptedInput> InputRecording::Load(const std::filesystem::path&
         std::string error;
         if (ReadFrameLine(line, *script, events, error)) continue;
         if (++skipped <= kMaxLineWarnings) {
-            Log::Warning("INPUT: " + path.string() + " line " + std::to_string(lineNumber) +
+            Log::Warning("INPUT: " + displayName + " line " + std::to_string(lineNumber) +
                          " skipped: " + error);
         }
     }
     if (skipped > kMaxLineWarnings) {
-        Log::Warning("INPUT: " + path.string() + ": " + std::to_string(skipped - kMaxLineWarnings) +
+        Log::Warning("INPUT: " + displayName + ": " + std::to_string(skipped - kMaxLineWarnings) +
                      " more lines skipped");
     }
     return script;

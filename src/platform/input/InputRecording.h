@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/input/InputEvent.h"
@@ -29,6 +31,9 @@ class InputRecording {
     /// is skipped with a warning that names the line (the first few are named, the rest
     /// counted).
     static std::unique_ptr<ScriptedInput> Load(const std::filesystem::path& path);
+    /// Load for a recording's text; messages name `displayName`.
+    static std::unique_ptr<ScriptedInput> Read(std::string_view text,
+                                               const std::string& displayName);
 };
 
 /// Writes frames to a recording as they happen; each line is flushed, so a run that dies

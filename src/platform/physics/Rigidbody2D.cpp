@@ -59,11 +59,6 @@ void Rigidbody2D::OnDestroy() { DestroyBody(); }
 
 void Rigidbody2D::CreateBody() {
     assert(_body == nullptr);
-    if (_bodyType != BodyType::Dynamic && _bodyType != BodyType::Kinematic &&
-        _bodyType != BodyType::Static) {
-        Log::Warning("PHYSICS: unknown body type on " + sceneObject().Path() + "; using Dynamic");
-        _bodyType = BodyType::Dynamic;
-    }
     Pose2D pose = WorldPose(transform());
     if (!IsFinite(pose.position) || !std::isfinite(pose.angle)) {
         Log::Error("PHYSICS: " + sceneObject().Path() +

@@ -26,6 +26,8 @@ SKY_DEFINE_TYPE(Camera) {
     fields.Field("depth", &Camera::depth);
     fields.Field("isMain", &Camera::isMain);
     fields.Field("cullingMask", &Camera::cullingMask);
+    fields.Field("overScreenOverlays", &Camera::overScreenOverlays);
+    fields.Field("passesUnderObjects", &Camera::passesUnderObjects);
 }
 
 float Camera::aspect() const {

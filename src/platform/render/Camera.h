@@ -33,6 +33,12 @@ class Camera : public Component {
     bool isMain = false;
     /// Bit per object layer that this camera draws; all layers by default.
     int cullingMask = -1;
+    /// Draws after the screen overlays (the UI), as a screen transition that hides everything
+    /// must; such cameras keep their depth order among themselves.
+    bool overScreenOverlays = false;
+    /// Runs the camera's full-screen passes before its objects, so that they show over the
+    /// pass (a logo on a shutter).
+    bool passesUnderObjects = false;
 
     /// Screen width over height.
     float aspect() const;

@@ -65,13 +65,17 @@ void RenderModule::DrawCamera(Camera& camera, Painter& painter, double time) {
         painter.Flush();
         _device->Clear(camera.backgroundColor);
     }
+    if (camera.passesUnderObjects) RunPasses(camera, time);
     painter.SetView(camera.WorldToScreenMatrix());
     _queue.Build(camera, _drawList);
     for (const Renderer* renderer : _drawList) renderer->Paint(painter);
     painter.Flush();
     _stats.renderers += static_cast<int>(_drawList.size());
     ++_stats.cameras;
+    if (!camera.passesUnderObjects) RunPasses(camera, time);
+}
 
+void RenderModule::RunPasses(Camera& camera, double time) {
     for (CameraPass* pass : camera.sceneObject().GetComponents<CameraPass>()) {
         if (!pass->IsActiveAndEnabled() || pass->shader.empty()) continue;
         if (!pass->BeforePass()) continue;
@@ -93,7 +97,10 @@ void RenderModule::Render(Engine& engine) {
     Painter painter(*_device, *_atlas, *_textures);
     const std::vector<Camera*> cameras = Camera::AllCameras();
     if (cameras.empty()) _device->Clear(Color{0.0f, 0.0f, 0.0f, 1.0f});
-    for (Camera* camera : cameras) DrawCamera(*camera, painter, engine.time().time);
+    const double time = engine.time().time;
+    for (Camera* camera : cameras) {
+        if (!camera->overScreenOverlays) DrawCamera(*camera, painter, time);
+    }
 
     painter.SetView(Affine2{});
     for (ScreenOverlay* overlay : ScreenOverlay::InDrawOrder()) {
@@ -101,6 +108,9 @@ void RenderModule::Render(Engine& engine) {
         overlay->DrawOverlay(painter);
     }
     painter.Flush();
+    for (Camera* camera : cameras) {
+        if (camera->overScreenOverlays) DrawCamera(*camera, painter, time);
+    }
     _stats.drawCalls = painter.drawCalls();
     _device->EndFrame();
 }

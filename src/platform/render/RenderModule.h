@@ -18,7 +18,8 @@ class Renderer;
 class TextureCache;
 
 /// Draws each frame (step 8): every enabled camera in depth order with its renderers in
-/// draw order and its full-screen passes, then the screen overlays, then shows the picture.
+/// draw order and its full-screen passes, then the screen overlays, then the cameras that draw
+/// over them, then shows the picture.
 /// Without a device (headless) it draws nothing; cameras and Screen still work.
 class RenderModule : public EngineModule {
   public:
@@ -52,6 +53,7 @@ class RenderModule : public EngineModule {
   private:
     ShaderId ShaderFor(const std::string& name);
     void DrawCamera(class Camera& camera, Painter& painter, double time);
+    void RunPasses(class Camera& camera, double time);
 
     std::unique_ptr<RenderDevice> _device;
     std::filesystem::path _contentRoot;

@@ -1,10 +1,9 @@
 #include "platform/render/TextureCache.h"
 
-#include <stb_image.h>
-
 #include "platform/core/Log.h"
 #include "platform/core/StartupTimes.h"
 #include "platform/render/ContentName.h"
+#include "platform/render/PngFile.h"
 
 namespace sky {
 
@@ -29,16 +28,15 @@ const TextureCache::Texture* TextureCache::Get(std::string_view name) {
     }
     const StartupTimes::Scope timing("textures");
     const std::filesystem::path file = _dir / (key + ".png");
-    int width = 0, height = 0, channels = 0;
-    stbi_uc* pixels = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
-    if (pixels == nullptr) {
-        Log::Warning("RENDER: cannot load texture " + file.string() + ": " + stbi_failure_reason());
+    PngPicture picture;
+    std::string error;
+    if (!ReadPng(file, picture, error)) {
+        Log::Warning("RENDER: cannot load texture " + file.string() + ": " + error);
         return nullptr;
     }
-    texture.id = _device.CreateTexture(width, height, pixels, true);
-    texture.width = width;
-    texture.height = height;
-    stbi_image_free(pixels);
+    texture.id = _device.CreateTexture(picture.width, picture.height, picture.rgba.data(), true);
+    texture.width = picture.width;
+    texture.height = picture.height;
     if (texture.id == 0) {
         Log::Warning("RENDER: the GPU refused texture " + file.string());
         return nullptr;

@@ -109,7 +109,7 @@ TEST_F(AudioClipsTest, BadNamesAndBrokenFilesFailOnceWithAReason) {
 TEST_F(AudioClipsTest, RecipeWarningsNameTheSound) {
     Write("typo.sound.json", R"({"layers": [{"frequncy": 300}]})");
     EXPECT_NE(AudioClips::Load("typo"), nullptr);
-    EXPECT_TRUE(world.log().Contains("AUDIO: sound typo: layers[0]: unknown key \"frequncy\""));
+    EXPECT_TRUE(world.log().Contains("AUDIO: sound typo: layers[0]: unknown field \"frequncy\""));
 }
 
 /// Reads a field the way scene files do.

@@ -84,7 +84,7 @@ TEST_P(BadFieldValueTest, WarnsWithFileAndObjectPathAndLoadsTheRest) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadFieldValueTest,
     ::testing::Values(
-        BadValueCase{R"({ "label": "kept", "nope": 1 })", "KindsProbe has no field nope"},
+        BadValueCase{R"({ "label": "kept", "nope": 1 })", "unknown field \"nope\""},
         BadValueCase{R"({ "label": "kept", "count": "three" })", "field count expects int"},
         BadValueCase{R"({ "label": "kept", "count": 1.5 })", "field count expects int"},
         BadValueCase{R"({ "label": "kept", "count": 3000000000 })", "field count expects int"},
@@ -101,6 +101,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadValueCase{R"({ "label": "kept", "names": ["a", 2] })",
                      "field names expects list<string>"},
         BadValueCase{R"({ "label": "kept", "mode": "Slow" })", "field mode has no value \"Slow\""},
+        BadValueCase{R"({ "label": "kept", "mode": 7 })", "field mode has no value 7"},
+        BadValueCase{R"({ "label": "kept", "mode": -1 })", "field mode has no value -1"},
+        BadValueCase{R"({ "label": "kept", "mode": 1.0 })", "field mode has no value 1.0"},
+        BadValueCase{R"({ "label": "kept", "share": 1.5 })",
+                     "field share is outside 0..1; using 1"},
+        BadValueCase{R"({ "label": "kept", "steps": -4 })", "field steps is outside 1..8; using 1"},
         BadValueCase{R"({ "label": "kept", "target": "Root/Nobody" })",
                      "no object at path \"Root/Nobody\""},
         BadValueCase{R"({ "label": "kept", "target": 12 })", "a reference is an object path"},

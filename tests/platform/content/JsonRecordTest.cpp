@@ -63,7 +63,7 @@ TEST(JsonRecordTest, MissingKeysKeepDefaultsAndBadValuesWarn) {
     EXPECT_FLOAT_EQ(read.cameraSpeed, 1.0f);
     EXPECT_EQ(read.numberOfSegments, 5);
     EXPECT_EQ(log.Count(Log::Level::Warning, "CONTENT: JSON record: field seed expects int"), 1);
-    EXPECT_EQ(log.Count(Log::Level::Warning, "unknown key \"extra\""), 1);
+    EXPECT_EQ(log.Count(Log::Level::Warning, "CONTENT: JSON record: unknown field \"extra\""), 1);
 }
 
 TEST(JsonRecordTest, TextThatIsNoObjectLeavesTheRecordUntouched) {

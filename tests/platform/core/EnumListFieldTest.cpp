@@ -41,6 +41,7 @@ TEST(EnumListFieldTest, ReadsNamesAndNumbersAndRefusesAListWithAnUnknownValue) {
         {nlohmann::json::array({2, "Red"}), {Colour::Blue, Colour::Red}, 0},
         {nlohmann::json::array(), {}, 0},
         {nlohmann::json::array({"Green", "Pink"}), {Colour::Red}, 1},
+        {nlohmann::json::array({"Green", 3}), {Colour::Red}, 1},
         {"Green", {Colour::Red}, 1},
     };
     const FieldInfo* field = Palette::StaticType().FindField("colours");

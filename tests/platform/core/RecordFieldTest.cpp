@@ -76,7 +76,7 @@ TEST(RecordFieldTest, NestedRecordsReadWithDefaultsAndWarnings) {
     EXPECT_EQ(holder.groups[1].entries[0].count, 1);  // the wrong kind keeps the default
     EXPECT_EQ(holder.groups[1].entries[0].label, "y");
     EXPECT_EQ(context.warnings,
-              (std::vector<std::string>{"unknown field colour",
+              (std::vector<std::string>{"unknown field \"colour\"",
                                         "field count expects int, not \"many\""}));
 
     context.warnings.clear();

@@ -60,9 +60,7 @@ class OffscreenRenderTest : public ::testing::Test {
     void SetUp() override {
         std::string why;
         if (!graphics.Open(kWidth, kHeight, why)) GTEST_SKIP() << "no GL ES 2 context: " << why;
-        const auto content = world.dataDir() / "content";
-        std::filesystem::create_directories(content / "shaders");
-        std::filesystem::create_directories(content / "textures");
+        const auto content = sky::test::MakeRenderContent(world.dataDir(), {});
         std::ofstream(content / "shaders" / "swap.frag") << kSwapShader;
         // 2 x 2: red, green on top; white, black below.
         const std::vector<uint8_t> quad = {255, 0,   0,   255, 0, 255, 0, 255,

@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "platform/audio/synth/Synthesizer.h"
+#include "platform/core/Fields.h"
+#include "platform/core/Json.h"
 
 namespace sky::synth {
 
@@ -21,31 +23,61 @@ std::string Index(const std::string& where, size_t i) {
     return where + "[" + std::to_string(i) + "]";
 }
 
-std::string Range(float min, float max) {
-    std::ostringstream s;
-    s << min << ".." << max;
-    return s.str();
-}
+/// Where a recipe's warnings go: the diagnostics, under the place in the recipe.
+class RecipeContext final : public ReadContext {
+  public:
+    RecipeContext(std::string where, Diagnostics& d) : _where(std::move(where)), _d(d) {}
+    const std::string& where() const { return _where; }
+    void Warn(std::string_view message) override { _d.Warn(_where, std::string(message)); }
+    Object* ResolveReference(const json&, bool) override {
+        Warn("a recipe holds no references");
+        return nullptr;
+    }
 
-/// Reads the keys of one JSON object with defaults and ranges, and warns (once done) about
-/// keys nobody asked for: almost always a typing mistake in the recipe.
+  private:
+    std::string _where;
+    Diagnostics& _d;
+};
+
+const EnumNames<Layer::Wave> kWaves = {{"sine", Layer::Wave::Sine},
+                                       {"triangle", Layer::Wave::Triangle},
+                                       {"square", Layer::Wave::Square},
+                                       {"saw", Layer::Wave::Saw},
+                                       {"noise", Layer::Wave::Noise}};
+const EnumNames<Biquad::Kind> kFilterKinds = {{"lowpass", Biquad::Kind::LowPass},
+                                              {"highpass", Biquad::Kind::HighPass},
+                                              {"bandpass", Biquad::Kind::BandPass}};
+/// The filter kinds are effect types too.
+const EnumNames<Effect::Type> kEffectTypes = {{"distortion", Effect::Type::Distortion},
+                                              {"bitcrush", Effect::Type::Bitcrush},
+                                              {"echo", Effect::Type::Echo},
+                                              {"reverb", Effect::Type::Reverb},
+                                              {"lowpass", Effect::Type::Filter},
+                                              {"highpass", Effect::Type::Filter},
+                                              {"bandpass", Effect::Type::Filter}};
+enum class SweepCurve { Exponential, Linear };
+const EnumNames<SweepCurve> kSweepCurves = {{"exponential", SweepCurve::Exponential},
+                                            {"linear", SweepCurve::Linear}};
+
+/// Reads the keys of one JSON object with defaults and ranges through the field readers, and
+/// warns (once done) about keys nobody asked for: almost always a typing mistake.
 class ObjectFields {
   public:
     ObjectFields(const json& j, std::string where, Diagnostics& d)
-        : _j(j), _where(std::move(where)), _d(d) {
+        : _j(j), _context(std::move(where), d) {
         _used.insert("comment");
     }
     ~ObjectFields() {
         if (!_j.is_object()) return;
         for (const auto& [key, value] : _j.items()) {
-            if (!_used.contains(key)) _d.Warn(_where, "unknown key \"" + key + "\" ignored");
+            if (!_used.contains(key)) _context.Warn(FieldMessages::UnknownField(key));
         }
     }
     ObjectFields(const ObjectFields&) = delete;
     ObjectFields& operator=(const ObjectFields&) = delete;
 
-    const std::string& where() const { return _where; }
-    void Warn(const char* key, const std::string& what) { _d.Warn(Join(_where, key), what); }
+    const std::string& where() const { return _context.where(); }
+    ReadContext& context() { return _context; }
 
     const json* Get(const char* key) {
         _used.insert(key);
@@ -55,41 +87,24 @@ class ObjectFields {
     }
     bool Has(const char* key) const { return _j.is_object() && _j.contains(key); }
 
+    /// The value of `key` as a V, or `fallback` when it is missing or refused.
+    template <class V>
+    V Value(const char* key, V fallback, const FieldRange* range = nullptr) {
+        if (const json* v = Get(key)) ReadFieldValue(key, *v, fallback, _context, range);
+        return fallback;
+    }
     float Number(const char* key, float fallback, float min, float max) {
-        const json* v = Get(key);
-        if (v == nullptr) return fallback;
-        if (!v->is_number()) {
-            _d.Warn(Join(_where, key), "expects a number; using " + std::to_string(fallback));
-            return fallback;
-        }
-        return Clamp(key, v->get<float>(), min, max);
+        const FieldRange range{min, max};
+        return Value(key, fallback, &range);
     }
-
     int Integer(const char* key, int fallback, int min, int max) {
-        const json* v = Get(key);
-        if (v == nullptr) return fallback;
-        if (!v->is_number_integer()) {
-            _d.Warn(Join(_where, key), "expects a whole number; using " + std::to_string(fallback));
-            return fallback;
-        }
-        const int64_t raw = v->get<int64_t>();
-        const int64_t clamped = std::clamp<int64_t>(raw, min, max);
-        if (clamped != raw) {
-            _d.Warn(Join(_where, key), "is outside " + std::to_string(min) + ".." +
-                                           std::to_string(max) + "; using " +
-                                           std::to_string(clamped));
-        }
-        return static_cast<int>(clamped);
+        const FieldRange range{static_cast<double>(min), static_cast<double>(max)};
+        return Value(key, fallback, &range);
     }
-
-    bool Flag(const char* key, bool fallback) {
-        const json* v = Get(key);
-        if (v == nullptr) return fallback;
-        if (!v->is_boolean()) {
-            _d.Warn(Join(_where, key), "expects true or false");
-            return fallback;
-        }
-        return v->get<bool>();
+    template <class E>
+    E Choice(const char* key, E fallback, const EnumNames<E>& names) {
+        if (const json* v = Get(key)) ReadEnumValue(key, *v, names, fallback, _context);
+        return fallback;
     }
 
     /// Hertz as a number or a note name.
@@ -98,38 +113,14 @@ class ObjectFields {
         if (v == nullptr) return fallback;
         float hz = fallback;
         if (v->is_string() && RecipeReader::NoteFrequency(v->get<std::string>(), hz)) return hz;
-        if (v->is_number()) return Clamp(key, v->get<float>(), 1.0f, 22000.0f);
-        _d.Warn(Join(_where, key), "expects hertz or a note name such as \"A4\"");
+        if (v->is_number()) return Number(key, fallback, 1.0f, 22000.0f);
+        _context.Warn(FieldMessages::WrongKind(key, "hertz or a note name such as \"A4\"", *v));
         return fallback;
     }
 
-    std::string Text(const char* key, std::string fallback) {
-        const json* v = Get(key);
-        if (v == nullptr) return fallback;
-        if (!v->is_string()) {
-            _d.Warn(Join(_where, key), "expects text");
-            return fallback;
-        }
-        return v->get<std::string>();
-    }
-
   private:
-    float Clamp(const char* key, float value, float min, float max) {
-        if (!std::isfinite(value)) {
-            _d.Warn(Join(_where, key), "is not a finite number; using " + std::to_string(min));
-            return min;
-        }
-        const float clamped = std::clamp(value, min, max);
-        if (clamped != value) {
-            _d.Warn(Join(_where, key),
-                    "is outside " + Range(min, max) + "; using " + std::to_string(clamped));
-        }
-        return clamped;
-    }
-
     const json& _j;
-    std::string _where;
-    Diagnostics& _d;
+    RecipeContext _context;
     std::set<std::string, std::less<>> _used;
 };
 
@@ -140,23 +131,8 @@ void ReadGlideTail(ObjectFields& f, const char* endKey, Glide& glide) {
         glide.time = -1.0f;  // the whole sound unless "sweep" says
     }
     glide.time = f.Number("sweep", glide.time, -1.0f, kMaxSoundSeconds);
-    const std::string curve = f.Text("sweepCurve", "exponential");
-    if (curve != "exponential" && curve != "linear") {
-        f.Warn("sweepCurve", "is \"exponential\" or \"linear\"; using exponential");
-    }
-    glide.exponential = curve != "linear";
-}
-
-bool ReadFilterKind(const std::string& name, Biquad::Kind& kind) {
-    if (name == "lowpass")
-        kind = Biquad::Kind::LowPass;
-    else if (name == "highpass")
-        kind = Biquad::Kind::HighPass;
-    else if (name == "bandpass")
-        kind = Biquad::Kind::BandPass;
-    else
-        return false;
-    return true;
+    glide.exponential =
+        f.Choice("sweepCurve", SweepCurve::Exponential, kSweepCurves) == SweepCurve::Exponential;
 }
 
 void ReadFilterFields(ObjectFields& f, LayerFilter& out) {
@@ -219,7 +195,7 @@ bool RecipeReader::ReadSoundAt(const json& recipe, const std::string& where, Syn
     ObjectFields f(recipe, where, _diag);
     f.Get("variants");  // applied before reading
     out.duration = f.Number("duration", 1.0f, 0.01f, kMaxSoundSeconds);
-    out.loop = f.Flag("loop", false);
+    out.loop = f.Value("loop", false);
     out.crossfade = f.Number("crossfade", 0.05f, 0.0f, 2.0f);
     out.seed = static_cast<uint32_t>(f.Integer("seed", 1, 0, 1 << 30));
     out.pitch = f.Number("pitch", 1.0f, 0.01f, 100.0f);
@@ -244,20 +220,7 @@ void RecipeReader::ReadLayer(const json& j, const std::string& where, Layer& out
         return;
     }
     ObjectFields f(j, where, _diag);
-    const std::string wave = f.Text("wave", "sine");
-    if (wave == "sine")
-        out.wave = Layer::Wave::Sine;
-    else if (wave == "triangle")
-        out.wave = Layer::Wave::Triangle;
-    else if (wave == "square")
-        out.wave = Layer::Wave::Square;
-    else if (wave == "saw")
-        out.wave = Layer::Wave::Saw;
-    else if (wave == "noise")
-        out.wave = Layer::Wave::Noise;
-    else
-        _diag.Warn(Join(where, "wave"), "unknown wave \"" + wave + "\"; using sine");
-
+    out.wave = f.Choice("wave", Layer::Wave::Sine, kWaves);
     out.frequency.from = f.Hertz("frequency", 440.0f);
     out.frequency.time = 0.0f;
     ReadGlideTail(f, "frequencyEnd", out.frequency);
@@ -301,10 +264,7 @@ void RecipeReader::ReadLayer(const json& j, const std::string& where, Layer& out
     }
     if (const json* v = f.Get("filter")) {
         ObjectFields g(*v, Join(where, "filter"), _diag);
-        const std::string type = g.Text("type", "lowpass");
-        if (!ReadFilterKind(type, out.filter.kind)) {
-            _diag.Warn(Join(g.where(), "type"), "unknown filter \"" + type + "\"; using lowpass");
-        }
+        out.filter.kind = g.Choice("type", Biquad::Kind::LowPass, kFilterKinds);
         ReadFilterFields(g, out.filter);
     }
 }
@@ -319,32 +279,36 @@ void RecipeReader::ReadEffects(const json* list, const std::string& where,
     for (size_t i = 0; i < list->size() && i < 32; ++i) {
         const std::string at = Index(where, i);
         ObjectFields f((*list)[i], at, _diag);
-        const std::string type = f.Text("type", "");
         Effect e;
-        e.mix = f.Number("mix", 1.0f, 0.0f, 1.0f);
-        if (type == "distortion") {
-            e.type = Effect::Type::Distortion;
-            e.drive = f.Number("drive", 2.0f, 0.1f, 50.0f);
-        } else if (type == "bitcrush") {
-            e.type = Effect::Type::Bitcrush;
-            e.bits = f.Integer("bits", 8, 1, 16);
-            e.rate = f.Number("rate", 11025.0f, 100.0f, 48000.0f);
-        } else if (type == "echo") {
-            e.type = Effect::Type::Echo;
-            e.mix = f.Number("mix", 0.3f, 0.0f, 1.0f);
-            e.delay = f.Number("delay", 0.25f, 0.01f, 5.0f);
-            e.feedback = f.Number("feedback", 0.35f, 0.0f, 0.95f);
-        } else if (type == "reverb") {
-            e.type = Effect::Type::Reverb;
-            e.mix = f.Number("mix", 0.25f, 0.0f, 1.0f);
-            e.size = f.Number("size", 0.5f, 0.0f, 1.0f);
-            e.damping = f.Number("damping", 0.4f, 0.0f, 1.0f);
-        } else if (ReadFilterKind(type, e.filter.kind)) {
-            e.type = Effect::Type::Filter;
-            ReadFilterFields(f, e.filter);
-        } else {
-            _diag.Warn(at, "unknown effect type \"" + type + "\"; skipped");
+        const json* type = f.Get("type");
+        if (type == nullptr || !ReadEnumValue("type", *type, kEffectTypes, e.type, f.context())) {
+            if (type == nullptr) _diag.Warn(at, "an effect needs a \"type\"; skipped");
             continue;
+        }
+        const float defaultMix = e.type == Effect::Type::Echo     ? 0.3f
+                                 : e.type == Effect::Type::Reverb ? 0.25f
+                                                                  : 1.0f;
+        e.mix = f.Number("mix", defaultMix, 0.0f, 1.0f);
+        switch (e.type) {
+            case Effect::Type::Distortion:
+                e.drive = f.Number("drive", 2.0f, 0.1f, 50.0f);
+                break;
+            case Effect::Type::Bitcrush:
+                e.bits = f.Integer("bits", 8, 1, 16);
+                e.rate = f.Number("rate", 11025.0f, 100.0f, 48000.0f);
+                break;
+            case Effect::Type::Echo:
+                e.delay = f.Number("delay", 0.25f, 0.01f, 5.0f);
+                e.feedback = f.Number("feedback", 0.35f, 0.0f, 0.95f);
+                break;
+            case Effect::Type::Reverb:
+                e.size = f.Number("size", 0.5f, 0.0f, 1.0f);
+                e.damping = f.Number("damping", 0.4f, 0.0f, 1.0f);
+                break;
+            case Effect::Type::Filter:
+                detail::EnumFromJson(*type, kFilterKinds, e.filter.kind);
+                ReadFilterFields(f, e.filter);
+                break;
         }
         out.push_back(e);
     }
@@ -356,7 +320,7 @@ bool RecipeReader::ReadSequence(const json& recipe, SequenceRecipe& out) {
     out.tempo = f.Number("tempo", 120.0f, 20.0f, 300.0f);
     out.stepsPerBeat = f.Integer("stepsPerBeat", 4, 1, 16);
     out.swing = f.Number("swing", 0.0f, 0.0f, 0.5f);
-    out.loop = f.Flag("loop", true);
+    out.loop = f.Value("loop", true);
     out.seed = static_cast<uint32_t>(f.Integer("seed", 1, 0, 1 << 30));
     out.peak = f.Number("peak", 0.9f, 0.01f, 1.0f);
     f.Get("variants");
@@ -403,7 +367,7 @@ bool RecipeReader::ReadSequence(const json& recipe, SequenceRecipe& out) {
         for (const json& name : entry.is_array() ? entry : json::array({entry})) {
             const int index = patternIndex(name);
             if (index < 0) {
-                _diag.Warn(Index("arrangement", i), "no pattern named " + name.dump());
+                _diag.Warn(Index("arrangement", i), "no pattern named " + JsonPreview(name));
             } else {
                 together.push_back(index);
             }

@@ -46,12 +46,13 @@ TEST(RecipeReaderTest, TyposAndOutOfRangeValuesWarnWithTheirPlace) {
     })"),
                                  recipe));
     EXPECT_EQ(recipe.duration, 180.0f);
-    EXPECT_TRUE(HasWarning(d, "duration: is outside")) << d.warnings.front();
-    EXPECT_TRUE(HasWarning(d, "layers[0]: unknown key \"frequncy\""));
-    EXPECT_TRUE(HasWarning(d, "layers[0].volume: expects a number"));
-    EXPECT_TRUE(HasWarning(d, "layers[1].wave: unknown wave \"kazoo\""));
-    EXPECT_TRUE(HasWarning(d, "layers[1].filter.type: unknown filter \"notch\""));
-    EXPECT_TRUE(HasWarning(d, "effects[0]: unknown effect type \"flanger\""));
+    EXPECT_TRUE(HasWarning(d, "field duration is outside 0.01..180; using 180"))
+        << d.warnings.front();
+    EXPECT_TRUE(HasWarning(d, "layers[0]: unknown field \"frequncy\""));
+    EXPECT_TRUE(HasWarning(d, "layers[0]: field volume expects float, not \"loud\""));
+    EXPECT_TRUE(HasWarning(d, "layers[1]: field wave has no value \"kazoo\" (one of sine,"));
+    EXPECT_TRUE(HasWarning(d, "layers[1].filter: field type has no value \"notch\""));
+    EXPECT_TRUE(HasWarning(d, "effects[0]: field type has no value \"flanger\""));
     EXPECT_EQ(recipe.layers[0].volume, 1.0f);
     EXPECT_TRUE(recipe.effects.empty());
 }
