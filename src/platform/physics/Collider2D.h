@@ -93,6 +93,7 @@ class Collider2D : public Component {
     uint32_t _serial = 0;  // registration order; orders casts and contacts
     int _slot = -1;        // index in the world's collider list
     bool _registered = false;
+    bool _pairsChanged = false;  // listed for TriggerTracker's next look
 };
 
 }  // namespace sky

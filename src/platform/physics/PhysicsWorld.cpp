@@ -89,6 +89,12 @@ void PhysicsWorld::RemoveCollider(Collider2D& collider) { _colliders.Remove(coll
 
 void PhysicsWorld::QueueAttach(Collider2D& collider) { _pendingAttach.emplace_back(&collider); }
 
+void PhysicsWorld::MarkChanged(Collider2D& collider) { _triggers->MarkChanged(collider); }
+
+void PhysicsWorld::MarkChanged(Rigidbody2D& body) {
+    for (Collider2D* collider : body._colliders) _triggers->MarkChanged(*collider);
+}
+
 void PhysicsWorld::EndContacts(Collider2D& collider) { _triggers->EndContactsOf(collider); }
 
 void PhysicsWorld::DeliverEndedContacts() { _triggers->DeliverEndedContacts(); }
@@ -111,10 +117,12 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
     set(a, b);
     set(b, a);
     // Existing contacts between those layers are checked again at the next step.
-    _colliders.ForEach([a, b](Collider2D& collider) {
+    _colliders.ForEach([this, a, b](Collider2D& collider) {
         const int layer = collider._built.layer;
-        if (collider._fixture != nullptr && (layer == a || layer == b))
+        if (collider._fixture != nullptr && (layer == a || layer == b)) {
             collider._fixture->Refilter();
+            _triggers->MarkChanged(collider);
+        }
     });
 }
 
@@ -151,6 +159,7 @@ void PhysicsWorld::SyncBody(Rigidbody2D& body) {
     body._syncedAngle = pose.angle;
     b->SetTransform(ToB2(pose.position), pose.angle);
     WakeAfterTeleport(*b);
+    MarkChanged(body);
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -172,7 +181,7 @@ void PhysicsWorld::SyncTransforms() {
 
 void PhysicsWorld::WriteBackPoses() {
     // The one place where the simulation writes transforms.
-    _bodies.ForEach([](Rigidbody2D& body) {
+    _bodies.ForEach([this](Rigidbody2D& body) {
         const b2Body* b = body._body;
         if (b->GetType() == b2_staticBody || !b->IsAwake() || !b->IsEnabled()) return;
         const b2Vec2 position = b->GetPosition();
@@ -188,6 +197,7 @@ void PhysicsWorld::WriteBackPoses() {
         body._stamp = ChainStamp(body.sceneObject());
         for (Collider2D* collider : body._colliders) {
             collider->_stamp = ChainStamp(collider->sceneObject());
+            _triggers->MarkChanged(*collider);
         }
     });
 }
@@ -227,7 +237,7 @@ void PhysicsWorld::PhysicsStep(Engine& engine, float stepSeconds) {
     _stepping = false;
     WriteBackPoses();
     RecordStepPoses(engine.time().time);
-    _triggers->Update(*this, _colliders);
+    _triggers->Update(*this);
 }
 
 }  // namespace sky

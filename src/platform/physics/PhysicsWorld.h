@@ -66,6 +66,10 @@ class PhysicsWorld final : public EngineModule {
     void RemoveCollider(Collider2D& collider);
     /// Colliders left without a fixture when their body went away; attached at the next sync.
     void QueueAttach(Collider2D& collider);
+    /// The fixture of `collider` was made, moved, or changed body type or simulation: its
+    /// trigger pairs are found again after the next step.
+    void MarkChanged(Collider2D& collider);
+    void MarkChanged(Rigidbody2D& body);
     /// Ends the trigger contacts of `collider`; their exits wait for DeliverEndedContacts.
     void EndContacts(Collider2D& collider);
     /// Runs the exit hooks of contacts ended since the last call.
