@@ -8,7 +8,6 @@
 #include "game/HumanPlayer.h"
 #include "game/RunDirector.h"
 #include "platform/app/Application.h"
-#include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/content/ContentModule.h"
 #include "platform/content/SceneManager.h"
@@ -94,7 +93,6 @@ int RunGame(const GameOptions& runOptions) {
             return source->FrameDelta(frame);
         };
     }
-    sky::AudioClips::SetRoot(appOptions.contentRoot / "sounds");
     session->app = std::make_unique<sky::Application>(appOptions);
     sky::Application& app = *session->app;
     GameSession& run = *session;

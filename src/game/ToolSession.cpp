@@ -1,6 +1,5 @@
 #include "game/ToolSession.h"
 
-#include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/content/ContentModule.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -12,7 +11,6 @@ ToolSession::ToolSession(const std::filesystem::path& contentRoot,
     sky::ContentSettings settings;
     settings.contentRoot = contentRoot;
     settings.dataDirectory = dataDir;
-    sky::AudioClips::SetRoot(contentRoot / "sounds");
     _engine.AddModule(std::make_unique<sky::ContentModule>(settings));
     _engine.AddModule(std::make_unique<sky::PhysicsWorld>());
     _engine.AddModule(std::make_unique<sky::AudioModule>(true));
