@@ -99,8 +99,8 @@ int RunGame(const GameOptions& runOptions) {
 
     // Content first, so that every later module can read preferences while it starts.
     app.AddModule([](sky::AppContext& context) {
-        return std::make_unique<sky::ContentModule>(
-            sky::ContentSettings{context.options.contentRoot, context.options.dataDirectory});
+        return std::make_unique<sky::ContentModule>(sky::ContentSettings{
+            context.options.contentRoot, context.options.dataDirectory, context.options.appName});
     });
     app.AddModule([&run](sky::AppContext& context) -> std::unique_ptr<sky::EngineModule> {
         auto input = MakeInput(run.options, context, run.script, run.replay);

@@ -140,10 +140,11 @@ bool Application::Step() {
 void Application::Start(const std::function<void(Engine&)>& setup) {
     StartupTimes::Begin();
     const bool drawing = _options.mode != AppOptions::Mode::Headless;
+    ConfigureFatalErrors(_options.title, _options.mode == AppOptions::Mode::Window);
+    _engine = std::make_unique<Engine>();  // first: the window sets the engine's screen
     std::unique_ptr<RenderDevice> device;
     if (drawing) {
         const StartupTimes::Scope timing("window and GL context");
-        ShowFatalErrorsInMessageBox(_options.mode == AppOptions::Mode::Window);
         Window::Failure failure;
         _window = Window::Open(_options, failure);
         if (!_window) FatalError(failure.playerMessage, failure.detail);
@@ -151,7 +152,6 @@ void Application::Start(const std::function<void(Engine&)>& setup) {
     } else {
         Screen::SetSize(_options.width, _options.height);
     }
-    _engine = std::make_unique<Engine>();
     AppContext context{_options, *_engine, *this};
     {
         const StartupTimes::Scope timing("engine modules");

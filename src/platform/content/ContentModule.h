@@ -17,8 +17,11 @@ namespace sky {
 struct ContentSettings {
     /// The folder with Resources/, scenes/ and data/ (a --content option overrides it).
     std::filesystem::path contentRoot = SKYSTACK_CONTENT_DIR;
-    /// The user data folder; empty means DefaultDataDirectory() (a --data-dir option sets it).
+    /// The user data folder; empty means DefaultDataDirectory(appName) (a --data-dir option
+    /// sets it).
     std::filesystem::path dataDirectory;
+    /// The product's name for folders, which names the default user data folder.
+    std::string appName;
 };
 
 /// An engine's content: its templates, data assets, sounds, scene loading and preferences. Polls
