@@ -7,6 +7,11 @@
 namespace sky {
 
 std::unique_ptr<OffscreenGlContext> OffscreenGlContext::Open(std::string& why) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Their leaks would fail the sanitizer build's run at exit.
+    why = "GL drivers leak under AddressSanitizer";
+    return nullptr;
+#endif
     // The hint is put back afterwards so that a later game window picks its driver as usual.
     const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     const std::string previous = hint != nullptr ? hint : "";
