@@ -172,11 +172,11 @@ void HumanPlayer::Decide(const Sight& seen, int dropsNow) {
         if (!longest || climb.clearDrops > longest->clearDrops) longest = climb;
     }
     if (best) {
-        Reach(best->x, best->clearDrops > 1 && Uniform() < _person.holdShare);
+        Reach(best->x, best->clearDrops > 1);
     } else if (ClearOver(feet, lag, kStayClearSeconds)) {
         _hand->Release();
     } else if (longest && longest->clearDrops > 0) {
-        Reach(longest->x, longest->clearDrops > 1 && Uniform() < _person.holdShare);
+        Reach(longest->x, longest->clearDrops > 1);
     } else {
         _hand->Release();
     }
@@ -202,24 +202,23 @@ bool HumanPlayer::ClearOver(sky::Vector2 feet, float start, float seconds) const
     return _hazards.ClearOver(body, start, seconds, _person.margin, kJudgedMarginPerSecond);
 }
 
-void HumanPlayer::Reach(float worldX, bool hold) {
+void HumanPlayer::Reach(float worldX, bool mayHold) {
     const sky::Camera* camera = sky::Camera::main();
     if (camera == nullptr) return;
-    const auto toScreen = [camera](float x) {
+    // Where the finger comes down: a few pixels off, most often close to the aim.
+    const auto aimAt = [this, camera](float x) {
+        _aimX = x + kAimErrorPixels * (Uniform() + Uniform() - 1.0f) / camera->pixelsPerUnit();
         const sky::Vector3 p =
-            camera->WorldToScreenPoint({x, camera->transform().position().y, 0.0f});
+            camera->WorldToScreenPoint({_aimX, camera->transform().position().y, 0.0f});
         return sky::Vector2{p.x, p.y};
     };
-    const float error = kAimErrorPixels * (Uniform() + Uniform() - 1.0f) / camera->pixelsPerUnit();
     if (_hand->holding()) {
-        if (std::fabs(worldX - _aimX) <= kSlideThreshold) return;
-        _aimX = worldX + error;
-        _hand->MoveTo(toScreen(_aimX));
+        if (std::fabs(worldX - _aimX) > kSlideThreshold) _hand->MoveTo(aimAt(worldX));
         return;
     }
     if (!_hand->CanPress(_nextGap)) return;
-    _aimX = worldX + error;
-    _hand->Press(toScreen(_aimX), hold);
+    const sky::Vector2 at = aimAt(worldX);
+    _hand->Press(at, mayHold && Uniform() < _person.holdShare);
     _nextGap = HumanHand::kMinPressGap + _person.hesitation * Uniform();
 }
 

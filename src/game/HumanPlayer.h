@@ -83,8 +83,9 @@ class HumanPlayer : public sky::Component {
     void Decide(const Sight& seen, int dropsNow);
     Climb Evaluate(float x, sky::Vector2 from, float lag, float firstDrop, float rest) const;
     bool ClearOver(sky::Vector2 feet, float start, float seconds) const;
-    /// Presses, or slides the held finger, towards `worldX`, with the aim's error.
-    void Reach(float worldX, bool hold);
+    /// Presses, or slides the held finger, towards `worldX`, with the aim's error; a fresh
+    /// press where `mayHold` is held as often as this person holds.
+    void Reach(float worldX, bool mayHold);
     float Uniform();
 
     std::unique_ptr<HumanHand> _hand;

@@ -58,8 +58,8 @@ int MostPressesInASecond(const std::vector<PointerFrame>& frames) {
 
 constexpr int kTwoMinutes = 120 * 60;
 
-// The lines pin the player's behaviour on the bundled levels: when the levels or the player
-// change on purpose, the new lines go here.
+// The lines pin the player's behaviour on two bundled levels, a win and a loss: when the levels
+// or the player change on purpose, the new lines go here.
 TEST(HumanPlayerTest, PlaysLevelsToTheSameResultsWithinItsPressLimit) {
     const struct {
         const char* level;
@@ -67,7 +67,7 @@ TEST(HumanPlayerTest, PlaysLevelsToTheSameResultsWithinItsPressLimit) {
         const char* line;
     } cases[] = {
         {"Meadow_1", 1, "result: won level: Meadow_1 time: 14.22s blocks: 127 frames: 855"},
-        {"Canyon_1", 1, "result: won level: Canyon_1 time: 18.82s blocks: 169 frames: 1131"},
+        {"Canyon_6", 1, "result: died level: Canyon_6 time: 6.20s blocks: 54 frames: 375"},
     };
     for (const auto& c : cases) {
         test::UnattendedRun run;
@@ -78,7 +78,9 @@ TEST(HumanPlayerTest, PlaysLevelsToTheSameResultsWithinItsPressLimit) {
         PointerLog* log = nullptr;
         run.Start(true, [&](sky::SceneObject& object) { log = object.AddComponent<PointerLog>(); });
         run.StepToQuit(kTwoMinutes);
-        EXPECT_EQ(run.outcome.Line(), c.line);
+        EXPECT_EQ(run.outcome.Line(), c.line)
+            << "the human-limited player plays " << c.level << " differently: if the level or the "
+            << "player changed on purpose, the new line goes in this table";
         ASSERT_NE(log, nullptr);
         EXPECT_LE(MostPressesInASecond(log->frames), 6) << c.level;
     }
