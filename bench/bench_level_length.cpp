@@ -16,7 +16,6 @@
 #include "flow/FinishLine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider2D.h"
-#include "platform/render/Screen.h"
 
 namespace {
 
@@ -64,7 +63,6 @@ bool Play(int segments, LevelSample& sample) {
 
 int main() {
     sky::Log::SetQuiet(true);
-    sky::Screen::SetSize(540, 960);
     LevelSample shortLevel;
     LevelSample longLevel;
     if (!Play(20, shortLevel) || !Play(200, longLevel)) return 1;

@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
         sky::Engine engine;
         engine.CreateScene("Bench");
         sky::Window* shown = window.get();
+        shown->UpdateScreen();  // the screen is the engine's, which the window predates
         auto device = std::make_unique<sky::GlDevice>([shown] { shown->Present(); });
         std::string error;
         if (!device->Initialise(error)) {

@@ -21,7 +21,6 @@
 #include "platform/core/Log.h"
 #include "platform/render/GlDevice.h"
 #include "platform/render/RenderModule.h"
-#include "platform/render/Screen.h"
 
 namespace {
 
@@ -74,7 +73,6 @@ bool RunSize(int width, int height, int frames, const std::string& screenshot, S
         std::fprintf(stderr, "bench_render_game: no GL ES 2 context: %s\n", failure.detail.c_str());
         return false;
     }
-    sky::Screen::SetSize(width, height);
     sky::Window* shown = window.get();
     auto owned = std::make_unique<sky::GlDevice>([shown] { shown->Present(); });
     std::string error;
@@ -85,6 +83,7 @@ bool RunSize(int width, int height, int frames, const std::string& screenshot, S
     sky::GlDevice& device = *owned;
     sky::RenderModule* renderer = nullptr;
     bench::PlaySession session("skystack-bench-render-game", 20, [&](sky::Engine& engine) {
+        shown->UpdateScreen();  // the screen is the engine's, which the window predates
         renderer = engine.AddModule(
             std::make_unique<sky::RenderModule>(std::move(owned), SKYSTACK_CONTENT_DIR));
     });

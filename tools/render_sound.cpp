@@ -6,18 +6,23 @@
 
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/WavFile.h"
+#include "platform/content/ContentModule.h"
+#include "platform/core/Engine.h"
 
 int main(int argc, char** argv) {
-    CLI::App app{"Renders a Skystack sound (recipe or WAV) to a 16-bit WAV file."};
+    CLI::App app{"Renders a sound (recipe or WAV) to a 16-bit WAV file."};
     std::string name;
     std::string output;
-    std::string root = sky::AudioClips::root().string();
+    sky::ContentSettings settings;
+    settings.dataDirectory = std::filesystem::temp_directory_path();  // nothing is saved
     app.add_option("name", name, "Sound name below the sounds folder, e.g. drop#2")->required();
     app.add_option("output", output, "WAV file to write")->required();
-    app.add_option("--root", root, "The sounds folder")->check(CLI::ExistingDirectory);
+    app.add_option("--content", settings.contentRoot, "The content folder")
+        ->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, argc, argv);
 
-    sky::AudioClips::SetRoot(root);
+    sky::Engine engine;
+    engine.AddModule(std::make_unique<sky::ContentModule>(settings));
     const auto clip = sky::AudioClips::Load(name);
     if (!clip) return 1;
     sky::PcmData pcm;

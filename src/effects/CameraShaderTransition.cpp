@@ -17,7 +17,7 @@ constexpr int kFallbackFrameRate = 30;
 
 SKY_DEFINE_TYPE(CameraShaderTransition) {
     fields.Inherit<CameraShader>();
-    fields.Field("ratio", &CameraShaderTransition::ratio);
+    fields.Field("ratio", &CameraShaderTransition::ratio).Range(0.0, 1.0);
     fields.Field("speed", &CameraShaderTransition::speed);
     fields.Field("targetCamera", &CameraShaderTransition::targetCamera);
 }

@@ -5,7 +5,8 @@ namespace skystack {
 SKY_DEFINE_TYPE(CameraShaderTransitonShutter) {
     fields.Inherit<CameraShaderTransition>();
     fields.Field("backgroundColor", &CameraShaderTransitonShutter::backgroundColor);
-    fields.Field("fadeToBackgroundColour", &CameraShaderTransitonShutter::fadeToBackgroundColour);
+    fields.Field("fadeToBackgroundColour", &CameraShaderTransitonShutter::fadeToBackgroundColour)
+        .Range(0, 2);
 }
 
 void CameraShaderTransitonShutter::UpdateShaderParams() {

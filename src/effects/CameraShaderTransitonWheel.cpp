@@ -6,7 +6,8 @@ SKY_DEFINE_TYPE(CameraShaderTransitonWheel) {
     fields.Inherit<CameraShaderTransition>();
     fields.Field("numberOfSections", &CameraShaderTransitonWheel::numberOfSections);
     fields.Field("backgroundColor", &CameraShaderTransitonWheel::backgroundColor);
-    fields.Field("fadeToBackgroundColour", &CameraShaderTransitonWheel::fadeToBackgroundColour);
+    fields.Field("fadeToBackgroundColour", &CameraShaderTransitonWheel::fadeToBackgroundColour)
+        .Range(0, 2);
 }
 
 void CameraShaderTransitonWheel::UpdateShaderParams() {

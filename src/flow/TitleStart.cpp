@@ -16,8 +16,9 @@ void TitleStart::OnFrame() {
     if (_started) return;
     const DropPress::Sample input = DropPress::Read();
     const bool pressed = input.keyPressed || (input.pointerPressed && !input.pointerTakenByUI);
-    const bool waited =
-        autoStartSeconds > 0.0f && sky::Time::timeSinceLevelLoad() >= autoStartSeconds;
+    const bool firstVisit = !SceneLoader::GetSceneNameLoadedXStepsBack(1).has_value();
+    const bool waited = firstVisit && autoStartSeconds > 0.0f &&
+                        sky::Time::timeSinceLevelLoad() >= autoStartSeconds;
     if (!pressed && !waited) return;
     _started = true;
     if (SceneLoader* scene = loader.Get()) {

@@ -8,7 +8,8 @@ namespace skystack {
 class SceneLoader;
 
 /// The title's way into the game: a press on the screen (not one a button took), Space, or
-/// `autoStartSeconds` after the title opened starts `loader`, once.
+/// `autoStartSeconds` after the title opened starts `loader`, once. Waiting opens the game
+/// only when the title is the first scene of the run: a player who went back to it stays.
 class TitleStart : public sky::Component {
     SKY_TYPE(TitleStart)
   public:

@@ -76,7 +76,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     GameOptions& options = result.options;
     CLI::App cli{
         "Skystack: build a tower under your feet and climb past the hazards.\n"
-        "With no options the game opens in a window at the world menu."};
+        "With no options the game opens in a window at its title; a tap leads to the world menu."};
     cli.footer(
         "Keys while playing: Space or the mouse button drops a block (hold to keep dropping),\n"
         "Esc or P pauses and resumes (a lost window focus pauses too), R retries, M mutes,\n"

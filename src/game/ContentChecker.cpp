@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 
 #include "game/OpeningCheck.h"
 #include "game/ToolSession.h"
@@ -13,11 +14,14 @@
 #include "levels/SegmentCollection.h"
 #include "levels/WorldData.h"
 #include "levels/WorldDataCollection.h"
+#include "platform/app/OffscreenGlContext.h"
+#include "platform/audio/AudioClips.h"
 #include "platform/content/DataAssets.h"
 #include "platform/content/JsonFile.h"
 #include "platform/content/ResourceLoader.h"
 #include "platform/content/SceneManager.h"
 #include "platform/core/Log.h"
+#include "platform/render/GlDevice.h"
 #include "platform/render/PngFile.h"
 
 namespace skystack {
@@ -53,6 +57,7 @@ std::vector<std::string> ContentChecker::NamesBelow(const fs::path& folder,
 
 std::vector<std::string> ContentChecker::Check(const fs::path& dataDir) {
     _problems.clear();
+    _notes.clear();
     // Every warning and error of the loaders is a problem; information lines are not.
     sky::Log::Sink previous =
         sky::Log::SetSink([this](sky::Log::Level level, std::string_view text) {
@@ -62,6 +67,7 @@ std::vector<std::string> ContentChecker::Check(const fs::path& dataDir) {
         ToolSession session(_root, dataDir);
         CheckTemplates();
         CheckDataAssets();
+        CheckSounds();
         CheckLevels();
         CheckRandomSettings();
         CheckSegments();
@@ -90,6 +96,23 @@ void ContentChecker::CheckDataAssets() {
     for (const std::string& name : NamesBelow(_root / "data", sky::DataAssetStore::Extension())) {
         sky::DataAssets::FindAny(name);
     }
+}
+
+void ContentChecker::CheckSounds() {
+    const fs::path folder = _root / sky::AudioClips::kFolder;
+    for (const std::string& name : NamesBelow(folder, sky::AudioClips::kRecipeExtension)) {
+        if (!sky::AudioClips::Load(name)) continue;  // the library has said why
+        // Each variant changes values of its own: read each one.
+        const fs::path file = folder / (name + sky::AudioClips::kRecipeExtension);
+        const sky::ParsedJson recipe = sky::ReadJsonFile(file, name, false);
+        if (!recipe.value || !recipe.value->is_object()) continue;
+        const auto variants = recipe.value->find("variants");
+        if (variants == recipe.value->end() || !variants->is_array()) continue;
+        for (size_t v = 1; v <= variants->size(); ++v) {
+            sky::AudioClips::Load(name + "#" + std::to_string(v));
+        }
+    }
+    for (const std::string& name : NamesBelow(folder, ".wav")) sky::AudioClips::Load(name);
 }
 
 void ContentChecker::CheckLevels() {
@@ -178,22 +201,54 @@ void ContentChecker::CheckScenes() {
     }
 }
 
+std::optional<std::string> ContentChecker::ReadShader(const fs::path& file) {
+    std::error_code absent;
+    if (!fs::exists(file, absent)) return std::nullopt;
+    const sky::FileText read = sky::ReadFileText(file);
+    const std::string shown = "shader " + Shown(file);
+    if (!read.text) {
+        Problem(shown + " " + read.error);
+    } else if (read.text->find_first_not_of(" \t\r\n") == std::string::npos) {
+        Problem(shown + " is empty");
+    } else if (read.text->find('\0') != std::string::npos) {
+        Problem(shown + " is not GLSL text");
+    } else if (read.text->find("main") == std::string::npos) {
+        Problem(shown + " has no main function");
+    } else {
+        return read.text;
+    }
+    return std::nullopt;
+}
+
 void ContentChecker::CheckShaders() {
-    // Without a GL context here, a shader is checked as far as it can be without compiling.
+    std::set<std::string> names;
     for (const std::string_view extension : {".frag", ".vert"}) {
-        for (const std::string& name : NamesBelow(_root / "shaders", extension)) {
-            const fs::path file = _root / "shaders" / (name + std::string(extension));
-            const sky::FileText read = sky::ReadFileText(file);
-            const std::string shown = "shader " + Shown(file);
-            if (!read.text) {
-                Problem(shown + " " + read.error);
-            } else if (read.text->find_first_not_of(" \t\r\n") == std::string::npos) {
-                Problem(shown + " is empty");
-            } else if (read.text->find('\0') != std::string::npos) {
-                Problem(shown + " is not GLSL text");
-            } else if (read.text->find("main") == std::string::npos) {
-                Problem(shown + " has no main function");
-            }
+        for (std::string& name : NamesBelow(_root / "shaders", extension))
+            names.insert(std::move(name));
+    }
+    if (names.empty()) return;
+    std::string why;
+    const std::unique_ptr<sky::OffscreenGlContext> gl = sky::OffscreenGlContext::Open(why);
+    if (!gl) _notes.push_back("shaders were not compiled (" + why + "); not a problem");
+    for (const std::string& name : names) {
+        const fs::path stem = _root / "shaders" / name;
+        const fs::path fragmentFile = fs::path(stem).replace_extension(".frag");
+        const fs::path vertexFile = fs::path(stem).replace_extension(".vert");
+        const std::optional<std::string> fragment = ReadShader(fragmentFile);
+        const std::optional<std::string> vertex = ReadShader(vertexFile);
+        if (!gl || (!fragment && !vertex)) continue;
+        const sky::GlDevice::ShaderReport report = sky::GlDevice::CheckFullScreenShader(
+            fragment.value_or(std::string()), vertex.value_or(std::string()));
+        if (!report.vertex.empty() && vertex) {
+            Problem("shader " + Shown(vertexFile) + " does not compile: " + report.vertex);
+        }
+        if (!report.fragment.empty()) {
+            Problem("shader " + Shown(fragmentFile) + " does not compile: " + report.fragment);
+        }
+        if (!report.link.empty()) {
+            Problem("shader " + Shown(fragmentFile) + " does not link with " +
+                    (vertex ? Shown(vertexFile) : std::string("the built-in vertex stage")) + ": " +
+                    report.link);
         }
     }
 }
@@ -232,6 +287,7 @@ int RunContentCheck(const GameOptions& options) {
     const std::vector<std::string> problems = checker.Check(scratch);
     std::error_code ignored;
     fs::remove_all(scratch, ignored);
+    for (const std::string& note : checker.notes()) std::printf("note: %s\n", note.c_str());
     for (const std::string& problem : problems) std::printf("problem: %s\n", problem.c_str());
     std::printf("content: %s, %zu problem%s\n", problems.empty() ? "ok" : "NOT OK", problems.size(),
                 problems.size() == 1 ? "" : "s");

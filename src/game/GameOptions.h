@@ -9,9 +9,21 @@
 
 namespace skystack {
 
+/// The product's name as players read it, and for its folders (the user data folder).
+inline constexpr const char* kAppTitle = "Skystack";
+inline constexpr const char* kAppName = "skystack";
+
+/// The engine's options with the product's names.
+inline sky::AppOptions GameAppOptions() {
+    sky::AppOptions app;
+    app.title = kAppTitle;
+    app.appName = kAppName;
+    return app;
+}
+
 /// Everything the command line can ask of a run.
 struct GameOptions {
-    sky::AppOptions app;
+    sky::AppOptions app = GameAppOptions();
     bool mute = false;
     /// A level to start at once, by its data-asset name.
     std::string level;

@@ -8,7 +8,6 @@
 #include "game/HumanPlayer.h"
 #include "game/RunDirector.h"
 #include "platform/app/Application.h"
-#include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/content/ContentModule.h"
 #include "platform/content/SceneManager.h"
@@ -94,15 +93,14 @@ int RunGame(const GameOptions& runOptions) {
             return source->FrameDelta(frame);
         };
     }
-    sky::AudioClips::SetRoot(appOptions.contentRoot / "sounds");
     session->app = std::make_unique<sky::Application>(appOptions);
     sky::Application& app = *session->app;
     GameSession& run = *session;
 
     // Content first, so that every later module can read preferences while it starts.
     app.AddModule([](sky::AppContext& context) {
-        return std::make_unique<sky::ContentModule>(
-            sky::ContentSettings{context.options.contentRoot, context.options.dataDirectory});
+        return std::make_unique<sky::ContentModule>(sky::ContentSettings{
+            context.options.contentRoot, context.options.dataDirectory, context.options.appName});
     });
     app.AddModule([&run](sky::AppContext& context) -> std::unique_ptr<sky::EngineModule> {
         auto input = MakeInput(run.options, context, run.script, run.replay);

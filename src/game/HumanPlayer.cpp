@@ -7,6 +7,7 @@
 #include "flow/GameState.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/render/Camera.h"
 #include "tower/DropTrigger.h"
@@ -23,16 +24,20 @@ constexpr float kPressLatency = 2.0f / 60.0f;
 constexpr float kRepeatLatency = 1.0f / 60.0f;
 // Drops looked ahead: as far up as a person judges a way at a glance.
 constexpr int kPlanDrops = 10;
-// A careful person stops only where the spot stays clear for longer than a reaction takes.
-constexpr float kCarefulRestSeconds = 0.6f;
+// A careful person stops only where the spot stays clear for longer than a reaction takes;
+// how much longer varies from person to person, up to the second figure more.
+constexpr float kCarefulRestSeconds = 0.45f;
+constexpr float kCarefulRestSpread = 0.4f;
 // Left behind by the view, a person stops only briefly: staying is what loses.
 constexpr float kLeftBehindRestSeconds = 0.2f;
 // Within this of the view's bottom edge the climbing view is about to leave the figure behind.
 constexpr float kLeftBehindMargin = 2.6f;
 // With no clear way up, standing still is chosen while the spot stays clear this long.
 constexpr float kStayClearSeconds = 0.35f;
-// Predicted hazards are kept this far off, and further with each second predicted ahead.
-constexpr float kJudgedMargin = 0.12f;
+// Predicted hazards are kept this far off (and up to the spread more, by person), and further
+// with each second predicted ahead.
+constexpr float kJudgedMargin = 0.1f;
+constexpr float kJudgedMarginSpread = 0.12f;
 constexpr float kJudgedMarginPerSecond = 0.35f;
 // Hazards are considered from this many half view heights away; only what overlaps the
 // screen is then seen.
@@ -41,8 +46,13 @@ constexpr float kScreenSearchHalfHeights = 2.0f;
 constexpr float kAimErrorPixels = 4.0f;
 // A held finger slides only when the aim moves further than this, world units.
 constexpr float kSlideThreshold = 0.1f;
-// People leave up to this much more than the shortest gap between their taps.
-constexpr float kTapHesitationSeconds = 0.1f;
+// People leave up to this much more than the shortest gap between their taps; the most
+// hesitant ones up to the spread more.
+constexpr float kTapHesitationSeconds = 0.05f;
+constexpr float kTapHesitationSpread = 0.15f;
+// Some people tap their way up even where they could hold: the share of climbs held is at
+// least this.
+constexpr float kLeastHoldShare = 0.5f;
 // Sideways steps a person leans the tower by; within a block's width a drop still lands on top.
 constexpr float kSideSteps[] = {0.0f, -0.5f, 0.5f, -0.9f, 0.9f};
 
@@ -67,6 +77,10 @@ uint64_t SplitMix64(uint64_t x) {
 void HumanPlayer::Configure(sky::ScriptedInput& script, uint64_t seed) {
     _hand = std::make_unique<HumanHand>(script);
     _random.seed(seed);
+    _person.restSeconds = kCarefulRestSeconds + kCarefulRestSpread * Uniform();
+    _person.margin = kJudgedMargin + kJudgedMarginSpread * Uniform();
+    _person.hesitation = kTapHesitationSeconds + kTapHesitationSpread * Uniform();
+    _person.holdShare = kLeastHoldShare + (1.0f - kLeastHoldShare) * Uniform();
 }
 
 uint64_t HumanPlayer::SeedFor(uint64_t rngSeed) {
@@ -84,6 +98,7 @@ void HumanPlayer::OnFrame() {
     const Dropper* dropper = sky::Find<Dropper>();
     if (character == nullptr || dropper == nullptr) return;
     _sizes = PlayerSizes::Read(*character, *dropper);
+    FeelOwnDrops(dropper->DroppedCount());
     _sights.push_back(Look(*character, dropper->DroppedCount()));
     const Sight* seen = Recall();
     if (_hand == nullptr) return;
@@ -92,6 +107,14 @@ void HumanPlayer::OnFrame() {
         return;
     }
     Decide(*seen, dropper->DroppedCount());
+}
+
+void HumanPlayer::FeelOwnDrops(int drops) {
+    // The blocks dropped since the last frame were dropped there, where the finger was then.
+    if (drops != _drops) _droppedAtX = _fingerX;
+    _drops = drops;
+    if (const sky::Camera* camera = sky::Camera::main())
+        _fingerX = camera->ScreenToWorldPoint({sky::Input::mousePosition().x, 0.0f, 0.0f}).x;
 }
 
 HumanPlayer::Sight HumanPlayer::Look(const Character& character, int drops) const {
@@ -127,13 +150,14 @@ const HumanPlayer::Sight* HumanPlayer::Recall() {
 
 void HumanPlayer::Decide(const Sight& seen, int dropsNow) {
     const float lag = _clock - seen.time;
-    // A person knows their own drops before seeing them land: each lifts by a block where aimed.
+    // A person knows their own drops before seeing them land: each lifts by a block, where the
+    // finger was.
     sky::Vector2 feet = seen.feet;
     if (const int since = dropsNow - seen.drops; since > 0) {
-        feet = {_aimX, seen.feet.y + _sizes.blockHeight * static_cast<float>(since)};
+        feet = {_droppedAtX, seen.feet.y + _sizes.blockHeight * static_cast<float>(since)};
     }
     const bool behind = feet.y < seen.viewCentre.y - seen.viewHalfHeight + kLeftBehindMargin;
-    const float rest = behind ? kLeftBehindRestSeconds : kCarefulRestSeconds;
+    const float rest = behind ? kLeftBehindRestSeconds : _person.restSeconds;
     const float firstDrop = _hand->holding() ? _hand->SecondsToNextRepeat() + kRepeatLatency
                                              : _hand->SecondsToPress(_nextGap) + kPressLatency;
 
@@ -175,28 +199,27 @@ HumanPlayer::Climb HumanPlayer::Evaluate(float x, sky::Vector2 from, float lag, 
 
 bool HumanPlayer::ClearOver(sky::Vector2 feet, float start, float seconds) const {
     const OrientedBox body{feet + _sizes.bodyOffset, _sizes.bodyHalf, 0.0f};
-    return _hazards.ClearOver(body, start, seconds, kJudgedMargin, kJudgedMarginPerSecond);
+    return _hazards.ClearOver(body, start, seconds, _person.margin, kJudgedMarginPerSecond);
 }
 
-void HumanPlayer::Reach(float worldX, bool hold) {
+void HumanPlayer::Reach(float worldX, bool mayHold) {
     const sky::Camera* camera = sky::Camera::main();
     if (camera == nullptr) return;
-    const auto toScreen = [camera](float x) {
+    // Where the finger comes down: a few pixels off, most often close to the aim.
+    const auto aimAt = [this, camera](float x) {
+        _aimX = x + kAimErrorPixels * (Uniform() + Uniform() - 1.0f) / camera->pixelsPerUnit();
         const sky::Vector3 p =
-            camera->WorldToScreenPoint({x, camera->transform().position().y, 0.0f});
+            camera->WorldToScreenPoint({_aimX, camera->transform().position().y, 0.0f});
         return sky::Vector2{p.x, p.y};
     };
-    const float error = kAimErrorPixels * (Uniform() + Uniform() - 1.0f) / camera->pixelsPerUnit();
     if (_hand->holding()) {
-        if (std::fabs(worldX - _aimX) <= kSlideThreshold) return;
-        _aimX = worldX + error;
-        _hand->MoveTo(toScreen(_aimX));
+        if (std::fabs(worldX - _aimX) > kSlideThreshold) _hand->MoveTo(aimAt(worldX));
         return;
     }
     if (!_hand->CanPress(_nextGap)) return;
-    _aimX = worldX + error;
-    _hand->Press(toScreen(_aimX), hold);
-    _nextGap = HumanHand::kMinPressGap + kTapHesitationSeconds * Uniform();
+    const sky::Vector2 at = aimAt(worldX);
+    _hand->Press(at, mayHold && Uniform() < _person.holdShare);
+    _nextGap = HumanHand::kMinPressGap + _person.hesitation * Uniform();
 }
 
 float HumanPlayer::Uniform() {

@@ -56,6 +56,17 @@ class HumanPlayer : public sky::Component {
         int drops = 0;
         std::vector<HazardSighting> hazards;
     };
+    /// What sets one person apart from the next, drawn once from the seed.
+    struct Person {
+        /// How long a spot must stay clear to stop there, seconds.
+        float restSeconds = 0.0f;
+        /// How far off predicted hazards are kept, world units.
+        float margin = 0.0f;
+        /// Up to how much longer than the shortest gap a tap follows the last, seconds.
+        float hesitation = 0.0f;
+        /// The share of climbs this person holds rather than taps.
+        float holdShare = 1.0f;
+    };
     struct Climb {
         float x = 0.0f;
         /// Drops in a row whose every stop is clear.
@@ -64,18 +75,22 @@ class HumanPlayer : public sky::Component {
         int restAt = 0;
     };
 
+    /// Notes where the blocks dropped since the last frame went, from the finger's place.
+    void FeelOwnDrops(int drops);
     Sight Look(const Character& character, int drops) const;
     /// Takes in the sights old enough to have been reacted to; the newest of them.
     const Sight* Recall();
     void Decide(const Sight& seen, int dropsNow);
     Climb Evaluate(float x, sky::Vector2 from, float lag, float firstDrop, float rest) const;
     bool ClearOver(sky::Vector2 feet, float start, float seconds) const;
-    /// Presses, or slides the held finger, towards `worldX`, with the aim's error.
-    void Reach(float worldX, bool hold);
+    /// Presses, or slides the held finger, towards `worldX`, with the aim's error; a fresh
+    /// press where `mayHold` is held as often as this person holds.
+    void Reach(float worldX, bool mayHold);
     float Uniform();
 
     std::unique_ptr<HumanHand> _hand;
     std::mt19937_64 _random;
+    Person _person;
     PlayerSizes _sizes;
     HazardTracker _hazards;
     std::deque<Sight> _sights;
@@ -85,6 +100,10 @@ class HumanPlayer : public sky::Component {
     float _nextGap = HumanHand::kMinPressGap;
     /// Where the finger was last aimed, world x.
     float _aimX = 0.0f;
+    /// Where the finger is in this frame and where the last own drop went, world x.
+    float _fingerX = 0.0f;
+    float _droppedAtX = 0.0f;
+    int _drops = 0;
 };
 
 }  // namespace skystack

@@ -1,6 +1,6 @@
 #include "game/ToolSession.h"
 
-#include "platform/audio/AudioClips.h"
+#include "game/GameOptions.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/content/ContentModule.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -12,7 +12,7 @@ ToolSession::ToolSession(const std::filesystem::path& contentRoot,
     sky::ContentSettings settings;
     settings.contentRoot = contentRoot;
     settings.dataDirectory = dataDir;
-    sky::AudioClips::SetRoot(contentRoot / "sounds");
+    settings.appName = kAppName;
     _engine.AddModule(std::make_unique<sky::ContentModule>(settings));
     _engine.AddModule(std::make_unique<sky::PhysicsWorld>());
     _engine.AddModule(std::make_unique<sky::AudioModule>(true));

@@ -5,6 +5,7 @@
 
 #include "levels/EraseAll.h"
 #include "platform/content/ResourceLoader.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 
@@ -21,10 +22,10 @@ struct TableEntry {
     bool found = false;
 };
 
-/// One table for the run, shared by every cacher and surviving scene loads.
+/// One table for the engine, shared by every cacher and surviving scene loads.
 std::unordered_map<std::string, TableEntry>& Table() {
-    static std::unordered_map<std::string, TableEntry> table;
-    return table;
+    static sky::EngineLocal<std::unordered_map<std::string, TableEntry>> table;
+    return table.Get();
 }
 
 /// An entry counts when it recorded a miss, or a template that is still alive: a template

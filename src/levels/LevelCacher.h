@@ -12,7 +12,7 @@
 namespace skystack {
 
 /// Loads segment templates through the resource loader into one table shared by every
-/// cacher for the whole run, so each path is read at most once. Loads at once (Cache) or in
+/// cacher of the engine, so each path is read at most once. Loads at once (Cache) or in
 /// the background, one queued path at a time, polled once per frame (CacheAsync).
 class LevelCacher : public sky::Component {
     SKY_TYPE(LevelCacher)

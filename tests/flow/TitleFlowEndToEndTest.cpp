@@ -8,6 +8,7 @@
 #include "platform/content/SceneManager.h"
 #include "platform/core/Engine.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/ui/RectTransform.h"
 #include "support/PlayerSession.h"
 #include "ui/BackToTitle.h"
 #include "ui/MenuButton.h"
@@ -52,6 +53,11 @@ TEST_F(TitleFlowEndToEndTest, ATapGoesThroughTheShutterToTheWorldMenuAndBackRetu
     session.Step(60);  // a player looks at the title first
     ASSERT_TRUE(Loaded("Title"));
     ASSERT_FALSE(Transition()->targetCamera->enabled()) << "a clear transition draws nothing";
+    sky::SceneObject* sound = sky::Engine::Current().FindObject("Canvas/MuteColumn/Mute");
+    ASSERT_NE(sound, nullptr);
+    session.Click(*sound->GetComponent<sky::RectTransform>());
+    session.Step(20);
+    EXPECT_FALSE(Transition()->targetCamera->enabled()) << "the SOUND button is not a tap to play";
 
     sky::ScriptedInput& input = session.world().input();
     input.Click(input.nextFrame(), {270.0f, 480.0f}, 1);

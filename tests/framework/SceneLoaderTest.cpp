@@ -169,6 +169,26 @@ TEST_F(SceneLoaderTest, ASingleLoadCoversFirstAndTheNewSceneOpensByItself) {
     EXPECT_EQ(sky::Find<CameraShaderTransition>(), opening) << "and not loaded again";
 }
 
+TEST_F(SceneLoaderTest, ABackgroundSingleLoadReplacesItsOwnSceneBehindTheCover) {
+    MakeTransition();
+    SceneLoader& loader = MakeLoader("Covered", {{"_method", "Async"}});
+    Activate(loader);
+    loader.Load();
+    world.Step(15);  // covered: the read begins
+    for (int i = 0; i < 600 && LoadedCount("Covered") == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        world.Step();
+    }
+    ASSERT_EQ(LoadedCount("Covered"), 1);
+    EXPECT_EQ(sky::SceneManager::SceneCount(), 1u) << "the loader went with its scene";
+    // The scene arrives at the start of a frame, and its transition starts in that frame.
+    auto* opening = sky::Find<CameraShaderTransition>();
+    ASSERT_NE(opening, nullptr);
+    EXPECT_EQ(opening->ratio, 1.0f);
+    world.Step(15);
+    EXPECT_EQ(opening->ratio, 0.0f);
+}
+
 TEST_F(SceneLoaderTest, AMissingSceneKeepsTheScenesAndUncoversTheScreen) {
     for (const char* method : {"Normal", "Async"}) {
         SCOPED_TRACE(method);

@@ -39,6 +39,11 @@ TEST(CommandLineTest, ARefusedArgumentEndsWithStatusTwoAndOneShortLineNamingOpti
         {{"--level", "a", "--random", "1"}, "--level"},
         {{"--headless", "--offscreen"}, "--offscreen"},
         {{"--no-such-option"}, "--no-such-option"},
+        {{"--autoplay", "slow"}, "--autoplay: expected fast or human, got 'slow'"},
+        {{"--runs", "5"}, "--runs requires --difficulty"},
+        {{"--difficulty", "--runs", "0"},
+         "--runs: expected a whole number of runs from 1 to 10000"},
+        {{"--difficulty", "--jobs", "257"}, "--jobs"},
     };
     for (const Case& c : cases) {
         const CommandLine command = Parse(c.args);
@@ -67,6 +72,27 @@ TEST(CommandLineTest, ValuesAtTheEdgesOfTheirRangesAreTaken) {
     EXPECT_EQ(options.app.width, 16384);
     EXPECT_EQ(options.app.height, 1);
     EXPECT_EQ(options.app.mode, sky::AppOptions::Mode::Headless);
+
+    const struct {
+        std::vector<std::string> args;
+        GameOptions::Player player;
+    } players[] = {
+        {{"--autoplay"}, GameOptions::Player::Fast},
+        {{"--autoplay", "--level", "Meadow_2"}, GameOptions::Player::Fast},
+        {{"--autoplay", "fast"}, GameOptions::Player::Fast},
+        {{"--autoplay", "human"}, GameOptions::Player::Human},
+    };
+    for (const auto& c : players) {
+        const CommandLine autoplay = Parse(c.args);
+        ASSERT_FALSE(autoplay.exitStatus.has_value()) << autoplay.message;
+        EXPECT_TRUE(autoplay.options.autoplay);
+        EXPECT_EQ(autoplay.options.player, c.player) << c.args.size();
+    }
+    const CommandLine report = Parse({"--difficulty", "--runs", "10000", "--jobs", "1"});
+    ASSERT_FALSE(report.exitStatus.has_value()) << report.message;
+    EXPECT_TRUE(report.options.difficulty);
+    EXPECT_EQ(report.options.difficultyRuns, 10000);
+    EXPECT_EQ(report.options.jobs, 1);
 
     const CommandLine help = Parse({"--help"});
     EXPECT_EQ(help.exitStatus, 0);

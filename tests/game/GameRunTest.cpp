@@ -5,7 +5,6 @@
 
 #include "flow/GameController.h"
 #include "flow/MenuState.h"
-#include "game/AutoPlayer.h"
 #include "game/LevelDump.h"
 #include "game/RandomLevel.h"
 #include "game/RunDirector.h"
@@ -15,7 +14,7 @@
 #include "platform/content/Preferences.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
-#include "support/GameWorld.h"
+#include "support/UnattendedRun.h"
 
 namespace skystack {
 namespace {
@@ -33,37 +32,7 @@ class NextAtOnce : public sky::Component {
 };
 SKY_DEFINE_TYPE(NextAtOnce) {}
 
-/// An unattended run of the bundled game: the game scene, the run director and, when asked,
-/// the built-in player, as the runner sets them up.
-class GameRun {
-  public:
-    GameRun() {
-        options.app.mode = sky::AppOptions::Mode::Headless;
-        options.rngSeed = 1;
-    }
-
-    /// Starts the run; `beforeDirector` may add components that act before the director in
-    /// each frame.
-    void Start(bool autoplay, const std::function<void(sky::SceneObject&)>& beforeDirector = {}) {
-        sky::Random::InitState(*options.rngSeed);
-        sky::SceneObject* run = world.engine().CreateObject("Run");
-        if (beforeDirector) beforeDirector(*run);
-        run->AddComponent<RunDirector>()->Configure(options, outcome, replay, replayLastFrame);
-        if (autoplay) run->AddComponent<AutoPlayer>()->Configure(world.input());
-    }
-
-    /// Steps until the run asks to quit, at most `frames` frames.
-    void StepToQuit(int frames) {
-        for (int i = 0; i < frames && !world.engine().quitRequested(); ++i) world.Step();
-    }
-
-    test::GameWorld game;
-    sky::test::TestWorld& world = game.world;
-    GameOptions options;
-    RunOutcome outcome;
-    const sky::ScriptedInput* replay = nullptr;
-    std::optional<uint64_t> replayLastFrame;
-};
+using GameRun = test::UnattendedRun;
 
 constexpr int kTwoMinutes = 120 * 60;
 

@@ -127,6 +127,9 @@ TEST(GameToolsTest, CheckerReportsBrokenLevelsAndSegments) {
     sky::test::WriteTestFile(root / "data/Worlds.asset.json",
                              R"({"type": "WorldDataCollection", "fields": {"_worlds": ["W"]}})");
 
+    sky::test::WriteTestFile(root / "sounds/bad.sound.json",
+                             R"({"layers": [{"wave": "kazoo"}], "variants": [{"pitch": 2}]})");
+
     ContentChecker checker(root);
     const auto problems = checker.Check(scratch.path / "data");
     auto reported = [&](const std::string& fragment) {
@@ -146,6 +149,11 @@ TEST(GameToolsTest, CheckerReportsBrokenLevelsAndSegments) {
     EXPECT_TRUE(reported("segment segments/Finish: _rarity 0 is outside"));
     EXPECT_FALSE(reported("segments/Good\""));
     EXPECT_FALSE(reported("segments/Good: _rarity"));
+    EXPECT_EQ(std::count(problems.begin(), problems.end(),
+                         "CONTENT: sounds/bad.sound.json: layers[0]: field wave has no value "
+                         "\"kazoo\" (one of sine, triangle, square, saw, noise)"),
+              1)
+        << "once, though its variant repeats it";
 }
 
 TEST(GameToolsTest, CheckerReportsWhatCannotBeReadOrPlayedAndNeverStops) {
@@ -199,6 +207,51 @@ TEST(GameToolsTest, CheckerReportsWhatCannotBeReadOrPlayedAndNeverStops) {
     sky::test::WriteTestFile(root / "scenes/Game.scene.json", R"({"objects": []})");
     problems = problemsOf();
     EXPECT_TRUE(reported(problems, "the game scene scenes/Game.scene.json has no objects"));
+}
+
+TEST(GameToolsTest, CheckerCompilesShadersAsTheGameBuildsThemOrSaysItCouldNot) {
+    ScratchDir scratch;
+    const fs::path shaders = scratch.path / "content/shaders";
+    const std::string head = "precision mediump float;\n";
+    sky::test::WriteTestFile(
+        shaders / "fine.frag",
+        head + "varying vec2 uv; void main() { gl_FragColor = vec4(uv, 0, 1); }");
+    sky::test::WriteTestFile(shaders / "typo.frag", head + "void main() { gl_FragColor = 1.0 }");
+    sky::test::WriteTestFile(shaders / "pair.frag",
+                             head + "varying vec4 tint; void main() { gl_FragColor = tint; }");
+    sky::test::WriteTestFile(shaders / "pair.vert",
+                             "attribute vec2 aPosition; varying vec4 tint;\n"
+                             "void main() { tint = vec4(1); gl_Position = aPosition; }");
+    sky::test::WriteTestFile(shaders / "unfed.frag",
+                             head + "varying vec4 tint; void main() { gl_FragColor = tint; }");
+    const auto check = [&] {
+        ContentChecker checker(scratch.path / "content");
+        const std::vector<std::string> problems = checker.Check(scratch.path / "data");
+        return std::make_pair(problems, checker.notes());
+    };
+    const auto reported = [](const std::vector<std::string>& problems, const std::string& text) {
+        return std::any_of(problems.begin(), problems.end(),
+                           [&](const std::string& p) { return p.find(text) != std::string::npos; });
+    };
+
+    const auto [problems, notes] = check();
+    if (!notes.empty()) GTEST_SKIP() << notes.front();
+    for (const char* text :
+         {"shader shaders/typo.frag does not compile: ",
+          "shader shaders/pair.vert does not compile: ",
+          "shader shaders/unfed.frag does not link with the built-in vertex stage: "}) {
+        EXPECT_TRUE(reported(problems, text)) << text;
+    }
+    EXPECT_FALSE(reported(problems, "fine.frag"));
+    EXPECT_FALSE(reported(problems, "pair.frag"));
+
+    // Where no context can be made, one note says so and nothing is a problem for it.
+    ASSERT_EQ(::setenv("SDL_VIDEODRIVER", "no-such-driver", 1), 0);
+    const auto [unchecked, said] = check();
+    ::unsetenv("SDL_VIDEODRIVER");
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said.front().find("shaders were not compiled"), std::string::npos) << said.front();
+    EXPECT_FALSE(reported(unchecked, "shaders/"));
 }
 
 }  // namespace

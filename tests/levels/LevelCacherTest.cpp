@@ -62,6 +62,21 @@ TEST_F(LevelCacherTest, CacheLoadsATemplateOnceAndKeepsIt) {
     EXPECT_EQ(other->GetSegment(kTall), first) << "one table for every cacher";
 }
 
+TEST(LevelCacherEngineTest, EachEngineStartsWithAnEmptyTable) {
+    const std::string missing = "Assets/Resources/Segments/CacherMiss.tpl.json";
+    const auto fixtures = std::filesystem::path(SKYSTACK_TEST_FIXTURES) / "levels";
+    {
+        sky::test::TestWorld world;
+        sky::test::AddTestContent(world, fixtures);
+        world.Create("Cacher")->AddComponent<LevelCacher>()->Cache(missing);
+    }
+    sky::test::TestWorld world;
+    sky::test::AddTestContent(world, fixtures);
+    auto* cacher = world.Create("Cacher")->AddComponent<LevelCacher>();
+    cacher->CacheAsync(missing);
+    EXPECT_TRUE(cacher->isLoadingToCache()) << "the miss of another engine does not count";
+}
+
 TEST_F(LevelCacherTest, MissesAndNonSegmentsAreRecordedAsNothing) {
     const std::string missing = "Assets/Resources/Segments/CacherMiss.tpl.json";
     const std::string loose = "Assets/Resources/Segments/NotASegment.tpl.json";

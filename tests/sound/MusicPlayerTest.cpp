@@ -9,6 +9,7 @@
 #include "sound/MusicPlayer.h"
 #include "sound/SoundTestSupport.h"
 #include "support/Authoring.h"
+#include "support/TestContent.h"
 
 namespace skystack {
 namespace {
@@ -16,6 +17,7 @@ namespace {
 class MusicPlayerTest : public ::testing::Test {
   protected:
     MusicPlayerTest() {
+        sky::test::AddTestContent(world, SKYSTACK_CONTENT_DIR);
         restarts = world.Create("Restart")->AddComponent<RestartController>();
         source = test::AddSource(world, "Music");
         player = source->sceneObject().AddComponent<MusicPlayer>();

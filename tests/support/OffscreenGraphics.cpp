@@ -37,6 +37,7 @@ bool OffscreenGraphics::Open(int width, int height, std::string& why) {
 
 RenderModule* OffscreenGraphics::Install(Engine& engine, const std::filesystem::path& contentRoot) {
     Window* window = _window.get();
+    window->UpdateScreen();  // the screen is the engine's, which the window predates
     auto device = std::make_unique<GlDevice>([window] { window->Present(); });
     std::string error;
     if (!device->Initialise(error)) return nullptr;

@@ -97,15 +97,28 @@ TEST_F(DropperTest, BlockNamesKeepCountingAcrossAttemptsAndLevels) {
 }
 
 TEST_F(DropperTest, APressHeldFromBeforePlayNeverDropsButTheNextOneDoes) {
-    play.controller->TouchedDanger();
-    input.PressKey(In(0), sky::Key::Space, 40);
-    play.world.Step(2);
-    play.controller->Retry();  // the old blocks go at the end of the frame
-    play.world.Step(40);
-    EXPECT_EQ(Drops(), 0) << "held across the start of play";
-    input.PressKey(In(1), sky::Key::Space, 1);
-    play.world.Step(4);
-    EXPECT_EQ(Drops(), 1);
+    struct Case {
+        const char* name;
+        bool beganInPlay;  // held through the death, the result card and the retry
+    };
+    for (const Case c : {Case{"began after the death", false}, Case{"began in play", true}}) {
+        play.controller->Retry();
+        play.world.Step();
+        if (c.beganInPlay) {
+            input.PressKey(In(0), sky::Key::Space, 60);
+            play.world.Step(5);
+        }
+        play.controller->TouchedDanger();
+        if (!c.beganInPlay) input.PressKey(In(0), sky::Key::Space, 60);
+        play.world.Step(2);
+        play.controller->Retry();  // the old blocks go at the end of the frame
+        play.world.Step(40);
+        EXPECT_EQ(Drops(), 0) << c.name << ": held across the start of play";
+        play.world.Step(20);  // released
+        input.PressKey(In(1), sky::Key::Space, 1);
+        play.world.Step(4);
+        EXPECT_EQ(Drops(), 1) << c.name;
+    }
 }
 
 TEST_F(DropperTest, AnEngineRandomOfExactlyOneTakesTheLastDropItem) {

@@ -172,8 +172,14 @@ try {
   check('the page opens on the title', near(colourAt(title, TITLE_SKY), '#9EE4FF', 24),
         colourAt(title, TITLE_SKY).join(','));
   await tap(game.page, { x: WIDTH / 2, y: HEIGHT / 2 });
-  await sleep(2500);  // the shutter closes, the game loads, the wheel opens
-  const menu = await pixels(game.page, 'worlds');
+  // The shutter closes, the game loads behind it, the wheel opens: the world card shows.
+  let menu = await pixels(game.page, 'worlds');
+  for (let waited = 0; waited < 15000 && !near(colourAt(menu, WORLD_CARD), '#FFFFFF', 16); waited += 500) {
+    await sleep(500);
+    menu = await pixels(game.page, 'worlds');
+  }
+  await sleep(500);  // the menu's buttons take presses once laid out
+  menu = await pixels(game.page, 'worlds');
   check('the world card is white', near(colourAt(menu, WORLD_CARD), '#FFFFFF', 16),
         colourAt(menu, WORLD_CARD).join(','));
   check('the world card has its blue play button', near(colourAt(menu, WORLD_PLAY), '#3A86FF', 40),

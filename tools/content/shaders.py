@@ -65,11 +65,29 @@ vec4 cover(float covered) {
 }
 """
 
-# Two halves close from the top and the bottom edge and meet in the middle.
-SHUTTER = TRANSITION_HEADER + """
+# Two halves close from the top and the bottom edge and meet in the middle. The distance to the
+# nearer edge is linear between the rows of the pass grid (one row boundary sits on the middle),
+# so the grid works it out per corner and each pixel only compares it: the edge stays hard.
+SHUTTER_VERTEX = VERTEX_HEADER + """varying float uncovered;
+uniform float ratio;
+uniform vec4 backgroundColour;
+uniform int fadeToBackgroundColour;
+
 void main() {
-    float fromEdge = 0.5 - abs(uv.y - 0.5);
-    gl_FragColor = cover(step(fromEdge, ratio * 0.5));
+    float y = aPosition.y * 0.5 + 0.5;
+    uncovered = fadeToBackgroundColour >= 2 ? -1.0 : (0.5 - abs(y - 0.5)) - ratio * 0.5;
+    float alpha = backgroundColour.a * (fadeToBackgroundColour >= 1 ? ratio : 1.0);
+    colour = vec4(backgroundColour.rgb * alpha, alpha);
+    gl_Position = vec4(aPosition, 0.0, 1.0);
+}
+"""
+
+SHUTTER_FRAGMENT = """precision mediump float;
+varying vec4 colour;
+varying float uncovered;
+
+void main() {
+    gl_FragColor = colour * step(uncovered, 0.0);
 }
 """
 
@@ -98,5 +116,6 @@ def build_all():
     for name, vertex in (("sky", SKY), ("vignette", VIGNETTE)):
         write(name, ".vert", vertex)
         write(name, ".frag", GRADIENT_FRAGMENT)
-    for name, fragment in (("shutter", SHUTTER), ("wheel", WHEEL)):
-        write(name, ".frag", fragment)
+    write("shutter", ".vert", SHUTTER_VERTEX)
+    write("shutter", ".frag", SHUTTER_FRAGMENT)
+    write("wheel", ".frag", WHEEL)

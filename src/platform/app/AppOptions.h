@@ -27,7 +27,10 @@ struct AppOptions {
     bool fullscreen = false;
     /// Waits for the display's refresh before showing a frame (window mode).
     bool vsync = true;
-    std::string title = "Skystack";
+    /// The product's name as players read it: the window's title, "<title> cannot start".
+    std::string title;
+    /// The product's name for folders: the default user data folder is named after it.
+    std::string appName;
     /// Frame delta of offscreen and headless runs, seconds.
     float fixedFrameDelta = 1.0f / 60.0f;
     /// When set, the delta a run must use for its frame N (counted from 0), if it has one:

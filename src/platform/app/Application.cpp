@@ -130,15 +130,15 @@ bool Application::Step() {
 
 void Application::Start(const std::function<void(Engine&)>& setup) {
     const bool drawing = _options.mode != AppOptions::Mode::Headless;
+    ConfigureFatalErrors(_options.title, _options.mode == AppOptions::Mode::Window);
+    _engine = std::make_unique<Engine>();  // first: the window sets the engine's screen
     if (drawing) {
-        ShowFatalErrorsInMessageBox(_options.mode == AppOptions::Mode::Window);
         Window::Failure failure;
         _window = Window::Open(_options, failure);
         if (!_window) FatalError(failure.playerMessage, failure.detail);
     } else {
         Screen::SetSize(_options.width, _options.height);
     }
-    _engine = std::make_unique<Engine>();
     AppContext context{_options, *_engine, *this};
     for (const ModuleFactory& factory : _factories) {
         if (auto module = factory(context)) _engine->AddModule(std::move(module));

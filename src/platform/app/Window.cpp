@@ -17,15 +17,7 @@ std::unique_ptr<Window> Window::Open(const AppOptions& options, Failure& failure
         return nullptr;
     }
     std::unique_ptr<Window> window(new Window(offscreen));
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-#ifdef __EMSCRIPTEN__
-    // WebGL refuses to copy an RGB canvas into the RGBA texture that full-screen passes read.
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-#endif
+    RequestGlEs2Context();
 
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (!offscreen) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -53,6 +45,18 @@ std::unique_ptr<Window> Window::Open(const AppOptions& options, Failure& failure
     }
     window->UpdateScreen();
     return window;
+}
+
+void Window::RequestGlEs2Context() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+#ifdef __EMSCRIPTEN__
+    // WebGL refuses to copy an RGB canvas into the RGBA texture that full-screen passes read.
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+#endif
 }
 
 Window::~Window() {

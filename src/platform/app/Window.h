@@ -32,6 +32,9 @@ class Window {
     void ToggleFullscreen();
     /// Pushes the drawable size, pixel density and dpi to Screen; call when the window changes.
     void UpdateScreen();
+    /// Asks SDL for the context the renderer needs (GL ES 2, no depth buffer); before the
+    /// window is made.
+    static void RequestGlEs2Context();
     /// The SDL window, for engine modules that need it (input). Owned by this object.
     SDL_Window* handle() const { return _window; }
 

@@ -7,7 +7,8 @@ namespace sky {
 
 namespace {
 std::filesystem::path DataDirectoryOf(const ContentSettings& settings) {
-    return settings.dataDirectory.empty() ? DefaultDataDirectory() : settings.dataDirectory;
+    return settings.dataDirectory.empty() ? DefaultDataDirectory(settings.appName)
+                                          : settings.dataDirectory;
 }
 }  // namespace
 

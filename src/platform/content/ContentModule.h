@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/audio/AudioClips.h"
 #include "platform/content/ContentPaths.h"
 #include "platform/content/ContentReadContext.h"
 #include "platform/content/DataAssets.h"
@@ -16,15 +17,18 @@ namespace sky {
 struct ContentSettings {
     /// The folder with Resources/, scenes/ and data/ (a --content option overrides it).
     std::filesystem::path contentRoot = SKYSTACK_CONTENT_DIR;
-    /// The user data folder; empty means DefaultDataDirectory() (a --data-dir option sets it).
+    /// The user data folder; empty means DefaultDataDirectory(appName) (a --data-dir option
+    /// sets it).
     std::filesystem::path dataDirectory;
+    /// The product's name for folders, which names the default user data folder.
+    std::string appName;
 };
 
-/// An engine's content: its templates, data assets, scene loading and preferences. Polls
+/// An engine's content: its templates, data assets, sounds, scene loading and preferences. Polls
 /// background loads at the start of each frame and writes changed preferences at most once
 /// per frame (at its end), at Shutdown and when destroyed. Add one to every engine that loads
-/// content; the static facades (ResourceLoader, DataAssets, SceneManager, Preferences,
-/// Analytics) reach the current engine's.
+/// content; the static facades (ResourceLoader, DataAssets, AudioClips, SceneManager,
+/// Preferences, Analytics) reach the current engine's.
 class ContentModule final : public EngineModule, private ContentResolver {
   public:
     explicit ContentModule(ContentSettings settings = {});
@@ -39,6 +43,7 @@ class ContentModule final : public EngineModule, private ContentResolver {
     const std::filesystem::path& dataDirectory() const { return _dataDirectory; }
     TemplateCache& templates() { return _templates; }
     DataAssetStore& dataAssets() { return _dataAssets; }
+    AudioClips& clips() { return _clips; }
     SceneLoading& scenes() { return _scenes; }
     PreferencesStore& preferences() { return _preferences; }
     /// Set once the analytics session has started (Analytics::Initialise).
@@ -57,6 +62,7 @@ class ContentModule final : public EngineModule, private ContentResolver {
     std::filesystem::path _dataDirectory;
     TemplateCache _templates;
     DataAssetStore _dataAssets;
+    AudioClips _clips{_paths};
     SceneLoading _scenes;
     PreferencesStore _preferences;
     bool _analyticsStarted = false;

@@ -62,14 +62,21 @@ std::string ContentPaths::Display(const fs::path& file) const {
     return file.lexically_relative(_root).generic_string();
 }
 
-fs::path DefaultDataDirectory() {
+fs::path DefaultDataDirectory(std::string_view appName) {
+    const std::string name(appName);
+    if (name.empty() || !RefusalReason(name).empty() || name.find('/') != std::string::npos) {
+        Log::Warning(
+            "CONTENT: the application has no usable name for its user data folder; "
+            "user data goes to ./user-data");
+        return fs::path("user-data");
+    }
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg != nullptr && fs::path(xdg).is_absolute()) return fs::path(xdg) / "skystack";
+    if (xdg != nullptr && fs::path(xdg).is_absolute()) return fs::path(xdg) / name;
     const char* home = std::getenv("HOME");
-    if (home != nullptr && *home != '\0') return fs::path(home) / ".local" / "share" / "skystack";
-    Log::Warning(
-        "CONTENT: neither XDG_DATA_HOME nor HOME is set; user data goes to ./skystack-data");
-    return fs::path("skystack-data");
+    if (home != nullptr && *home != '\0') return fs::path(home) / ".local" / "share" / name;
+    Log::Warning("CONTENT: neither XDG_DATA_HOME nor HOME is set; user data goes to ./" + name +
+                 "-data");
+    return fs::path(name + "-data");
 }
 
 }  // namespace sky

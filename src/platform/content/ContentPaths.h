@@ -30,8 +30,9 @@ class ContentPaths {
     std::filesystem::path _root;
 };
 
-/// Where user data lives: `$XDG_DATA_HOME/skystack`, else `~/.local/share/skystack`; a
-/// relative XDG_DATA_HOME is ignored as the XDG rules say. Not created here.
-std::filesystem::path DefaultDataDirectory();
+/// Where the user data of the application `appName` lives: `$XDG_DATA_HOME/<appName>`, else
+/// `~/.local/share/<appName>`; a relative XDG_DATA_HOME is ignored as the XDG rules say. Not
+/// created here. Without a name (or a home), a folder in the working directory, with a warning.
+std::filesystem::path DefaultDataDirectory(std::string_view appName);
 
 }  // namespace sky

@@ -1,5 +1,7 @@
 #include "platform/content/ObjectTreeReader.h"
 
+#include <algorithm>
+
 #include "platform/content/JsonFile.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
@@ -7,23 +9,34 @@
 
 namespace sky {
 
+namespace {
+/// Objects on the longest way from `object` down to a leaf, `object` included.
+int TreeHeight(const SceneObject& object) {
+    int below = 0;
+    for (size_t i = 0; i < object.ChildCount(); ++i)
+        below = std::max(below, TreeHeight(*object.GetChild(i)));
+    return below + 1;
+}
+}  // namespace
+
 ObjectTreeReader::ObjectTreeReader(std::string displayName, ContentResolver& resolver)
     : _resolver(resolver), _context(std::move(displayName), resolver, &_paths) {}
 
 std::unique_ptr<SceneObject> ObjectTreeReader::BuildObjects(const nlohmann::json& object,
                                                             const std::string& defaultName) {
-    return BuildObject(object, "", defaultName);
+    return BuildObject(object, "", defaultName, 1);
 }
 
 std::unique_ptr<SceneObject> ObjectTreeReader::BuildObject(const nlohmann::json& json,
                                                            const std::string& parentPath,
-                                                           const std::string& defaultName) {
+                                                           const std::string& defaultName,
+                                                           int depth) {
     if (!json.is_object()) {
         _context.SetLocation(parentPath);
         _context.Warn("an object is a JSON object, not " + JsonPreview(json));
         return nullptr;
     }
-    const SceneObject* source = InstanceSource(json, parentPath);
+    const SceneObject* source = InstanceSource(json, parentPath, depth);
     std::string name = source != nullptr ? source->name() : defaultName;
     if (const auto it = json.find("name"); it != json.end()) {
         if (it->is_string()) {
@@ -55,7 +68,7 @@ std::unique_ptr<SceneObject> ObjectTreeReader::BuildObject(const nlohmann::json&
     if (const auto it = json.find("children"); it != json.end()) {
         if (it->is_array()) {
             for (const nlohmann::json& child : *it) {
-                if (auto made = BuildObject(child, path, "Object"))
+                if (auto made = BuildObject(child, path, "Object", depth + 1))
                     object->AttachDetachedChild(std::move(made));
             }
         } else {
@@ -75,7 +88,7 @@ std::unique_ptr<SceneObject> ObjectTreeReader::BuildObject(const nlohmann::json&
 }
 
 const SceneObject* ObjectTreeReader::InstanceSource(const nlohmann::json& json,
-                                                    const std::string& parentPath) {
+                                                    const std::string& parentPath, int depth) {
     const auto it = json.find("template");
     if (it == json.end()) return nullptr;
     _context.SetLocation(parentPath);
@@ -87,6 +100,15 @@ const SceneObject* ObjectTreeReader::InstanceSource(const nlohmann::json& json,
     if (source == nullptr) {
         _context.Warn("no template at \"" + it->get<std::string>() +
                       "\"; an empty object is made instead");
+        return nullptr;
+    }
+    const int reached = depth - 1 + TreeHeight(*source);
+    if (reached > kMaxObjectDepth) {
+        _context.Warn("a copy of template \"" + it->get<std::string>() +
+                      "\" here would make the tree " + std::to_string(reached) +
+                      " objects deep, more than " + std::to_string(kMaxObjectDepth) +
+                      "; an empty object is made instead");
+        return nullptr;
     }
     return source;
 }

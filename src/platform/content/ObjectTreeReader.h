@@ -12,10 +12,15 @@ namespace sky {
 class Component;
 class SceneObject;
 
+/// The deepest object tree a file may build, copies of templates included (a root alone is
+/// 1 deep): engine walks over trees recurse, and no authored tree comes near it.
+inline constexpr int kMaxObjectDepth = 128;
+
 /// Builds detached object trees from the JSON of one scene or template file, in two steps:
 /// BuildObjects makes every object and component (an entry with "template" starts as a copy
 /// of that template), ReadFields then fills in field values, so that references may point
-/// anywhere in the file. Bad entries are warnings; nothing throws.
+/// anywhere in the file. Bad entries are warnings; nothing throws. A template copy that would
+/// make the tree deeper than kMaxObjectDepth is an empty object instead.
 /// The JSON passed to BuildObjects must outlive ReadFields.
 class ObjectTreeReader {
   public:
@@ -36,11 +41,13 @@ class ObjectTreeReader {
         std::string location;
     };
 
+    /// `depth` is the object's own in the tree (the root's is 1).
     std::unique_ptr<SceneObject> BuildObject(const nlohmann::json& json,
                                              const std::string& parentPath,
-                                             const std::string& defaultName);
-    /// The template an object entry copies ({"template": path}), or nullptr.
-    const SceneObject* InstanceSource(const nlohmann::json& json, const std::string& parentPath);
+                                             const std::string& defaultName, int depth);
+    /// The template an object entry at `depth` copies ({"template": path}), or nullptr.
+    const SceneObject* InstanceSource(const nlohmann::json& json, const std::string& parentPath,
+                                      int depth);
     void IndexPaths(SceneObject& object, const std::string& path);
     void ReadOverrides(SceneObject& instance, const nlohmann::json& overrides,
                        const std::string& path);

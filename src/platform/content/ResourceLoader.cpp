@@ -1,5 +1,7 @@
 #include "platform/content/ResourceLoader.h"
 
+#include <algorithm>
+
 #include "platform/content/BackgroundRead.h"
 #include "platform/content/ContentModule.h"
 #include "platform/content/ObjectTreeReader.h"
@@ -33,8 +35,15 @@ SceneObject* TemplateCache::Load(std::string_view path) {
     const std::string key = KeyOf(path, file);
     if (key.empty()) return nullptr;
     if (auto it = _templates.find(key); it != _templates.end()) return it->second.get();
-    if (_building.count(key) > 0) {
+    if (std::find(_building.begin(), _building.end(), key) != _building.end()) {
         Log::Error("CONTENT: template \"" + key + "\" would contain a copy of itself");
+        return nullptr;
+    }
+    if (_building.size() >= kMaxTemplateNesting) {
+        // Not remembered as missing: from a shorter chain the same template is fine.
+        Log::Error("CONTENT: template \"" + key + "\" is left out: it ends a chain of more than " +
+                   std::to_string(kMaxTemplateNesting) + " templates copying each other, from \"" +
+                   _building.front() + "\"");
         return nullptr;
     }
     return Build(key, file, ReadJsonFile(file, _paths.Display(file), true));
@@ -61,10 +70,10 @@ SceneObject* TemplateCache::Build(const std::string& key, const fs::path& file,
         return nullptr;
     }
     ObjectTreeReader reader(_paths.Display(file), _resolver);
-    _building.insert(key);
+    _building.push_back(key);
     std::unique_ptr<SceneObject> root =
         reader.BuildObjects(*parsed.value, fs::path(key).filename().string());
-    _building.erase(key);
+    _building.pop_back();
     SceneObject* raw = root.get();
     if (raw == nullptr)
         Log::Error("CONTENT: " + _paths.Display(file) + ": a template is one object");

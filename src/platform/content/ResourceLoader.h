@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/content/ContentPaths.h"
@@ -16,6 +15,10 @@
 namespace sky {
 
 class ContentResolver;
+
+/// The longest chain of templates being made at once, each copying the next: every link
+/// is a reader deep on the stack, and authored chains are a few links long.
+inline constexpr size_t kMaxTemplateNesting = 32;
 
 /// A background template load. Poll isDone() once per frame; the objects are made on the main
 /// thread, during the frame start, once a worker has read and parsed the file.
@@ -73,7 +76,7 @@ class TemplateCache {
     ContentResolver& _resolver;
     std::unordered_map<std::string, std::unique_ptr<SceneObject>> _templates;  // null: none
     std::unordered_map<const SceneObject*, std::string> _pathOf;
-    std::unordered_set<std::string> _building;  // templates whose objects are being made
+    std::vector<std::string> _building;  // templates whose objects are being made, outermost first
     std::vector<std::shared_ptr<ResourceRequest>> _pending;
 };
 

@@ -6,13 +6,17 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/core/EngineLocal.h"
 #include "platform/core/Log.h"
 
 namespace sky {
 
 Fonts& Fonts::Shared() {
-    static Fonts fonts;
-    return fonts;
+    // Closed with the engine that opened them, so no engine finds another's fonts.
+    static EngineLocal<std::unique_ptr<Fonts>> fonts;
+    std::unique_ptr<Fonts>& library = fonts.Get();
+    if (!library) library.reset(new Fonts());
+    return *library;
 }
 
 Fonts::~Fonts() {

@@ -19,10 +19,11 @@ struct GlyphBitmap {
 };
 
 /// DejaVu Sans (regular and bold) through SDL2_ttf, opened once per pixel size and kept for
-/// the run. Works without a window or GL, so text can be measured headless. Main thread only.
+/// the engine's life. Works without a window or GL, so text can be measured headless. Main
+/// thread only.
 class Fonts {
   public:
-    /// The one library of the process.
+    /// The running engine's library.
     static Fonts& Shared();
 
     ~Fonts();

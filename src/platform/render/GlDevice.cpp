@@ -94,15 +94,10 @@ GLuint Compile(GLenum kind, std::string_view source, std::string& error) {
     return 0;
 }
 
-GLuint Link(std::string_view vertexSource, std::string_view fragmentSource,
-            std::initializer_list<std::pair<GLuint, const char*>> attributes, std::string& error) {
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, error);
-    if (vertex == 0) return 0;
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
-    if (fragment == 0) {
-        glDeleteShader(vertex);
-        return 0;
-    }
+/// Links two compiled stages into a program and deletes the stages either way.
+GLuint LinkStages(GLuint vertex, GLuint fragment,
+                  std::initializer_list<std::pair<GLuint, const char*>> attributes,
+                  std::string& error) {
     const GLuint program = glCreateProgram();
     glAttachShader(program, vertex);
     glAttachShader(program, fragment);
@@ -118,6 +113,25 @@ GLuint Link(std::string_view vertexSource, std::string_view fragmentSource,
     error = log;
     glDeleteProgram(program);
     return 0;
+}
+
+GLuint Link(std::string_view vertexSource, std::string_view fragmentSource,
+            std::initializer_list<std::pair<GLuint, const char*>> attributes, std::string& error) {
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, error);
+    if (vertex == 0) return 0;
+    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
+    if (fragment == 0) {
+        glDeleteShader(vertex);
+        return 0;
+    }
+    return LinkStages(vertex, fragment, attributes, error);
+}
+
+/// Some drivers fail a step without saying why.
+std::string Reason(std::string message) {
+    while (!message.empty() && (message.back() == '\n' || message.back() == ' '))
+        message.pop_back();
+    return message.empty() ? "the driver gives no reason" : message;
 }
 }  // namespace
 
@@ -247,6 +261,30 @@ ShaderId GlDevice::CreateFullScreenShader(std::string_view fragmentSource,
     const ShaderId id = program.id;
     _passes.emplace(id, std::move(program));
     return id;
+}
+
+GlDevice::ShaderReport GlDevice::CheckFullScreenShader(std::string_view fragmentSource,
+                                                       std::string_view vertexSource) {
+    ShaderReport report;
+    std::string error;
+    const GLuint vertex =
+        Compile(GL_VERTEX_SHADER, vertexSource.empty() ? kFullScreenVertex : vertexSource, error);
+    if (vertex == 0) report.vertex = Reason(std::move(error));
+    const GLuint fragment =
+        fragmentSource.empty() ? 0 : Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
+    if (!fragmentSource.empty() && fragment == 0) report.fragment = Reason(std::move(error));
+    if (vertex == 0 || fragment == 0) {
+        if (vertex != 0) glDeleteShader(vertex);
+        if (fragment != 0) glDeleteShader(fragment);
+        return report;
+    }
+    const GLuint program = LinkStages(vertex, fragment, {{kPosition, "aPosition"}}, error);
+    if (program != 0) {
+        glDeleteProgram(program);
+    } else {
+        report.link = Reason(std::move(error));
+    }
+    return report;
 }
 
 void GlDevice::DestroyShader(ShaderId shader) {

@@ -33,6 +33,19 @@ class GlDevice : public RenderDevice {
     ShaderId CreateFullScreenShader(std::string_view fragmentSource, std::string_view vertexSource,
                                     std::string& error) override;
     void DestroyShader(ShaderId shader) override;
+
+    /// What the driver says of a full-screen pass's sources, step by step; each message is
+    /// empty where that step worked.
+    struct ShaderReport {
+        std::string vertex;
+        std::string fragment;
+        std::string link;  // tried only when both stages compile
+    };
+    /// Compiles and links a pass as CreateFullScreenShader would (an empty `vertexSource` is
+    /// the built-in stage; an empty `fragmentSource` checks the vertex stage alone), keeping
+    /// nothing. Needs a current GL ES 2 context, not a device.
+    static ShaderReport CheckFullScreenShader(std::string_view fragmentSource,
+                                              std::string_view vertexSource);
     void BeginFrame(int width, int height) override;
     void Clear(const Color& color) override;
     void DrawTriangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/EngineLocal.h"
+
 namespace sky {
 
 namespace {
@@ -14,8 +16,8 @@ struct ScreenState {
 };
 
 ScreenState& State() {
-    static ScreenState state;
-    return state;
+    static EngineLocal<ScreenState> state;
+    return state.Get();
 }
 }  // namespace
 

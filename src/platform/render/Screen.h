@@ -4,7 +4,8 @@ namespace sky {
 
 /// The size of the picture the game draws into, in pixels (the window's drawable size, which
 /// is larger than its size in points on high-DPI screens). Headless runs report 540 x 960
-/// unless a test or the application sets another size.
+/// unless a test or the application sets another size. Each engine has its own: set it
+/// once the engine exists.
 class Screen {
   public:
     /// Width of the drawable area in pixels.

@@ -1,12 +1,13 @@
 #include "platform/render/SortingGroup.h"
 
+#include "platform/core/EngineLocal.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/DrawSequence.h"
 
 namespace sky {
 
 namespace {
-int g_enabledGroups = 0;
+EngineLocal<int> g_enabledGroups;
 }  // namespace
 
 SKY_DEFINE_TYPE(SortingGroup) {
@@ -16,10 +17,10 @@ SKY_DEFINE_TYPE(SortingGroup) {
 
 SortingGroup::SortingGroup() : _sequence(NextDrawSequence()) {}
 
-int SortingGroup::EnabledCount() { return g_enabledGroups; }
+int SortingGroup::EnabledCount() { return g_enabledGroups.Get(); }
 
 SortingGroup* SortingGroup::Enclosing(const SceneObject& object) {
-    if (g_enabledGroups == 0) return nullptr;
+    if (g_enabledGroups.Get() == 0) return nullptr;
     for (const SceneObject* o = &object; o != nullptr; o = o->parent()) {
         for (SortingGroup* group : o->GetComponents<SortingGroup>()) {
             if (group->IsActiveAndEnabled()) return group;
@@ -28,8 +29,8 @@ SortingGroup* SortingGroup::Enclosing(const SceneObject& object) {
     return nullptr;
 }
 
-void SortingGroup::OnEnable() { ++g_enabledGroups; }
+void SortingGroup::OnEnable() { ++g_enabledGroups.Get(); }
 
-void SortingGroup::OnDisable() { --g_enabledGroups; }
+void SortingGroup::OnDisable() { --g_enabledGroups.Get(); }
 
 }  // namespace sky

@@ -36,10 +36,7 @@ void ExpectSeamless(const AudioClip& clip, const std::string& name) {
 
 class AudioClipsTest : public ::testing::Test {
   protected:
-    void SetUp() override { AudioClips::SetRoot(world.dataDir() / "sounds"); }
-    void TearDown() override {
-        AudioClips::SetRoot(std::filesystem::path(SKYSTACK_CONTENT_DIR) / "sounds");
-    }
+    void SetUp() override { test::AddTestContent(world, world.dataDir()); }
     void Write(const std::string& file, const std::string& text) {
         test::WriteTestFile(world.dataDir() / "sounds" / file, text);
     }
@@ -106,10 +103,25 @@ TEST_F(AudioClipsTest, BadNamesAndBrokenFilesFailOnceWithAReason) {
     }
 }
 
-TEST_F(AudioClipsTest, RecipeWarningsNameTheSound) {
+TEST_F(AudioClipsTest, RecipeWarningsNameTheFileThePlaceAndTheField) {
     Write("typo.sound.json", R"({"layers": [{"frequncy": 300}]})");
     EXPECT_NE(AudioClips::Load("typo"), nullptr);
-    EXPECT_TRUE(world.log().Contains("AUDIO: sound typo: layers[0]: unknown field \"frequncy\""));
+    EXPECT_TRUE(world.log().Contains(
+        "CONTENT: sounds/typo.sound.json: layers[0]: unknown field \"frequncy\""));
+}
+
+TEST(AudioClipsLibraryTest, EachEnginesContentHasItsOwnLibrary) {
+    const auto made = std::make_shared<AudioClip>("made", 1000, 1, std::vector<float>(10, 0.0f));
+    {
+        test::TestWorld world;
+        test::AddTestContent(world, SKYSTACK_CONTENT_DIR);
+        AudioClips::Add(made);
+        EXPECT_EQ(AudioClips::Load("made"), made);
+    }
+    test::TestWorld world;
+    test::AddTestContent(world, SKYSTACK_CONTENT_DIR);
+    EXPECT_EQ(AudioClips::Load("made"), nullptr);
+    EXPECT_TRUE(world.log().Contains("no sound named made"));
 }
 
 /// Reads a field the way scene files do.
@@ -134,9 +146,13 @@ TEST_F(AudioClipsTest, AuthoredClipFieldsLoadByName) {
     EXPECT_EQ(context.warnings, std::vector<std::string>{"no sound named nothing"});
 }
 
+const std::filesystem::path kShippedSounds =
+    std::filesystem::path(SKYSTACK_CONTENT_DIR) / AudioClips::kFolder;
+
 TEST(ShippedSoundsTest, EverySoundLoadsCleanlyAndIsHeard) {
     test::TestWorld world;
-    const std::filesystem::path root = AudioClips::root();
+    test::AddTestContent(world, SKYSTACK_CONTENT_DIR);
+    const std::filesystem::path& root = kShippedSounds;
     int checked = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         const std::string file = entry.path().filename().string();
@@ -166,8 +182,10 @@ TEST(ShippedSoundsTest, EverySoundLoadsCleanlyAndIsHeard) {
 }
 
 TEST(ShippedSoundsTest, MusicLoopsAreStereoAndTwentyToFortySecondsLong) {
+    test::TestWorld world;
+    test::AddTestContent(world, SKYSTACK_CONTENT_DIR);
     int loops = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(AudioClips::root() / "music")) {
+    for (const auto& entry : std::filesystem::directory_iterator(kShippedSounds / "music")) {
         std::string stem = entry.path().filename().string();
         stem.resize(stem.size() - std::string(".sound.json").size());
         const auto clip = AudioClips::Load("music/" + stem);

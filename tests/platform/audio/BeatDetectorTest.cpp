@@ -9,6 +9,7 @@
 #include "platform/audio/BeatDetector.h"
 #include "platform/audio/SampleRing.h"
 #include "platform/core/Time.h"
+#include "support/TestContent.h"
 #include "support/TestWorld.h"
 
 namespace sky::test {
@@ -46,6 +47,8 @@ class BeatDetectorTest : public ::testing::Test {
             if (h.kind == kind) times.push_back(h.time);
         return times;
     }
+
+    BeatDetectorTest() { AddTestContent(world, SKYSTACK_CONTENT_DIR); }
 
     TestWorld world;
     std::vector<Heard> heard;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/content/ContentModule.h"
+#include "platform/content/ObjectTreeReader.h"
 #include "support/ContentProbes.h"
 #include "support/TestContent.h"
 
@@ -215,6 +217,53 @@ TEST_F(BadContentTest, TemplateThatRefersToItselfGetsItsOwnRoot) {
     SceneObject* clone = world.engine().Instantiate(*root);
     EXPECT_EQ(clone->GetComponent<KindsProbe>()->prefab.Get(), clone)
         << "inside the tree: remapped";
+}
+
+/// Objects on the longest way from `object` down to a leaf.
+int Height(const SceneObject& object) {
+    int below = 0;
+    for (size_t i = 0; i < object.ChildCount(); ++i)
+        below = std::max(below, Height(*object.GetChild(i)));
+    return below + 1;
+}
+
+TEST_F(BadContentTest, TemplateChainsStopAtTheDepthCapsWithTheTemplateNamed) {
+    // Each file keeps to the nesting cap, but their copies of each other would stack up.
+    const auto nested = [](int levels, const std::string& innermost) {
+        std::string text = innermost;
+        for (int i = 0; i < levels; ++i) text = R"({ "children": [)" + text + "] }";
+        return text;
+    };
+    for (int i = 0; i < 3; ++i) {
+        Write("Resources/Tall" + std::to_string(i) + ".tpl.json",
+              nested(60, R"({ "template": "Tall)" + std::to_string(i + 1) + R"(" })"));
+    }
+    Write("Resources/Tall3.tpl.json", "{}");
+    SceneObject* tall = ResourceLoader::Load("Tall0");
+    ASSERT_NE(tall, nullptr);
+    EXPECT_EQ(Height(*tall), 61) << "an empty object in place of the copy";
+    EXPECT_EQ(Warnings("a copy of template \"Tall1\" here would make the tree 181 objects deep, "
+                       "more than 128; an empty object is made instead"),
+              1);
+    EXPECT_EQ(Warnings("template \"Tall2\" here"), 0) << "121 deep is within the cap";
+
+    // Roots that copy the next file add no depth, but every link is a load in progress.
+    for (int i = 0; i < 100; ++i) {
+        Write("Resources/Link" + std::to_string(i) + ".tpl.json",
+              R"({ "template": "Link)" + std::to_string(i + 1) + R"(" })");
+    }
+    EXPECT_NE(ResourceLoader::Load("Link0"), nullptr);
+    EXPECT_EQ(Errors("template \"Link32\" is left out: it ends a chain of more than 32 templates "
+                     "copying each other, from \"Link0\""),
+              1);
+    EXPECT_NE(ResourceLoader::Load("Link60"), nullptr) << "a shorter chain reaches it";
+
+    Write("Resources/Ping.tpl.json", R"({ "children": [{ "template": "Pong" }] })");
+    Write("Resources/Pong.tpl.json", R"({ "children": [{ "template": "Ping" }] })");
+    SceneObject* ping = ResourceLoader::Load("Ping");
+    ASSERT_NE(ping, nullptr);
+    EXPECT_EQ(Height(*ping), 3);
+    EXPECT_EQ(Errors("template \"Ping\" would contain a copy of itself"), 1);
 }
 
 TEST_F(BadContentTest, BadDataAssetFilesAreErrors) {

@@ -22,6 +22,7 @@ struct SettingsRecord {
             .Field("cameraSpeed", &SettingsRecord::cameraSpeed)
             .Field("sawSpeed", &SettingsRecord::sawSpeed)
             .Field("numberOfSegments", &SettingsRecord::numberOfSegments)
+            .Range(0, 10000)
             .Field("segments", &SettingsRecord::segments)
             .Enum("kind", &SettingsRecord::kind,
                   {{"Plain", Kind::Plain}, {"Special", Kind::Special}});
@@ -57,12 +58,16 @@ TEST(JsonRecordTest, ReadsBackIntoAnEqualRecord) {
 TEST(JsonRecordTest, MissingKeysKeepDefaultsAndBadValuesWarn) {
     test::LogCapture log;
     SettingsRecord read;
-    ASSERT_TRUE(JsonRecord::FromJson(R"({"sawSpeed": 3, "seed": "one", "extra": 1})", read));
+    ASSERT_TRUE(JsonRecord::FromJson(
+        R"({"sawSpeed": 3, "seed": "one", "extra": 1, "numberOfSegments": 20000})", read));
     EXPECT_FLOAT_EQ(read.sawSpeed, 3.0f);
     EXPECT_EQ(read.seed, 0);
     EXPECT_FLOAT_EQ(read.cameraSpeed, 1.0f);
-    EXPECT_EQ(read.numberOfSegments, 5);
+    EXPECT_EQ(read.numberOfSegments, 10000);
     EXPECT_EQ(log.Count(Log::Level::Warning, "CONTENT: JSON record: field seed expects int"), 1);
+    EXPECT_EQ(
+        log.Count(Log::Level::Warning, "field numberOfSegments is outside 0..10000; using 10000"),
+        1);
     EXPECT_EQ(log.Count(Log::Level::Warning, "CONTENT: JSON record: unknown field \"extra\""), 1);
 }
 

@@ -1,0 +1,145 @@
+// Screen transitions and the title's background load, drawn offscreen at 540x960 (run with
+// LP_NUM_THREADS=2 for the phone-like figure): the title's median frame while its shutter is
+// clear (its camera off) and while the shutter runs, then the game scene loaded in the
+// background behind the closed shutter, as a tap on the title does. One line:
+//   transition clear_ms: A running_ms: B ratio: B/A load_frames: N load_median_ms: M load_max_ms: X
+// A frame is timed from its start to glFinish. load_frames counts the frames from the closed
+// shutter to the game scene's arrival; load_max_ms is the longest of them (the one that makes
+// the scene's objects).
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Stats.h"
+#include "effects/CameraShaderTransition.h"
+#include "framework/SceneLoader.h"
+#include "game/GameOptions.h"
+#include "game/GameTypes.h"
+#include "platform/app/AppOptions.h"
+#include "platform/app/EngineTypes.h"
+#include "platform/app/Window.h"
+#include "platform/audio/AudioModule.h"
+#include "platform/content/ContentModule.h"
+#include "platform/content/SceneManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/input/InputModule.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/GlDevice.h"
+#include "platform/render/RenderModule.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/UIModule.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+constexpr float kFrameDelta = 1.0f / 60.0f;
+// The name has tumbled into place by then.
+constexpr int kLeadInFrames = 180;
+constexpr int kClearSamples = 90;
+constexpr int kTransitionRuns = 6;
+constexpr int kLoadFrameLimit = 2000;
+
+double Milliseconds(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+}  // namespace
+
+int main() {
+    sky::Log::SetQuiet(true);
+    sky::AppOptions options;
+    options.mode = sky::AppOptions::Mode::Offscreen;
+    options.width = kWidth;
+    options.height = kHeight;
+    sky::Window::Failure failure;
+    std::unique_ptr<sky::Window> window = sky::Window::Open(options, failure);
+    if (!window) {
+        std::fprintf(stderr, "bench_transition: no GL ES 2 context: %s\n", failure.detail.c_str());
+        return 1;
+    }
+    sky::Screen::SetSize(kWidth, kHeight);
+    sky::Window* shown = window.get();
+    auto owned = std::make_unique<sky::GlDevice>([shown] { shown->Present(); });
+    std::string error;
+    if (!owned->Initialise(error)) {
+        std::fprintf(stderr, "bench_transition: %s\n", error.c_str());
+        return 1;
+    }
+    sky::GlDevice& device = *owned;
+
+    sky::RegisterEngineTypes();
+    skystack::RegisterGameTypes();
+    const auto data = std::filesystem::temp_directory_path() / "skystack-bench-transition";
+    std::filesystem::remove_all(data);
+    auto engine = std::make_unique<sky::Engine>();
+    engine->AddModule(
+        std::make_unique<sky::ContentModule>(sky::ContentSettings{SKYSTACK_CONTENT_DIR, data}));
+    engine->AddModule(std::make_unique<sky::InputModule>())
+        ->SetSource(std::make_unique<sky::ScriptedInput>());
+    engine->AddModule(std::make_unique<sky::PhysicsWorld>());
+    engine->AddModule(std::make_unique<sky::AudioModule>(true));
+    engine->AddModule(std::make_unique<sky::UIModule>());
+    engine->AddModule(std::make_unique<sky::RenderModule>(std::move(owned), SKYSTACK_CONTENT_DIR));
+    if (sky::SceneManager::LoadScene(skystack::kTitleScene) == nullptr) {
+        std::fprintf(stderr, "bench_transition: the title scene did not load\n");
+        return 1;
+    }
+    const auto frame = [&] {
+        const auto start = Clock::now();
+        engine->Frame(kFrameDelta);
+        device.Finish();
+        return Milliseconds(start);
+    };
+    for (int i = 0; i < kLeadInFrames; ++i) frame();
+
+    std::vector<double> clear;
+    for (int i = 0; i < kClearSamples; ++i) clear.push_back(frame());
+    auto* transition = sky::Find<skystack::CameraShaderTransition>();
+    auto* loader = sky::Find<skystack::SceneLoader>();
+    if (transition == nullptr || loader == nullptr) {
+        std::fprintf(stderr, "bench_transition: the title has no transition or no loader\n");
+        return 1;
+    }
+    std::vector<double> running;
+    for (int run = 0; run < kTransitionRuns; ++run) {
+        bool done = false;
+        const auto finished = [&done] { done = true; };
+        run % 2 == 0 ? transition->Show(finished) : transition->Hide(finished);
+        while (!done) running.push_back(frame());
+    }
+    transition->Hide();  // the last run covered; clear again, as the title is before a tap
+    while (transition->ratio > 0.0f) frame();
+
+    std::vector<double> load;
+    loader->Load();
+    while (transition != nullptr && transition->ratio < 1.0f) frame();
+    while (sky::SceneManager::GetSceneByName(skystack::kGameScene) == nullptr &&
+           load.size() < kLoadFrameLimit) {
+        load.push_back(frame());
+    }
+    if (load.size() >= kLoadFrameLimit) {
+        std::fprintf(stderr, "bench_transition: the game scene never arrived\n");
+        return 1;
+    }
+    engine.reset();
+    std::filesystem::remove_all(data);
+
+    const double clearMs = bench::Median(clear);
+    const double runningMs = bench::Median(running);
+    double longest = 0.0;
+    for (double ms : load) longest = std::max(longest, ms);
+    std::printf(
+        "transition clear_ms: %.2f running_ms: %.2f ratio: %.2f load_frames: %zu "
+        "load_median_ms: %.2f load_max_ms: %.1f\n",
+        clearMs, runningMs, runningMs / clearMs, load.size(), bench::Median(load), longest);
+    return 0;
+}
