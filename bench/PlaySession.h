@@ -42,7 +42,7 @@ class PlaySession {
         skystack::RegisterGameTypes();
         std::filesystem::remove_all(_data);
         _engine->AddModule(std::make_unique<sky::ContentModule>(
-            sky::ContentSettings{SKYSTACK_CONTENT_DIR, _data}));
+            sky::ContentSettings{SKYSTACK_CONTENT_DIR, _data, skystack::kAppName}));
         auto* input = _engine->AddModule(std::make_unique<sky::InputModule>());
         sky::ScriptedInput* script = input->SetSource(std::make_unique<sky::ScriptedInput>());
         _engine->AddModule(std::make_unique<sky::PhysicsWorld>());

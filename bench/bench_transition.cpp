@@ -81,8 +81,8 @@ int main() {
     const auto data = std::filesystem::temp_directory_path() / "skystack-bench-transition";
     std::filesystem::remove_all(data);
     auto engine = std::make_unique<sky::Engine>();
-    engine->AddModule(
-        std::make_unique<sky::ContentModule>(sky::ContentSettings{SKYSTACK_CONTENT_DIR, data}));
+    engine->AddModule(std::make_unique<sky::ContentModule>(
+        sky::ContentSettings{SKYSTACK_CONTENT_DIR, data, skystack::kAppName}));
     engine->AddModule(std::make_unique<sky::InputModule>())
         ->SetSource(std::make_unique<sky::ScriptedInput>());
     engine->AddModule(std::make_unique<sky::PhysicsWorld>());

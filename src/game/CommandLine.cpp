@@ -89,6 +89,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     cli.add_flag("--offscreen", offscreen, "Draw with GL but show no window; fixed 1/60 s frames")
         ->excludes("--headless");
     cli.add_flag("--mute", options.mute, "No sound");
+    cli.add_flag("--verbose", options.app.verbose,
+                 "Log where the time to the first frame goes (window and GL, shaders, fonts, "
+                 "sounds, content)");
     auto* level = AddText(cli, "--level", "Start the level with this name, as the level menu would",
                           "a level name", [&](const std::string& name) { options.level = name; })
                       ->type_name("NAME");

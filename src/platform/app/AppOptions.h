@@ -38,6 +38,8 @@ struct AppOptions {
     std::function<std::optional<float>(uint64_t frame)> recordedFrameDelta;
     /// The content folder (scenes, textures, shaders, sounds).
     std::filesystem::path contentRoot = SKYSTACK_CONTENT_DIR;
+    /// Logs where the time to the first frame went (StartupTimes).
+    bool verbose = false;
     /// The user data folder (preferences, analytics); empty for the platform's default.
     std::filesystem::path dataDirectory;
 };

@@ -14,6 +14,7 @@
 #include "platform/app/Window.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/StartupTimes.h"
 #include "platform/render/GlDevice.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/Screen.h"
@@ -110,7 +111,15 @@ bool Application::Step() {
             delta = *recorded;
         }
     }
-    engine.Frame(delta);
+    if (_pacing.frame == 0) {
+        {
+            const StartupTimes::Scope timing("first frame, the rest");
+            engine.Frame(delta);
+        }
+        StartupTimes::Finish(_options.verbose);
+    } else {
+        engine.Frame(delta);
+    }
     ++_pacing.frame;
 #ifndef __EMSCRIPTEN__  // in the browser the display's refresh paces the frames
     const int target = engine.time().targetFrameRate;
@@ -129,24 +138,34 @@ bool Application::Step() {
 }
 
 void Application::Start(const std::function<void(Engine&)>& setup) {
+    StartupTimes::Begin();
     const bool drawing = _options.mode != AppOptions::Mode::Headless;
     ConfigureFatalErrors(_options.title, _options.mode == AppOptions::Mode::Window);
     _engine = std::make_unique<Engine>();  // first: the window sets the engine's screen
+    std::unique_ptr<RenderDevice> device;
     if (drawing) {
+        const StartupTimes::Scope timing("window and GL context");
         Window::Failure failure;
         _window = Window::Open(_options, failure);
         if (!_window) FatalError(failure.playerMessage, failure.detail);
+        device = MakeDevice(_window.get());
     } else {
         Screen::SetSize(_options.width, _options.height);
     }
     AppContext context{_options, *_engine, *this};
-    for (const ModuleFactory& factory : _factories) {
-        if (auto module = factory(context)) _engine->AddModule(std::move(module));
+    {
+        const StartupTimes::Scope timing("engine modules");
+        for (const ModuleFactory& factory : _factories) {
+            if (auto module = factory(context)) _engine->AddModule(std::move(module));
+        }
+        _renderer = _engine->AddModule(
+            std::make_unique<RenderModule>(std::move(device), _options.contentRoot));
     }
-    _renderer = _engine->AddModule(
-        std::make_unique<RenderModule>(MakeDevice(_window.get()), _options.contentRoot));
     _renderer->SetKeepFrames(!_options.screenshot.empty());
-    if (setup) setup(*_engine);
+    if (setup) {
+        const StartupTimes::Scope timing("game set-up and content");
+        setup(*_engine);
+    }
     if (_options.frames < 0 && !drawing) {
         Log::Info("APP: headless run without a frame limit; it ends when the game quits");
     }

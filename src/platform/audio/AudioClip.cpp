@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "platform/audio/AudioClips.h"
+#include "platform/core/StartupTimes.h"
 
 namespace sky {
 
@@ -30,6 +31,7 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, int64_t fra
 
 void AudioClip::Render() const {
     if (!_render) return;
+    const StartupTimes::Scope timing("sounds");
     _samples = _render();
     _samples.resize(static_cast<size_t>(_frames) * static_cast<size_t>(_channels), 0.0f);
     _render = nullptr;

@@ -1,5 +1,8 @@
 #include "platform/core/Component.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -7,7 +10,21 @@ namespace sky {
 
 Component::~Component() = default;
 
+size_t ComponentClass::Number(const Component& c) {
+    static std::unordered_map<std::type_index, size_t> numbers;
+    const size_t number =
+        numbers.try_emplace(std::type_index(typeid(c)), numbers.size()).first->second;
+    c._classId = static_cast<int>(number);
+    return number;
+}
+
 Transform& Component::transform() const { return _owner->transform(); }
+
+void Component::OnPhysicsStep() {
+    Engine::Current().LeaveDefaultHook(*this, Engine::kPhysicsStepHook);
+}
+void Component::OnFrame() { Engine::Current().LeaveDefaultHook(*this, Engine::kFrameHook); }
+void Component::OnLateFrame() { Engine::Current().LeaveDefaultHook(*this, Engine::kLateFrameHook); }
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled || _destroyed) return;

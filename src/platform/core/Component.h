@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/core/ComponentClass.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
@@ -50,9 +51,12 @@ class Component : public Object {
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnFirstFrame() {}
-    virtual void OnFrame() {}
-    virtual void OnLateFrame() {}
-    virtual void OnPhysicsStep() {}
+    /// The per-frame hooks' defaults do nothing and tell the engine so: it stops calling a hook
+    /// that a component leaves at its default, so the frame costs what the overriding
+    /// components cost.
+    virtual void OnFrame();
+    virtual void OnLateFrame();
+    virtual void OnPhysicsStep();
     virtual void OnTriggerEnter(Collider2D& /*other*/) {}
     virtual void OnTriggerStay(Collider2D& /*other*/) {}
     virtual void OnTriggerExit(Collider2D& /*other*/) {}
@@ -65,6 +69,7 @@ class Component : public Object {
     friend class SceneObject;
     friend class HookDispatch;
     friend class RoutineScheduler;
+    friend class ComponentClass;
 
     SceneObject* _owner = nullptr;
     bool _enabled = true;
@@ -72,8 +77,16 @@ class Component : public Object {
     bool _activeAndEnabled = false;
     bool _firstFrameDone = false;
     bool _destroyed = false;
-    int _updateSlot = -1;
+    // Slots in the engine's lists (-1 while not listed): every live component, its class's
+    // components, and the components each per-frame hook is called on.
     int _registrySlot = -1;
+    int _classSlot = -1;
+    int _physicsStepSlot = -1;
+    int _frameSlot = -1;
+    int _lateFrameSlot = -1;
+    mutable int _classId = -1;  // ComponentClass::Of, once asked
+    /// Per-frame hooks found at their default (Engine::Hook bits).
+    unsigned char _defaultHooks = 0;
     int _routineCount = 0;
 };
 

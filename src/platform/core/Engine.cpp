@@ -268,9 +268,30 @@ void Engine::Register(SceneObject& root) {
 }
 
 void Engine::RegisterComponent(Component& component) {
-    if (component._registrySlot >= 0) return;
-    component._registrySlot = static_cast<int>(_components.size());
-    _components.push_back(&component);
+    if (Registry::Contains(component)) return;
+    _components.Add(component);
+    const size_t id = ComponentClass::Of(component);
+    if (id >= _byClass.size()) _byClass.resize(id + 1);
+    _byClass[id].Add(component);
+}
+
+void Engine::JoinHooks(Component& c) {
+    if (!(c._defaultHooks & kPhysicsStepHook)) _physicsStepHooks.Add(c);
+    if (!(c._defaultHooks & kFrameHook)) _frameHooks.Add(c);
+    if (!(c._defaultHooks & kLateFrameHook)) _lateFrameHooks.Add(c);
+}
+
+void Engine::LeaveHooks(Component& c) {
+    _physicsStepHooks.Remove(c);
+    _frameHooks.Remove(c);
+    _lateFrameHooks.Remove(c);
+}
+
+void Engine::LeaveDefaultHook(Component& c, unsigned char hook) {
+    c._defaultHooks |= hook;
+    if (hook == kPhysicsStepHook) _physicsStepHooks.Remove(c);
+    if (hook == kFrameHook) _frameHooks.Remove(c);
+    if (hook == kLateFrameHook) _lateFrameHooks.Remove(c);
 }
 
 // Lifecycle ----------------------------------------------------------------------------------
@@ -288,18 +309,13 @@ void Engine::UpdateActiveAndEnabled(Component& c) {
     c._activeAndEnabled = should;
     if (should) {
         if (c._firstFrameDone) {
-            c._updateSlot = static_cast<int>(_updating.size());
-            _updating.push_back(&c);
+            JoinHooks(c);
         } else {
             _pendingFirstFrame.push_back(&c);
         }
         c.OnEnable();
     } else {
-        if (c._updateSlot >= 0) {
-            _updating[static_cast<size_t>(c._updateSlot)] = nullptr;
-            c._updateSlot = -1;
-            ++_deadUpdateSlots;
-        }
+        LeaveHooks(c);
         c.OnDisable();
     }
 }
@@ -333,10 +349,9 @@ void Engine::KillComponent(Component& c) {
     c._destroyed = true;
     _routines.StopAll(c);
     if (c._created) c.OnDestroy();
-    if (c._registrySlot >= 0) {
-        _components[static_cast<size_t>(c._registrySlot)] = nullptr;
-        c._registrySlot = -1;
-        ++_deadComponentSlots;
+    if (Registry::Contains(c)) {
+        _byClass[ComponentClass::Of(c)].Remove(c);
+        _components.Remove(c);
     }
     c.MarkDestroyed();
 }
@@ -348,11 +363,7 @@ void Engine::DestroyTree(SceneObject& object) {
             Component* c = ref.Get();
             if (c == nullptr || !c->_activeAndEnabled) continue;
             c->_activeAndEnabled = false;
-            if (c->_updateSlot >= 0) {
-                _updating[static_cast<size_t>(c->_updateSlot)] = nullptr;
-                c->_updateSlot = -1;
-                ++_deadUpdateSlots;
-            }
+            LeaveHooks(*c);
             c->OnDisable();
         }
     });
@@ -439,30 +450,12 @@ void Engine::FreeGraveyard() {
     _graveyardObjects.clear();
 }
 
-void Engine::CompactLists() {
-    if (_deadUpdateSlots > 64 && _deadUpdateSlots * 4 > _updating.size()) {
-        std::erase(_updating, nullptr);
-        for (size_t i = 0; i < _updating.size(); ++i)
-            _updating[i]->_updateSlot = static_cast<int>(i);
-        _deadUpdateSlots = 0;
-    }
-    if (_deadComponentSlots > 64 && _deadComponentSlots * 4 > _components.size()) {
-        std::erase(_components, nullptr);
-        for (size_t i = 0; i < _components.size(); ++i) {
-            _components[i]->_registrySlot = static_cast<int>(i);
-        }
-        _deadComponentSlots = 0;
-    }
-}
-
-size_t Engine::ComponentCount() const { return _components.size() - _deadComponentSlots; }
+size_t Engine::ComponentCount() const { return _components.size(); }
 
 void Engine::Quit() {
     if (_quitDone) return;
     _quitDone = true;
-    for (size_t i = 0; i < _components.size(); ++i) {
-        if (Component* c = _components[i]) HookDispatch::Quit(*c);
-    }
+    _components.ForEach([](Component& c) { HookDispatch::Quit(c); });
     for (auto& module : _modules) module->Shutdown(*this);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -12,6 +12,7 @@
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/SlotList.h"
 
 namespace sky {
 
@@ -100,23 +101,38 @@ class Engine {
 
     // Find -----------------------------------------------------------------------------------
     /// The first component of type T on an active object of a loaded scene, in creation order.
+    /// Costs a look at each class of component there is and at T's components, not at all.
     template <class T>
     T* Find() const {
-        for (Component* c : _components) {
-            if (c == nullptr || !IsA<T>(*c) || !c->sceneObject().activeInHierarchy()) continue;
-            return dynamic_cast<T*>(c);
-        }
-        return nullptr;
+        Component* first = nullptr;
+        ForEachClassOf<T>([&first](const ClassComponents& list) {
+            Component* found = list.FindFirst(
+                [](const Component& c) { return c.sceneObject().activeInHierarchy(); });
+            if (found != nullptr &&
+                (first == nullptr || found->_registrySlot < first->_registrySlot))
+                first = found;
+        });
+        return ComponentClass::Cast<T>(first);
     }
     template <class T>
     std::vector<T*> FindAll(bool includeInactive = false) const {
-        std::vector<T*> found;
-        for (Component* c : _components) {
-            if (c == nullptr || !IsA<T>(*c)) continue;
-            if (!includeInactive && !c->sceneObject().activeInHierarchy()) continue;
-            found.push_back(dynamic_cast<T*>(c));
+        std::vector<Component*> found;
+        int classes = 0;
+        ForEachClassOf<T>([&](const ClassComponents& list) {
+            ++classes;
+            list.ForEach([&](Component& c) {
+                if (includeInactive || c.sceneObject().activeInHierarchy()) found.push_back(&c);
+            });
+        });
+        if (classes > 1) {
+            std::sort(found.begin(), found.end(), [](const Component* a, const Component* b) {
+                return a->_registrySlot < b->_registrySlot;
+            });
         }
-        return found;
+        std::vector<T*> typed;
+        typed.reserve(found.size());
+        for (Component* c : found) typed.push_back(ComponentClass::Cast<T>(c));
+        return typed;
     }
     /// A root or path ("Root/Child") in any loaded scene.
     SceneObject* FindObject(std::string_view nameOrPath) const;
@@ -172,37 +188,34 @@ class Engine {
     void KillComponent(Component& component);
     void FreeGraveyard();
     void RunFirstFrames();
-    template <class Hook>
-    void ForEachUpdating(Hook hook);
-    void CompactLists();
     void SetScene(SceneObject& object, Scene* scene);
 
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::unique_ptr<Scene> _keptScene;
     Scene* _activeScene = nullptr;
-    /// Whether `c` is a T. The answer for a concrete class never changes, so dynamic_cast is
-    /// asked once per class: a search then costs a table lookup per component, not a failed
-    /// cast. A class that shares its registered type with its base (a subclass without its own
-    /// registration) is asked every time.
-    template <class T>
-    static bool IsA(const Component& c) {
-        struct Answer {
-            const std::type_info* cls = nullptr;
-            bool isA = false;
-        };
-        static std::vector<Answer> answers;  // by TypeInfo::Index(); main thread only
-        const size_t type = c.Type().Index();
-        if (type >= answers.size()) answers.resize(type + 1);
-        Answer& answer = answers[type];
-        const std::type_info* cls = &typeid(c);
-        if (answer.cls == cls) return answer.isA;
-        const bool isA = dynamic_cast<const T*>(&c) != nullptr;
-        if (answer.cls == nullptr) answer = {cls, isA};
-        return isA;
+    using Registry = SlotList<Component, &Component::_registrySlot>;
+    using ClassComponents = SlotList<Component, &Component::_classSlot>;
+    /// Calls `visit(const ClassComponents&)` for each class of live components that is a T.
+    template <class T, class Visit>
+    void ForEachClassOf(Visit&& visit) const {
+        for (const ClassComponents& list : _byClass) {
+            const Component* sample = list.FindFirst([](const Component&) { return true; });
+            if (sample != nullptr && ComponentClass::IsA<T>(*sample)) visit(list);
+        }
     }
+    /// The per-frame hooks, as bits of Component::_defaultHooks.
+    enum Hook : unsigned char { kPhysicsStepHook = 1, kFrameHook = 2, kLateFrameHook = 4 };
+    /// Lists `c` for the per-frame hooks it has not been found to leave at their defaults.
+    void JoinHooks(Component& c);
+    void LeaveHooks(Component& c);
+    /// Called by a default per-frame hook: `c` is not called for `hook` again.
+    void LeaveDefaultHook(Component& c, unsigned char hook);
 
-    std::vector<Component*> _components;  // creation order, null when gone
-    std::vector<Component*> _updating;    // active, enabled, first frame done
+    Registry _components;                   // every live component, creation order
+    std::vector<ClassComponents> _byClass;  // by ComponentClass::Of, creation order
+    SlotList<Component, &Component::_physicsStepSlot> _physicsStepHooks;
+    SlotList<Component, &Component::_frameSlot> _frameHooks;
+    SlotList<Component, &Component::_lateFrameSlot> _lateFrameHooks;
     std::vector<Component*> _pendingFirstFrame;
     std::vector<Ref<SceneObject>> _pendingDestroyObjects;
     std::vector<Ref<Component>> _pendingDestroyComponents;
@@ -212,8 +225,6 @@ class Engine {
     std::vector<std::function<void()>> _teardown;
     RoutineScheduler _routines;
     TimeState _time;
-    size_t _deadComponentSlots = 0;
-    size_t _deadUpdateSlots = 0;
     bool _quitRequested = false;
     bool _quitDone = false;
 };

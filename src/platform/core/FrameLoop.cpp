@@ -5,15 +5,6 @@
 
 namespace sky {
 
-template <class Hook>
-void Engine::ForEachUpdating(Hook hook) {
-    // Components enabled during the pass are appended and wait for the next pass.
-    const size_t count = _updating.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (Component* c = _updating[i]) hook(*c);
-    }
-}
-
 void Engine::RunFirstFrames() {
     while (!_pendingFirstFrame.empty()) {
         std::vector<Component*> batch;
@@ -21,8 +12,7 @@ void Engine::RunFirstFrames() {
         for (Component* c : batch) {
             if (c->_destroyed || c->_firstFrameDone || !c->_activeAndEnabled) continue;
             c->_firstFrameDone = true;
-            c->_updateSlot = static_cast<int>(_updating.size());
-            _updating.push_back(c);
+            JoinHooks(*c);
             c->OnFirstFrame();
         }
     }
@@ -48,18 +38,18 @@ void Engine::Frame(float deltaSeconds) {
     _time.fixedAccumulator += std::min(_time.deltaTime, _time.maximumDeltaTime);
     while (_time.fixedAccumulator + 1e-7 >= _time.fixedDeltaTime) {
         _time.fixedAccumulator -= _time.fixedDeltaTime;
-        ForEachUpdating([](Component& c) { c.OnPhysicsStep(); });
+        _physicsStepHooks.ForEach([](Component& c) { c.OnPhysicsStep(); });
         for (auto& module : _modules) module->PhysicsStep(*this, _time.fixedDeltaTime);
     }
 
     // 4. frame hooks
-    ForEachUpdating([](Component& c) { c.OnFrame(); });
+    _frameHooks.ForEach([](Component& c) { c.OnFrame(); });
 
     // 5. routines and delayed calls that are due
     _routines.Tick(_time.frameCount, _time.time, !_time.gameTimeStopped);
 
     // 6. late-frame hooks
-    ForEachUpdating([](Component& c) { c.OnLateFrame(); });
+    _lateFrameHooks.ForEach([](Component& c) { c.OnLateFrame(); });
 
     // 7. end-of-frame destruction
     while (!_pendingDestroyObjects.empty() || !_pendingDestroyComponents.empty()) {
@@ -72,7 +62,6 @@ void Engine::Frame(float deltaSeconds) {
     }
     _routines.Compact();
     FreeGraveyard();
-    CompactLists();
     for (auto& module : _modules) module->EndFrame(*this);
 
     // 8. render and present

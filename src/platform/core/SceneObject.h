@@ -73,7 +73,7 @@ class SceneObject final : public Object {
     T* GetComponent() const {
         for (const auto& c : _components) {
             if (c->_destroyed) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (T* t = ComponentClass::Cast<T>(c.get())) return t;
         }
         return nullptr;
     }
@@ -82,7 +82,7 @@ class SceneObject final : public Object {
         std::vector<T*> found;
         for (const auto& c : _components) {
             if (c->_destroyed) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+            if (T* t = ComponentClass::Cast<T>(c.get())) found.push_back(t);
         }
         return found;
     }

@@ -140,6 +140,7 @@ void Collider2D::Attach() {
     def.isSensor = _built.isTrigger;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     _fixture = target->CreateFixture(&def);
+    _world->MarkChanged(*this);
 }
 
 void Collider2D::Detach() {
@@ -180,6 +181,7 @@ void Collider2D::Sync() {
             _ownPosition = pose.position;
             _ownAngle = pose.angle;
             _ownBody->SetTransform(ToB2(pose.position), pose.angle);
+            _world->MarkChanged(*this);
             // Static bodies never wake; bodies resting on this one must notice it moved.
             for (b2ContactEdge* edge = _ownBody->GetContactList(); edge; edge = edge->next) {
                 edge->other->SetAwake(true);

@@ -91,8 +91,9 @@ class Collider2D : public Component {
     Vector2 _ownPosition{};  // own static body pose as last synced
     float _ownAngle = 0.0f;
     uint32_t _serial = 0;  // registration order; orders casts and contacts
-    size_t _slot = 0;      // index in the world's collider list
+    int _slot = -1;        // index in the world's collider list
     bool _registered = false;
+    bool _pairsChanged = false;  // listed for TriggerTracker's next look
 };
 
 }  // namespace sky

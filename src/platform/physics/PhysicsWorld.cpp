@@ -76,34 +76,24 @@ PhysicsWorld* PhysicsWorld::Current() {
 
 // Registration ---------------------------------------------------------------------------------
 
-void PhysicsWorld::AddBody(Rigidbody2D& body) {
-    body._slot = _bodies.size();
-    _bodies.push_back(&body);
-}
+void PhysicsWorld::AddBody(Rigidbody2D& body) { _bodies.Add(body); }
 
-void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
-    assert(body._slot < _bodies.size() && _bodies[body._slot] == &body);
-    if (body._slot >= _bodies.size() || _bodies[body._slot] != &body) return;
-    _bodies[body._slot] = _bodies.back();
-    _bodies[body._slot]->_slot = body._slot;
-    _bodies.pop_back();
-}
+void PhysicsWorld::RemoveBody(Rigidbody2D& body) { _bodies.Remove(body); }
 
 void PhysicsWorld::AddCollider(Collider2D& collider) {
     if (collider._serial == 0) collider._serial = _nextSerial++;
-    collider._slot = _colliders.size();
-    _colliders.push_back(&collider);
+    _colliders.Add(collider);
 }
 
-void PhysicsWorld::RemoveCollider(Collider2D& collider) {
-    assert(collider._slot < _colliders.size() && _colliders[collider._slot] == &collider);
-    if (collider._slot >= _colliders.size() || _colliders[collider._slot] != &collider) return;
-    _colliders[collider._slot] = _colliders.back();
-    _colliders[collider._slot]->_slot = collider._slot;
-    _colliders.pop_back();
-}
+void PhysicsWorld::RemoveCollider(Collider2D& collider) { _colliders.Remove(collider); }
 
 void PhysicsWorld::QueueAttach(Collider2D& collider) { _pendingAttach.emplace_back(&collider); }
+
+void PhysicsWorld::MarkChanged(Collider2D& collider) { _triggers->MarkChanged(collider); }
+
+void PhysicsWorld::MarkChanged(Rigidbody2D& body) {
+    for (Collider2D* collider : body._colliders) _triggers->MarkChanged(*collider);
+}
 
 void PhysicsWorld::EndContacts(Collider2D& collider) { _triggers->EndContactsOf(collider); }
 
@@ -127,11 +117,13 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
     set(a, b);
     set(b, a);
     // Existing contacts between those layers are checked again at the next step.
-    for (Collider2D* collider : _colliders) {
-        const int layer = collider->_built.layer;
-        if (collider->_fixture != nullptr && (layer == a || layer == b))
-            collider->_fixture->Refilter();
-    }
+    _colliders.ForEach([this, a, b](Collider2D& collider) {
+        const int layer = collider._built.layer;
+        if (collider._fixture != nullptr && (layer == a || layer == b)) {
+            collider._fixture->Refilter();
+            _triggers->MarkChanged(collider);
+        }
+    });
 }
 
 bool PhysicsWorld::GetLayerCollision(int a, int b) const {
@@ -167,6 +159,7 @@ void PhysicsWorld::SyncBody(Rigidbody2D& body) {
     body._syncedAngle = pose.angle;
     b->SetTransform(ToB2(pose.position), pose.angle);
     WakeAfterTeleport(*b);
+    MarkChanged(body);
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -182,57 +175,58 @@ void PhysicsWorld::SyncTransforms() {
             }
         }
     }
-    for (Rigidbody2D* body : _bodies) SyncBody(*body);
-    for (Collider2D* collider : _colliders) collider->Sync();
+    _bodies.ForEach([this](Rigidbody2D& body) { SyncBody(body); });
+    _colliders.ForEach([](Collider2D& collider) { collider.Sync(); });
 }
 
 void PhysicsWorld::WriteBackPoses() {
     // The one place where the simulation writes transforms.
-    for (Rigidbody2D* body : _bodies) {
-        const b2Body* b = body->_body;
-        if (b->GetType() == b2_staticBody || !b->IsAwake() || !b->IsEnabled()) continue;
+    _bodies.ForEach([this](Rigidbody2D& body) {
+        const b2Body* b = body._body;
+        if (b->GetType() == b2_staticBody || !b->IsAwake() || !b->IsEnabled()) return;
         const b2Vec2 position = b->GetPosition();
         const float angle = b->GetAngle();
-        const bool turned = angle != body->_syncedAngle;
-        if (!turned && position.x == body->_syncedPosition.x &&
-            position.y == body->_syncedPosition.y) {
-            continue;
+        const bool turned = angle != body._syncedAngle;
+        if (!turned && position.x == body._syncedPosition.x &&
+            position.y == body._syncedPosition.y) {
+            return;
         }
-        WritePose(body->transform(), position, angle, turned);
-        body->_syncedPosition = FromB2(position);
-        body->_syncedAngle = angle;
-        body->_stamp = ChainStamp(body->sceneObject());
-        for (Collider2D* collider : body->_colliders) {
+        WritePose(body.transform(), position, angle, turned);
+        body._syncedPosition = FromB2(position);
+        body._syncedAngle = angle;
+        body._stamp = ChainStamp(body.sceneObject());
+        for (Collider2D* collider : body._colliders) {
             collider->_stamp = ChainStamp(collider->sceneObject());
+            _triggers->MarkChanged(*collider);
         }
-    }
+    });
 }
 
 void PhysicsWorld::MeasureMoves(double now) {
-    for (Rigidbody2D* body : _bodies) {
-        if (body->_bodyType != Rigidbody2D::BodyType::Kinematic || body->_stepTime < 0.0) continue;
-        const double elapsed = now - body->_stepTime;
+    _bodies.ForEach([now](Rigidbody2D& body) {
+        if (body._bodyType != Rigidbody2D::BodyType::Kinematic || body._stepTime < 0.0) return;
+        const double elapsed = now - body._stepTime;
         // Several steps in one frame: no transform moved between them, the last speed holds.
-        if (elapsed <= 0.0) continue;
+        if (elapsed <= 0.0) return;
         const auto rate = static_cast<float>(1.0 / elapsed);
-        body->_movedVelocity = (body->_syncedPosition - body->_stepPosition) * rate;
-        body->_movedAngularVelocity =
-            std::remainder(body->_syncedAngle - body->_stepAngle, 2.0f * kPi) * rate;
-    }
+        body._movedVelocity = (body._syncedPosition - body._stepPosition) * rate;
+        body._movedAngularVelocity =
+            std::remainder(body._syncedAngle - body._stepAngle, 2.0f * kPi) * rate;
+    });
 }
 
 void PhysicsWorld::RecordStepPoses(double now) {
-    for (Rigidbody2D* body : _bodies) {
-        if (body->_bodyType != Rigidbody2D::BodyType::Kinematic) {
-            body->_stepTime = -1.0;
-            body->_movedVelocity = {};
-            body->_movedAngularVelocity = 0.0f;
-            continue;
+    _bodies.ForEach([now](Rigidbody2D& body) {
+        if (body._bodyType != Rigidbody2D::BodyType::Kinematic) {
+            body._stepTime = -1.0;
+            body._movedVelocity = {};
+            body._movedAngularVelocity = 0.0f;
+            return;
         }
-        body->_stepPosition = body->_syncedPosition;
-        body->_stepAngle = body->_syncedAngle;
-        body->_stepTime = now;
-    }
+        body._stepPosition = body._syncedPosition;
+        body._stepAngle = body._syncedAngle;
+        body._stepTime = now;
+    });
 }
 
 void PhysicsWorld::PhysicsStep(Engine& engine, float stepSeconds) {
@@ -243,7 +237,7 @@ void PhysicsWorld::PhysicsStep(Engine& engine, float stepSeconds) {
     _stepping = false;
     WriteBackPoses();
     RecordStepPoses(engine.time().time);
-    _triggers->Update(*this, _colliders);
+    _triggers->Update(*this);
 }
 
 }  // namespace sky

@@ -8,13 +8,14 @@
 #include "platform/core/EngineModule.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SlotList.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 
 class b2World;
 
 namespace sky {
 
-class Collider2D;
-class Rigidbody2D;
 class TriggerTracker;
 class LayerContactFilter;
 
@@ -65,6 +66,10 @@ class PhysicsWorld final : public EngineModule {
     void RemoveCollider(Collider2D& collider);
     /// Colliders left without a fixture when their body went away; attached at the next sync.
     void QueueAttach(Collider2D& collider);
+    /// The fixture of `collider` was made, moved, or changed body type or simulation: its
+    /// trigger pairs are found again after the next step.
+    void MarkChanged(Collider2D& collider);
+    void MarkChanged(Rigidbody2D& body);
     /// Ends the trigger contacts of `collider`; their exits wait for DeliverEndedContacts.
     void EndContacts(Collider2D& collider);
     /// Runs the exit hooks of contacts ended since the last call.
@@ -80,8 +85,8 @@ class PhysicsWorld final : public EngineModule {
     std::unique_ptr<b2World> _world;
     std::unique_ptr<TriggerTracker> _triggers;
     std::array<uint32_t, kLayerCount> _layerMasks{};
-    std::vector<Rigidbody2D*> _bodies;
-    std::vector<Collider2D*> _colliders;
+    SlotList<Rigidbody2D, &Rigidbody2D::_slot> _bodies;
+    SlotList<Collider2D, &Collider2D::_slot> _colliders;
     std::vector<Ref<Collider2D>> _pendingAttach;
     uint32_t _nextSerial = 1;
     bool _stepping = false;

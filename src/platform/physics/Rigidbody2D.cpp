@@ -105,7 +105,10 @@ void Rigidbody2D::DestroyBody() {
 
 void Rigidbody2D::SetBodyType(BodyType type) {
     _bodyType = type;
-    if (_body != nullptr) _body->SetType(ToB2(type));
+    if (_body != nullptr) {
+        _body->SetType(ToB2(type));
+        _world->MarkChanged(*this);
+    }
     if (type == BodyType::Static) {
         _velocity = {};
         _angularVelocity = 0.0f;
@@ -169,6 +172,7 @@ void Rigidbody2D::SetSimulated(bool simulated) {
     _simulated = simulated;
     if (_body == nullptr) return;
     _body->SetEnabled(simulated);
+    _world->MarkChanged(*this);
     if (!simulated) {
         for (Collider2D* collider : _colliders) _world->EndContacts(*collider);
         _world->DeliverEndedContacts();

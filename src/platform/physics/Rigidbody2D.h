@@ -96,7 +96,7 @@ class Rigidbody2D final : public Component {
     PhysicsWorld* _world = nullptr;
     b2Body* _body = nullptr;
     std::vector<Collider2D*> _colliders;  // attached while registered, kept by the colliders
-    size_t _slot = 0;                     // index in the world's body list
+    int _slot = -1;                       // index in the world's body list
     // The transform as the simulation last saw it (see PhysicsWorld::SyncTransforms).
     unsigned long long _stamp = 0;
     Vector2 _syncedPosition{};

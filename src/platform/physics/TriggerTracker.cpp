@@ -28,43 +28,72 @@ SceneObject* TriggerTracker::BodyObjectOf(const Collider2D& collider) {
     return body != nullptr ? &body->sceneObject() : nullptr;
 }
 
-void TriggerTracker::FindPairs(PhysicsWorld& world, const std::vector<Collider2D*>& colliders) {
+void TriggerTracker::MarkChanged(Collider2D& collider) {
+    if (collider._pairsChanged) return;
+    collider._pairsChanged = true;
+    _changed.emplace_back(&collider);
+}
+
+void TriggerTracker::TryPair(const PhysicsWorld& world, Collider2D& trigger, Collider2D& other) {
+    const b2Fixture* fixture = trigger._fixture;
+    const b2Fixture* candidate = other._fixture;
+    const b2Body* body = fixture->GetBody();
+    const b2Body* otherBody = candidate->GetBody();
+    if (otherBody == body || !body->IsEnabled()) return;
+    if (body->GetType() == b2_staticBody && otherBody->GetType() == b2_staticBody) return;
+    if (!world.GetLayerCollision(trigger._built.layer, other._built.layer)) return;
+    const uint64_t key = PairKey(trigger._serial, other._serial);
+    if (_foundKeys.contains(key)) return;
+    if (!ShapesOverlap(*fixture->GetShape(), body->GetTransform(), *candidate->GetShape(),
+                       otherBody->GetTransform())) {
+        return;
+    }
+    _foundKeys.insert(key);
+    const bool triggerFirst = trigger._serial < other._serial;
+    _found.push_back({triggerFirst ? &trigger : &other, triggerFirst ? &other : &trigger, key});
+}
+
+void TriggerTracker::FindPairs(PhysicsWorld& world) {
     _found.clear();
     _foundKeys.clear();
+    std::vector<Ref<Collider2D>> changed;
+    changed.swap(_changed);
+    // Pairs of unchanged colliders touch as they did.
+    for (const Pair& pair : _touching) {
+        const Collider2D* a = pair.a.Get();
+        const Collider2D* b = pair.b.Get();
+        if (a == nullptr || b == nullptr || a->_pairsChanged || b->_pairsChanged) continue;
+        _foundKeys.insert(pair.key);
+        _found.push_back(pair);
+    }
     FixtureCollector collector;
-    for (Collider2D* trigger : colliders) {
-        b2Fixture* fixture = trigger->_fixture;
-        if (fixture == nullptr || !trigger->_built.isTrigger) continue;
-        b2Body* body = fixture->GetBody();
+    for (const Ref<Collider2D>& ref : changed) {
+        Collider2D* collider = ref.Get();
+        if (collider == nullptr || collider->_fixture == nullptr) continue;
+        const b2Fixture* fixture = collider->_fixture;
+        const b2Body* body = fixture->GetBody();
         if (!body->IsEnabled()) continue;
         b2AABB bounds;
         fixture->GetShape()->ComputeAABB(&bounds, body->GetTransform(), 0);
         collector.fixtures.clear();
         world.box2d().QueryAABB(&collector, bounds);
         for (b2Fixture* candidate : collector.fixtures) {
-            b2Body* otherBody = candidate->GetBody();
-            if (otherBody == body) continue;
-            if (body->GetType() == b2_staticBody && otherBody->GetType() == b2_staticBody) continue;
             Collider2D* other = ColliderOf(candidate);
-            if (!world.GetLayerCollision(trigger->_built.layer, other->_built.layer)) continue;
-            const uint64_t key = PairKey(trigger->_serial, other->_serial);
-            if (_foundKeys.contains(key)) continue;
-            if (!ShapesOverlap(*fixture->GetShape(), body->GetTransform(), *candidate->GetShape(),
-                               otherBody->GetTransform())) {
-                continue;
-            }
-            _foundKeys.insert(key);
-            const bool triggerFirst = trigger->_serial < other->_serial;
-            _found.push_back({triggerFirst ? trigger : other, triggerFirst ? other : trigger, key});
+            // The test the trigger's own look would make, whichever of the two moved.
+            if (collider->_built.isTrigger) TryPair(world, *collider, *other);
+            if (other->_built.isTrigger) TryPair(world, *other, *collider);
         }
+    }
+    for (const Ref<Collider2D>& ref : changed) {
+        if (Collider2D* collider = ref.Get()) collider->_pairsChanged = false;
     }
     // Creation order of the colliders, whatever order the broad-phase gave.
     std::sort(_found.begin(), _found.end(),
               [](const Pair& x, const Pair& y) { return x.key < y.key; });
 }
 
-void TriggerTracker::Update(PhysicsWorld& world, const std::vector<Collider2D*>& colliders) {
-    FindPairs(world, colliders);
+void TriggerTracker::Update(PhysicsWorld& world) {
+    FindPairs(world);
     _events.clear();
     // Exits first, so that leaving one trigger and entering another reads as a move.
     for (const Pair& pair : _touching) {

@@ -17,11 +17,18 @@ class SceneObject;
 /// simulated colliders overlap, at least one is a trigger, they are on different bodies, not
 /// both static, and their layers collide. Box2D's own sensor contacts are not used: it makes
 /// none between kinematic and static bodies, which moving hazards need.
+///
+/// Whether a pair touches depends only on its two fixtures (shape, pose, body type, simulated,
+/// layer), so only pairs with a collider marked as changed since the last step are looked at
+/// again: a step costs what moved, not every trigger of the level.
 class TriggerTracker {
   public:
     /// After a step: finds this step's pairs, then delivers exits, then enters and stays (each
     /// pair once), in a stable order. Hooks may change the world freely.
-    void Update(PhysicsWorld& world, const std::vector<Collider2D*>& colliders);
+    void Update(PhysicsWorld& world);
+    /// `collider`'s fixture was made, moved, or changed body type, simulation or layers: its
+    /// pairs are found again at the next Update.
+    void MarkChanged(Collider2D& collider);
     /// Ends every pair of `collider` (it is being disabled or destroyed) and queues the exits,
     /// addressed as the world stands now. No hooks run.
     void EndContactsOf(Collider2D& collider);
@@ -49,11 +56,14 @@ class TriggerTracker {
     };
 
     static SceneObject* BodyObjectOf(const Collider2D& collider);
-    void FindPairs(PhysicsWorld& world, const std::vector<Collider2D*>& colliders);
+    void FindPairs(PhysicsWorld& world);
+    /// Adds the pair if `trigger` (a trigger) and `other` touch.
+    void TryPair(const PhysicsWorld& world, Collider2D& trigger, Collider2D& other);
     /// Hooks on each collider's object and on the object of its body (if another).
     void Deliver(Kind kind, Collider2D& a, SceneObject* bodyObjectA, Collider2D& b,
                  SceneObject* bodyObjectB);
 
+    std::vector<Ref<Collider2D>> _changed;
     std::vector<Pair> _touching;
     std::unordered_set<uint64_t> _touchingKeys;
     std::vector<Pair> _found;

@@ -8,6 +8,7 @@
 
 #include "platform/core/EngineLocal.h"
 #include "platform/core/Log.h"
+#include "platform/core/StartupTimes.h"
 
 namespace sky {
 
@@ -44,6 +45,7 @@ TTF_Font* Fonts::Get(bool bold, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 512);
     const auto key = std::make_pair(bold, pixelSize);
     if (auto it = _fonts.find(key); it != _fonts.end()) return it->second;
+    const StartupTimes::Scope timing("fonts");
     if (!EnsureInitialised()) return nullptr;
     TTF_Font* font = TTF_OpenFont(bold ? kBoldPath : kRegularPath, pixelSize);
     if (font == nullptr && !_warnedMissing[bold ? 1 : 0]) {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/core/Log.h"
+#include "platform/core/StartupTimes.h"
 
 namespace sky {
 
@@ -79,6 +80,7 @@ void main() {
 )";
 
 GLuint Compile(GLenum kind, std::string_view source, std::string& error) {
+    const StartupTimes::Scope timing("shaders");
     const GLuint shader = glCreateShader(kind);
     const char* text = source.data();
     const auto length = static_cast<GLint>(source.size());
@@ -98,6 +100,7 @@ GLuint Compile(GLenum kind, std::string_view source, std::string& error) {
 GLuint LinkStages(GLuint vertex, GLuint fragment,
                   std::initializer_list<std::pair<GLuint, const char*>> attributes,
                   std::string& error) {
+    const StartupTimes::Scope timing("shaders");
     const GLuint program = glCreateProgram();
     glAttachShader(program, vertex);
     glAttachShader(program, fragment);

@@ -17,14 +17,14 @@ void RenderQueue::Build(const Camera& camera, std::vector<const Renderer*>& out)
     if (_buckets.empty()) _buckets.emplace_back();
     _buckets[0].clear();
 
-    for (const Renderer* renderer : Renderer::Enabled()) {
-        const SceneObject& object = renderer->sceneObject();
-        if (!camera.DrawsLayer(object.layer())) continue;
+    Renderer::Enabled().ForEach([this, &camera](const Renderer& renderer) {
+        const SceneObject& object = renderer.sceneObject();
+        if (!camera.DrawsLayer(object.layer())) return;
         const int bucket = BucketOf(SortingGroup::Enclosing(object));
         _buckets[static_cast<size_t>(bucket)].push_back(
-            {renderer->sortingLayer, renderer->sortingOrder, object.transform().position().z,
-             renderer->sequence(), renderer, -1});
-    }
+            {renderer.sortingLayer, renderer.sortingOrder, object.transform().position().z,
+             renderer.sequence(), &renderer, -1});
+    });
     const auto drawsFirst = [](const Entry& a, const Entry& b) {
         // Far (larger z) before near; then creation order.
         return std::tie(a.layer, a.order, b.z, a.sequence) <

@@ -1,23 +1,20 @@
 #include "platform/render/Renderer.h"
 
-#include <cassert>
-
+#include "platform/core/EngineLocal.h"
 #include "platform/core/Transform.h"
 #include "platform/render/DrawSequence.h"
 
 namespace sky {
 
 namespace {
-std::vector<Renderer*>& EnabledList() {
-    static std::vector<Renderer*> renderers;
-    return renderers;
-}
+struct DrawState {
+    Renderer::EnabledList enabled;
+    uint64_t lastSequence = 0;
+};
+EngineLocal<DrawState> g_draw;
 }  // namespace
 
-uint64_t NextDrawSequence() {
-    static uint64_t next = 0;
-    return ++next;
-}
+uint64_t NextDrawSequence() { return ++g_draw->lastSequence; }
 
 SKY_DEFINE_TYPE(Renderer) {
     fields.Field("sortingLayer", &Renderer::sortingLayer);
@@ -26,26 +23,11 @@ SKY_DEFINE_TYPE(Renderer) {
 
 Renderer::Renderer() : _sequence(NextDrawSequence()) {}
 
-const std::vector<Renderer*>& Renderer::Enabled() { return EnabledList(); }
+const Renderer::EnabledList& Renderer::Enabled() { return g_draw->enabled; }
 
-void Renderer::OnEnable() {
-    assert(_enabledSlot < 0);
-    if (_enabledSlot >= 0) return;
-    auto& list = EnabledList();
-    _enabledSlot = static_cast<int>(list.size());
-    list.push_back(this);
-}
+void Renderer::OnEnable() { g_draw->enabled.Add(*this); }
 
-void Renderer::OnDisable() {
-    assert(_enabledSlot >= 0);
-    if (_enabledSlot < 0) return;
-    auto& list = EnabledList();
-    Renderer* last = list.back();
-    list[static_cast<size_t>(_enabledSlot)] = last;
-    last->_enabledSlot = _enabledSlot;
-    list.pop_back();
-    _enabledSlot = -1;
-}
+void Renderer::OnDisable() { g_draw->enabled.Remove(*this); }
 
 Affine2 Renderer::LocalToWorld() const {
     const Transform& t = transform();

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/SlotList.h"
 #include "platform/render/Geometry.h"
 
 namespace sky {
@@ -16,6 +16,8 @@ class Painter;
 /// together at the group's place.
 class Renderer : public Component {
     SKY_TYPE(Renderer)
+    int _enabledSlot = -1;  // in Enabled()
+
   public:
     int sortingLayer = 0;
     int sortingOrder = 0;
@@ -27,9 +29,10 @@ class Renderer : public Component {
     /// Increases with every renderer made; the last tie-breaker of the draw order.
     uint64_t sequence() const { return _sequence; }
 
-    /// Renderers that are active and enabled, in no particular order. Valid until one is
-    /// enabled or disabled.
-    static const std::vector<Renderer*>& Enabled();
+    using EnabledList = SlotList<Renderer, &Renderer::_enabledSlot>;
+    /// The running engine's renderers that are active and enabled, in the order they were
+    /// enabled.
+    static const EnabledList& Enabled();
 
   protected:
     Renderer();
@@ -41,7 +44,6 @@ class Renderer : public Component {
 
   private:
     uint64_t _sequence = 0;
-    int _enabledSlot = -1;
 };
 
 }  // namespace sky

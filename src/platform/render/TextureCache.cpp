@@ -1,6 +1,7 @@
 #include "platform/render/TextureCache.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/StartupTimes.h"
 #include "platform/render/ContentName.h"
 #include "platform/render/PngFile.h"
 
@@ -25,6 +26,7 @@ const TextureCache::Texture* TextureCache::Get(std::string_view name) {
         Log::Warning("RENDER: texture name leaves the textures folder, ignored: " + key);
         return nullptr;
     }
+    const StartupTimes::Scope timing("textures");
     const std::filesystem::path file = _dir / (key + ".png");
     PngPicture picture;
     std::string error;

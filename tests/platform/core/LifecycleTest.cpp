@@ -58,6 +58,42 @@ Probe* AddProbe(SceneObject* o, const std::string& tag) {
     return p;
 }
 
+/// Overrides one per-frame hook only; the engine stops calling the others.
+class LateOnly : public Component {
+    SKY_TYPE(LateOnly)
+  public:
+    std::string tag = "late";
+
+  protected:
+    void OnLateFrame() override { g_calls.push_back(tag + ":OnLateFrame"); }
+};
+
+SKY_DEFINE_TYPE(LateOnly) {}
+
+/// A search by a base class or an interface meets components of several classes.
+class Pickable {
+  public:
+    virtual ~Pickable() = default;
+};
+
+class Shape : public Component {
+    SKY_TYPE(Shape)
+};
+
+SKY_DEFINE_TYPE(Shape) {}
+
+class Round : public Shape, public Pickable {
+    SKY_TYPE(Round)
+};
+
+SKY_DEFINE_TYPE(Round) { fields.Inherit<Shape>(); }
+
+class Square : public Shape {
+    SKY_TYPE(Square)
+};
+
+SKY_DEFINE_TYPE(Square) { fields.Inherit<Shape>(); }
+
 class LifecycleTest : public ::testing::Test {
   protected:
     void SetUp() override { g_calls.clear(); }
@@ -237,6 +273,45 @@ TEST_F(LifecycleTest, FindReturnsFirstActiveInCreationOrder) {
     EXPECT_EQ(second->GetComponentsInChildren<Probe>(true).size(), 2u);
     EXPECT_EQ(second->FindChild("Child"), child);
     EXPECT_EQ(world.engine().FindObject("Second/Child"), child);
+}
+
+TEST_F(LifecycleTest, SearchesByBaseOrInterfaceKeepCreationOrderAcrossClasses) {
+    std::vector<Shape*> made;
+    for (int i = 0; i < 5; ++i) {
+        SceneObject* o = world.Create("S" + std::to_string(i));
+        o->AddComponent<Probe>();
+        made.push_back(i % 2 == 0 ? static_cast<Shape*>(o->AddComponent<Round>())
+                                  : static_cast<Shape*>(o->AddComponent<Square>()));
+    }
+    EXPECT_EQ(world.engine().FindAll<Shape>(), made);
+    made[0]->sceneObject().SetActive(false);
+    EXPECT_EQ(world.engine().Find<Shape>(), made[1]);
+    EXPECT_EQ(world.engine().Find<Round>(), made[2]);
+    EXPECT_EQ(world.engine().FindAll<Pickable>().size(), 2u);
+    EXPECT_EQ(world.engine().FindAll<Pickable>(true).size(), 3u);
+    EXPECT_EQ(made[2]->sceneObject().GetComponent<Pickable>(), dynamic_cast<Pickable*>(made[2]));
+    EXPECT_EQ(made[1]->sceneObject().GetComponent<Pickable>(), nullptr);
+    EXPECT_EQ(made[1]->sceneObject().GetComponent<Shape>(), made[1]);
+    Engine::Current().DestroyImmediate(made[3]);
+    EXPECT_EQ(world.engine().FindAll<Square>(),
+              (std::vector<Square*>{static_cast<Square*>(made[1])}));
+}
+
+TEST_F(LifecycleTest, PerFrameHooksReachTheirOverridersInOrderAlsoAfterReenabling) {
+    auto* late = world.Create("L")->AddComponent<LateOnly>();
+    AddProbe(world.Create("P"), "p");
+    world.Step(1);
+    g_calls.clear();
+    world.Step(1);
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"p:OnFrame", "late:OnLateFrame", "p:OnLateFrame"}));
+    // Re-enabled, it joins the hooks it overrides again, after those listed before it.
+    late->SetEnabled(false);
+    late->SetEnabled(true);
+    g_calls.clear();
+    world.Step(1);
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"p:OnFrame", "p:OnLateFrame", "late:OnLateFrame"}));
 }
 
 TEST_F(LifecycleTest, KeptObjectsSurviveUnloadingTheirScene) {

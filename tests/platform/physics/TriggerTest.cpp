@@ -1,3 +1,4 @@
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -225,6 +226,50 @@ TEST_F(TriggerTest, LayersThatDoNotCollideRaiseNoTriggers) {
     world.Step();
     EXPECT_EQ(probe->enters, 1);
 }
+
+/// Something that makes two touching colliders stop touching without either moving.
+struct PairChange {
+    const char* name;
+    friend void PrintTo(const PairChange& c, std::ostream* os) { *os << c.name; }
+    std::function<void(SceneObject& hazard, SceneObject& mover)> apply;
+};
+
+class TriggerChangeTest : public TriggerTest, public ::testing::WithParamInterface<PairChange> {};
+
+TEST_P(TriggerChangeTest, APairOfStillCollidersEndsWhenWhatMadeItTouchChanges) {
+    SceneObject* hazard = Box("Hazard", {0.0f, 0.0f}, {1.0f, 1.0f}, std::nullopt);
+    ColliderOf(hazard)->isTrigger = true;
+    TriggerProbe* probe = Probe(hazard);
+    SceneObject* mover = Box("Mover", {0.2f, 0.0f}, {1.0f, 1.0f}, kKinematic);
+    world.Step(3);
+    ASSERT_EQ(probe->enters, 1);
+    ASSERT_EQ(probe->stays, 2);
+    GetParam().apply(*hazard, *mover);
+    world.Step(2);
+    EXPECT_EQ(probe->exits, 1);
+    EXPECT_EQ(probe->stays, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Triggers, TriggerChangeTest,
+    ::testing::Values(PairChange{"LayersStopColliding",
+                                 [](SceneObject&, SceneObject&) {
+                                     Physics2D::SetLayerCollision(0, 0, false);
+                                 }},
+                      PairChange{"MoverTurnsStatic",
+                                 [](SceneObject&, SceneObject& mover) {
+                                     mover.GetComponent<Rigidbody2D>()->SetBodyType(kStatic);
+                                 }},
+                      PairChange{"TriggerTurnsSolid",
+                                 [](SceneObject& hazard, SceneObject&) {
+                                     hazard.GetComponent<BoxCollider2D>()->isTrigger = false;
+                                 }},
+                      PairChange{"MoverBoxShrinksAway",
+                                 [](SceneObject&, SceneObject& mover) {
+                                     mover.GetComponent<BoxCollider2D>()->size = {0.1f, 0.1f};
+                                     mover.GetComponent<BoxCollider2D>()->offset = {2.0f, 0.0f};
+                                 }}),
+    [](const ::testing::TestParamInfo<PairChange>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace sky::test

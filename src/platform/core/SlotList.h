@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cassert>
+#include <cstddef>
+#include <vector>
+
+namespace sky {
+
+/// Pointers in the order they were added, each able to leave in constant time: an item keeps
+/// its index in the list (its slot) in the member `kSlot`, -1 while it is not listed. The list
+/// does not own its items; an item must leave before it is freed.
+///
+/// Leaving leaves a hole. Items may join and leave while a walk (ForEach) runs: those that
+/// leave are not visited, those that join wait for the next walk. Holes are closed, in order,
+/// when the outermost walk ends or an item leaves outside a walk, once they are many.
+template <class T, int T::*kSlot>
+class SlotList {
+  public:
+    /// Appends `item`, which must not be listed.
+    void Add(T& item) {
+        assert(item.*kSlot < 0 && "the item is listed already");
+        if (item.*kSlot >= 0) return;
+        item.*kSlot = static_cast<int>(_items.size());
+        _items.push_back(&item);
+    }
+
+    /// Takes `item` out; nothing happens if it is not listed.
+    void Remove(T& item) {
+        const int slot = item.*kSlot;
+        if (slot < 0) return;
+        assert(static_cast<size_t>(slot) < _items.size() && _items[slot] == &item);
+        _items[static_cast<size_t>(slot)] = nullptr;
+        item.*kSlot = -1;
+        ++_holes;
+        if (_walks == 0) CloseHoles();
+    }
+
+    static bool Contains(const T& item) { return item.*kSlot >= 0; }
+
+    /// Calls `visit(T&)` on each item listed when the walk began that is still listed, in order.
+    template <class Visit>
+    void ForEach(Visit&& visit) const {
+        ++_walks;
+        const size_t count = _items.size();
+        for (size_t i = 0; i < count; ++i) {
+            if (T* item = _items[i]) visit(*item);
+        }
+        if (--_walks == 0) CloseHoles();
+    }
+
+    /// The first listed item for which `test(const T&)` holds, or nullptr.
+    template <class Test>
+    T* FindFirst(Test&& test) const {
+        for (T* item : _items) {
+            if (item != nullptr && test(*item)) return item;
+        }
+        return nullptr;
+    }
+
+    /// Listed items.
+    size_t size() const { return _items.size() - _holes; }
+    bool empty() const { return size() == 0; }
+
+  private:
+    void CloseHoles() const {
+        // A few holes cost less to skip than to close.
+        if (_holes <= kHolesKept || _holes * 4 <= _items.size()) return;
+        size_t kept = 0;
+        for (T* item : _items) {
+            if (item == nullptr) continue;
+            item->*kSlot = static_cast<int>(kept);
+            _items[kept++] = item;
+        }
+        _items.resize(kept);
+        _holes = 0;
+    }
+
+    static constexpr size_t kHolesKept = 64;
+
+    // Closing holes after a walk is no change that callers can see.
+    mutable std::vector<T*> _items;
+    mutable size_t _holes = 0;
+    mutable int _walks = 0;
+};
+
+}  // namespace sky

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/core/SlotList.h"
+
+namespace sky {
+namespace {
+
+struct Item {
+    int id = 0;
+    int slot = -1;
+};
+
+using List = SlotList<Item, &Item::slot>;
+
+std::vector<int> Ids(const List& list) {
+    std::vector<int> ids;
+    list.ForEach([&ids](Item& item) { ids.push_back(item.id); });
+    return ids;
+}
+
+std::vector<Item> MakeItems(int count) {
+    std::vector<Item> items(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) items[static_cast<size_t>(i)].id = i;
+    return items;
+}
+
+TEST(SlotListTest, AWalkSkipsWhatLeavesAndLeavesWhatJoinsForTheNextWalk) {
+    std::vector<Item> items = MakeItems(6);
+    List list;
+    for (int i = 0; i < 5; ++i) list.Add(items[static_cast<size_t>(i)]);
+    std::vector<int> visited;
+    list.ForEach([&](Item& item) {
+        visited.push_back(item.id);
+        if (item.id == 1) {
+            list.Remove(items[3]);
+            list.Remove(items[0]);  // already visited
+            list.Add(items[5]);
+        }
+    });
+    EXPECT_EQ(visited, (std::vector<int>{0, 1, 2, 4}));
+    EXPECT_EQ(Ids(list), (std::vector<int>{1, 2, 4, 5}));
+    EXPECT_FALSE(List::Contains(items[3]));
+    EXPECT_EQ(list.size(), 4u);
+}
+
+TEST(SlotListTest, ClosingManyHolesKeepsTheOrderAndEverySlot) {
+    // Leaving one by one, and leaving during a walk (closed when the walk ends).
+    for (const bool duringWalk : {false, true}) {
+        SCOPED_TRACE(duringWalk ? "during a walk" : "one by one");
+        std::vector<Item> items = MakeItems(400);
+        List list;
+        for (Item& item : items) list.Add(item);
+        auto leaveOdd = [&] {
+            for (Item& item : items) {
+                if (item.id % 2 == 1) list.Remove(item);
+            }
+        };
+        if (duringWalk) {
+            bool once = true;
+            list.ForEach([&](Item&) {
+                if (once) leaveOdd();
+                once = false;
+            });
+        } else {
+            leaveOdd();
+        }
+        std::vector<int> even;
+        for (int i = 0; i < 400; i += 2) even.push_back(i);
+        EXPECT_EQ(Ids(list), even);
+        // Every item still finds its own slot: each can leave, and the rest stay in order.
+        for (int i = 0; i < 400; i += 4) list.Remove(items[static_cast<size_t>(i)]);
+        std::vector<int> rest;
+        for (int i = 2; i < 400; i += 4) rest.push_back(i);
+        EXPECT_EQ(Ids(list), rest);
+        EXPECT_EQ(list.size(), rest.size());
+        for (int id : rest) list.Remove(items[static_cast<size_t>(id)]);
+        EXPECT_TRUE(list.empty());
+    }
+}
+
+}  // namespace
+}  // namespace sky
