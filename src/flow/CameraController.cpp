@@ -30,17 +30,12 @@ void CameraController::OnFirstFrame() {
     _startPos = transform().position();
     _easedYPos = _startPos;
     if (_fit.ScreenChanged()) ScaleToWidth();
-    if (auto* restart = sky::Find<RestartController>()) restart->Add(*this);
+    RestartController::Enrol(*this);
     PlayStateScript::OnFirstFrame();
 }
 
 void CameraController::OnLateFrame() {
     if (_fit.ScreenChanged()) ScaleToWidth();
-}
-
-void CameraController::OnDestroy() {
-    PlayStateScript::OnDestroy();
-    if (auto* restart = sky::Find<RestartController>()) restart->Remove(*this);
 }
 
 void CameraController::ScaleToWidth() {

@@ -33,7 +33,6 @@ class CameraController : public PlayStateScript, public IRestart {
   protected:
     void OnFirstFrame() override;
     void OnLateFrame() override;
-    void OnDestroy() override;
     void StartPlaying() override;
 
   private:

@@ -25,11 +25,7 @@ SKY_DEFINE_TYPE(Character) {}
 void Character::OnFirstFrame() {
     _startPos = transform().position();
     _body = GetComponent<sky::Rigidbody2D>();
-    if (auto* restart = sky::Find<RestartController>()) restart->Add(*this);
-}
-
-void Character::OnDestroy() {
-    if (auto* restart = sky::Find<RestartController>()) restart->Remove(*this);
+    RestartController::Enrol(*this);
 }
 
 void Character::Restart() {

@@ -27,7 +27,6 @@ class Character : public sky::Component, public IRestart {
 
   protected:
     void OnFirstFrame() override;
-    void OnDestroy() override;
     void OnTriggerEnter(sky::Collider2D& other) override;
 
   private:

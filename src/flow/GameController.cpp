@@ -52,15 +52,10 @@ void GameController::OnCreate() {
 
 void GameController::OnFirstFrame() {
     sky::Analytics::Initialise();
-    if (auto* restart = sky::Find<RestartController>()) restart->Add(*this);
+    RestartController::Enrol(*this);
     PlayStateScript::OnFirstFrame();
     if (gameState) gameState->SetState(GameState::State::NotPlaying);
     SetMenu(MenuState::State::LevelSeletor);
-}
-
-void GameController::OnDestroy() {
-    if (auto* restart = sky::Find<RestartController>()) restart->Remove(*this);
-    PlayStateScript::OnDestroy();
 }
 
 void GameController::Restart() {

@@ -68,7 +68,6 @@ class GameController : public PlayStateScript, public IRestart {
   protected:
     void OnCreate() override;
     void OnFirstFrame() override;
-    void OnDestroy() override;
     void StartPlaying() override;
 
   private:

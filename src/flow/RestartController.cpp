@@ -37,15 +37,31 @@ void RestartController::ForgetDeadEntriesAt(IRestart& item) {
     if (found->second.empty()) _entriesOf.erase(found);
 }
 
+size_t RestartController::Count() const {
+    return static_cast<size_t>(std::count_if(_items.begin(), _items.end(), IsLiving));
+}
+
 void RestartController::Restart() {
     sky::Log::Info("RestartController.Restart();");
+    // Destroyed components leave their entries here rather than one by one.
+    for (auto entry = _items.begin(); entry != _items.end();) {
+        entry = IsLiving(*entry) ? std::next(entry) : Erase(entry);
+    }
     // A snapshot, so an item that breaks the rule and (un)registers during the pass cannot
     // invalidate the walk.
     const std::vector<Entry> items(_items.begin(), _items.end());
     for (const Entry& entry : items) {
-        if (entry.isObject && !entry.life) continue;
-        entry.item->Restart();
+        if (IsLiving(entry)) entry.item->Restart();
     }
+}
+
+RestartController::Entries::iterator RestartController::Erase(Entries::iterator entry) {
+    const auto found = _entriesOf.find(entry->item);
+    if (found != _entriesOf.end()) {
+        std::erase(found->second, entry);
+        if (found->second.empty()) _entriesOf.erase(found);
+    }
+    return _items.erase(entry);
 }
 
 }  // namespace skystack

@@ -7,12 +7,6 @@ namespace skystack {
 
 SKY_DEFINE_TYPE(RestartItem) {}
 
-void RestartItem::OnFirstFrame() {
-    if (auto* controller = sky::Find<RestartController>()) controller->Add(*this);
-}
-
-void RestartItem::OnDestroy() {
-    if (auto* controller = sky::Find<RestartController>()) controller->Remove(*this);
-}
+void RestartItem::OnFirstFrame() { RestartController::Enrol(*this); }
 
 }  // namespace skystack

@@ -5,9 +5,9 @@
 
 namespace skystack {
 
-/// Base of components that take part in the restart pass: registers with the scene's
-/// RestartController at its first frame and unregisters when destroyed. Subclasses that
-/// extend these hooks call the base version.
+/// Base of components that take part in the restart pass: joins the scene's
+/// RestartController at its first frame, until it is destroyed. Subclasses that extend
+/// OnFirstFrame call the base version.
 class RestartItem : public sky::Component, public IRestart {
     SKY_TYPE(RestartItem)
   public:
@@ -16,7 +16,6 @@ class RestartItem : public sky::Component, public IRestart {
 
   protected:
     void OnFirstFrame() override;
-    void OnDestroy() override;
 };
 
 }  // namespace skystack

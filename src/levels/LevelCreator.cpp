@@ -63,11 +63,18 @@ void LevelCreator::RemoveOldSegments() {
 
 void LevelCreator::GenerateLevelFromLevelData() {
     sky::Log::Info("LevelCreator.GenerateLevelFromLevelData();");
-    const std::vector<std::string> list = levelData->GetSegmentsList();
+    std::vector<std::string> list = levelData->GetSegmentsList();
     sky::Log::Info("levelData : " + levelData->assetName + " (LevelData)");
     sky::Log::Info("levelData.segments : " + levelData->segments);
     sky::Log::Info("levelData.GetSegmentsList() : list of " + std::to_string(list.size()) +
                    " strings");
+    if (list.size() > static_cast<size_t>(kMaxLevelSegments)) {
+        // The last is kept: it is the finish that makes the level winnable.
+        sky::Log::Warning("Level " + levelData->assetName + " lists " +
+                          std::to_string(list.size()) + " segments; building the first " +
+                          std::to_string(kMaxLevelSegments - 1) + " and the last");
+        list.erase(list.begin() + (kMaxLevelSegments - 1), list.end() - 1);
+    }
     sky::Log::Info("l : " + std::to_string(list.size()));
     for (size_t i = 0; i < list.size(); ++i) AddSegment(&list[i], i + 1 == list.size());
 }

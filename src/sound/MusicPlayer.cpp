@@ -11,13 +11,9 @@ namespace skystack {
 SKY_DEFINE_TYPE(MusicPlayer) { fields.Field("_clips", &MusicPlayer::_clips); }
 
 void MusicPlayer::OnFirstFrame() {
-    if (auto* restarts = sky::Find<RestartController>()) restarts->Add(*this);
+    RestartController::Enrol(*this);
     _audioSource = GetComponent<sky::AudioSource>();
     Restart();
-}
-
-void MusicPlayer::OnDestroy() {
-    if (auto* restarts = sky::Find<RestartController>()) restarts->Remove(*this);
 }
 
 void MusicPlayer::Restart() {

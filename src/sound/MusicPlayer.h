@@ -24,7 +24,6 @@ class MusicPlayer : public sky::Component, public IRestart {
 
   protected:
     void OnFirstFrame() override;
-    void OnDestroy() override;
 
   private:
     std::vector<std::shared_ptr<const sky::AudioClip>> _clips;

@@ -65,13 +65,12 @@ SKY_DEFINE_TYPE(Tower) {
 
 void Tower::OnFirstFrame() {
     PlayStateScript::OnFirstFrame();
-    if (auto* restart = sky::Find<RestartController>()) restart->Add(*this);
+    RestartController::Enrol(*this);
     if (_gameController) _gameController->LevelLoaded.Subscribe(this, &Tower::OnLevelLoaded);
 }
 
 void Tower::OnDestroy() {
     PlayStateScript::OnDestroy();
-    if (auto* restart = sky::Find<RestartController>()) restart->Remove(*this);
     if (_gameController) _gameController->LevelLoaded.Unsubscribe(this, &Tower::OnLevelLoaded);
 }
 

@@ -132,6 +132,22 @@ TEST_F(LevelCreatorTest, UnusableSegmentsAreSkippedWithAWarningAndTheChainGoesOn
     }
 }
 
+TEST_F(LevelCreatorTest, ALevelListingMoreSegmentsThanTheCapBuildsTheFirstOnesAndItsLast) {
+    // Paths outside the collection are skipped cheaply; the count is what matters here.
+    LevelData level;
+    level.assetName = "levels/Endless";
+    for (int i = 0; i < kMaxLevelSegments + 500; ++i) level.segments += "Nowhere,";
+    level.segments += Path("Offset");
+    LevelCreator* creator = MakeCreator({}, [&](LevelCreator& c) { c.levelData = &level; });
+    EXPECT_EQ(world.log().Count(sky::Log::Level::Warning,
+                                "Level levels/Endless lists 10501 segments; building the first "
+                                "9999 and the last"),
+              1);
+    EXPECT_EQ(world.log().Count(sky::Log::Level::Warning, "Unable to find data for segments "),
+              kMaxLevelSegments - 1);
+    EXPECT_EQ(UsedNames(*creator), (std::vector<std::string>{"segments/Offset"}));
+}
+
 TEST_F(LevelCreatorTest, EmptySegmentsTextLooksUpOneEmptyPath) {
     LevelCreator* creator =
         MakeCreator({}, [](LevelCreator& c) { c.levelData = Level("levels/Third"); });

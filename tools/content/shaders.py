@@ -100,7 +100,8 @@ void main() {
     vec2 centred = (uv - 0.5) * vec2(_ScreenSize.x / max(_ScreenSize.y, 1.0), 1.0);
     float turn = fract(atan(centred.x, centred.y) / 6.2831853);
     float inSection = fract(turn * float(numberOfSections > 0 ? numberOfSections : 1));
-    gl_FragColor = cover(step(inSection, ratio));
+    // Below a sliver's worth of a section, its edge would only show as a thin line.
+    gl_FragColor = cover(step(inSection, ratio) * step(0.002, ratio));
 }
 """
 

@@ -70,6 +70,8 @@ void PreferencesStore::Load() {
                    " hold no int, float or string (in range) and are ignored; the file was "
                    "kept as " +
                    (copy.empty() ? "nothing (" + error + ")" : copy.string()));
+        // Once copied, the file is written without them, or every start would copy it again.
+        if (!copy.empty()) ++_changes;
     }
 }
 

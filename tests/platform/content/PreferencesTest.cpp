@@ -197,6 +197,19 @@ TEST_F(PreferencesTest, AFloatOutOfRangeIsDroppedOnceAndNeverWrittenBackAsNull) 
     EXPECT_EQ(saved.find("null"), std::string::npos) << saved;
 }
 
+TEST_F(PreferencesTest, DroppedValuesAreCopiedAsideOnceWhenNothingElseChanges) {
+    const std::string text = R"({"levels_completed__A": 1, "levels_time__A": 1e300})";
+    test::WriteTestFile(File(), text);
+    for (int start = 0; start < 3; ++start) {
+        PreferencesStore store(File());
+        EXPECT_EQ(store.GetInt("levels_completed__A"), 1);
+        ASSERT_TRUE(store.SaveIfChanged()) << "as the content module does each frame";
+    }
+    ASSERT_EQ(AsideFiles().size(), 1u);
+    EXPECT_EQ(ReadFileText(AsideFiles()[0]).text.value_or("?"), text);
+    EXPECT_EQ(PreferencesStore(File()).GetInt("levels_completed__A"), 1);
+}
+
 TEST_F(PreferencesTest, ASymlinkedFileStaysALinkAndItsTargetIsWritten) {
     const fs::path target = world.dataDir() / "synced" / "progress.json";
     test::WriteTestFile(target, R"({"levels_completed__A": 1})");
