@@ -88,7 +88,7 @@ TEST(LevelLifecycleTest, ALevelPickedAfterFallingBehindStartsAliveEvenOnALongFra
 
 TEST(LevelLifecycleTest, ARetryFindsEveryHazardOfTheLevelWhereTheFreshLevelHadIt) {
     test::GameWorld game;
-    ASSERT_TRUE(game.Play("Canyon_1"));
+    ASSERT_TRUE(game.Play("Meadow_1"));
     game.world.Step();  // the hazards take their start places in their first frame
     const std::vector<Hazard> fresh = LevelHazards();
     ASSERT_FALSE(fresh.empty());

@@ -66,8 +66,8 @@ TEST(HumanPlayerTest, PlaysLevelsToTheSameResultsWithinItsPressLimit) {
         uint64_t seed;
         const char* line;
     } cases[] = {
-        {"Meadow_1", 1, "result: won level: Meadow_1 time: 14.22s blocks: 127 frames: 855"},
-        {"Canyon_6", 1, "result: died level: Canyon_6 time: 6.20s blocks: 54 frames: 375"},
+        {"Meadow_1", 1, "result: won level: Meadow_1 time: 17.82s blocks: 160 frames: 1071"},
+        {"Canyon_6", 1, "result: died level: Canyon_6 time: 48.75s blocks: 341 frames: 2928"},
     };
     for (const auto& c : cases) {
         test::UnattendedRun run;

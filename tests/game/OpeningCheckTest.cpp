@@ -27,9 +27,11 @@ TEST(OpeningCheckTest, ReportsHazardsInReachOfTheStartOrUnderTheHudOnly) {
         int inReach;
         int underHud;
     };
-    // Canyon_1 opens calmly; built 8 lower, its first cannon stands at 4 and its first saw at 16.
+    // Canyon_1 opens calmly: its first cannon stands 12 above where the level starts, the next
+    // hazard 18 above that.
     const Case cases[] = {
-        {"built below the figure's feet", -8.0f, 1, 1},
+        {"built below the figure's feet", -8.0f, 1, 0},
+        {"built with its first cannon under the HUD", 2.0f, 0, 1},
         {"built above the calm opening", std::nullopt, 0, 0},
     };
     for (const Case& c : cases) {

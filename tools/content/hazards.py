@@ -152,10 +152,20 @@ PULSE = {"length": 1.0, "loop": True, "tracks": [{"path": "", "scale": [
     {"time": 0, "value": [1, 1, 1]}, {"time": 0.5, "value": [1.25, 1.25, 1]}, {"time": 1.0, "value": [1, 1, 1]}]}]}
 
 
-def cannon(name, pos, facing_right=True, interval=2.5, offset=0.0, force=(260.0, 90.0)):
-    """A cannon on the side wall that lobs shots across the column."""
+# Shots as (template, launch force: x away from the wall, y up): a fast one straight across the
+# column, and a slow drifting one that stays in sight long enough to be waited out.
+FAST_SHOT = ("Bullets/Cannonball", (260.0, 90.0))
+SLOW_SHOT = ("Bullets/SlowShot", (56.0, 31.0))
+
+
+def cannon(name, pos, facing_right=True, interval=2.5, offset=0.0, shot=FAST_SHOT):
+    """A cannon on the side wall that fires shots across the column; its barrel points the way
+    its shots leave."""
     sign = 1 if facing_right else -1
-    barrel = obj("Barrel", pos=[0.45 * sign, 0.1], rot=12 * sign, children=outlined_rounded(
+    bullet, force = shot
+    aim = math.atan2(force[1], force[0])
+    along = lambda d: [d * math.cos(aim) * sign, d * math.sin(aim)]
+    barrel = obj("Barrel", pos=along(0.45), rot=round(math.degrees(aim), 2) * sign, children=outlined_rounded(
         "Tube", [0.9, 0.42], "#3B3757", 0.1, ORDER_HAZARD, outline=0.05) + [
         piece("Ring", [0.3 * sign, 0], rect([0.1, 0.46], p.DANGER, ORDER_HAZARD + 2)),
         piece("Mouth", [0.44 * sign, 0], sprite("Circle", [0.12, 0.3], p.INK, ORDER_HAZARD + 2)),
@@ -168,7 +178,7 @@ def cannon(name, pos, facing_right=True, interval=2.5, offset=0.0, force=(260.0,
         obj("Eye", pos=[0.12 * sign, 0.08], components=[comp("SimpleAnimation", clip=PULSE)],
             children=outlined_circle("Light", 0.2, p.DANGER, ORDER_HAZARD + 5, outline=0.04)),
         piece("Brow", [0.12 * sign, 0.22], rect([0.26, 0.06], p.INK, ORDER_HAZARD + 7), rot=-18 * sign)])
-    muzzle = obj("Muzzle", pos=[0.9 * sign, 0.2], components=[
-        comp("Cannon", bullet=template_ref("Bullets/Cannonball"),
+    muzzle = obj("Muzzle", pos=along(0.9), components=[
+        comp("Cannon", bullet=template_ref(bullet),
              launchForce=[force[0] * sign, force[1], 0], fireInterval=interval, timeOffset=offset)])
     return [obj(name, pos=pos, children=[bracket, barrel, body_look, muzzle])]

@@ -16,56 +16,27 @@ CANNONS = ["Cannon_Left", "Cannon_Right", "Cannon_Both", "Cannon_Volley", "Mixed
            "Swing_Single", "Swing_Double", "Swing_Shears", "Mixed_SawSwing"]
 ROTORS = ["Rotor_Side", "Rotor_Cross", "Rotor_Twin", "Ledge_Steps", "Mixed_CannonRotor", "Mixed_RotorSaw"]
 
+C, S = "Reward_Calm", "Reward_Clouds"
+
+# Per world: its climb, bottom first, and where each level's climb ends (counted in segments). A
+# level climbs the whole climb of the level before it and more, so a level is never easier
+# than the next; the calm segments between hazards vary the look and leave time to breathe.
 WORLDS = [
-    ("Meadow", CALM + SAWS + FINISH, 5, [
-        (["Reward_Clouds", "Saw_Intro", "Reward_Calm", "Saw_Slow", "Saw_Lift", "Reward_Steps", "Finish_Flag"],
-         3.0, 0.8),
-        (["Reward_Calm", "Saw_Slow", "Saw_Lift", "Reward_Clouds", "Saw_Diagonal", "Saw_Slow", "Finish_Flag"],
-         3.0, 0.85),
-        (["Reward_Clouds", "Saw_Slow", "Saw_Doors", "Reward_Steps", "Saw_Diagonal", "Saw_Twin", "Saw_Lift",
-          "Finish_Flag"], 3.5, 0.85),
-        (["Reward_Clouds", "Saw_Slow", "Saw_Twin", "Saw_Doors", "Reward_Calm", "Saw_Fast", "Ledge_Boost",
-          "Saw_Diagonal", "Finish_Flag"], 3.5, 0.9),
-        (["Reward_Calm", "Saw_Diagonal", "Saw_Twin", "Saw_Fast", "Reward_Steps", "Saw_Doors", "Saw_Gauntlet",
-          "Saw_Lift", "Finish_Guarded"], 4.0, 0.9),
-        (["Reward_Clouds", "Saw_Twin", "Saw_Fast", "Saw_Doors", "Ledge_Boost", "Reward_Calm", "Saw_Gauntlet",
-          "Saw_Diagonal", "Saw_Twin", "Finish_Guarded"], 4.0, 0.95),
-    ]),
-    ("Canyon", CALM + SAWS + CANNONS + FINISH, 6, [
-        (["Reward_Calm", "Cannon_Intro", "Saw_Slow", "Reward_Clouds", "Cannon_Left", "Saw_Lift", "Cannon_Right",
-          "Reward_Steps", "Finish_Flag"], 3.5, 0.85),
-        (["Reward_Steps", "Cannon_Left", "Saw_Diagonal", "Cannon_Right", "Reward_Calm", "Swing_Single",
-          "Cannon_Left", "Saw_Doors", "Finish_Flag"], 3.5, 0.9),
-        (["Reward_Clouds", "Cannon_Right", "Swing_Single", "Mixed_CannonSaw", "Reward_Calm", "Cannon_Both",
-          "Saw_Twin", "Swing_Double", "Cannon_Left", "Finish_Flag"], 4.0, 0.9),
-        (["Reward_Calm", "Cannon_Both", "Swing_Shears", "Saw_Fast", "Cannon_Volley", "Reward_Steps",
-          "Mixed_SawSwing", "Cannon_Right", "Saw_Doors", "Swing_Double", "Finish_Guarded"], 4.0, 0.95),
-        (["Reward_Steps", "Cannon_Volley", "Swing_Double", "Mixed_CannonSaw", "Saw_Twin", "Reward_Clouds",
-          "Cannon_Both", "Swing_Shears", "Saw_Gauntlet", "Cannon_Left", "Mixed_SawSwing", "Finish_Guarded"],
-         4.5, 0.95),
-        (["Reward_Clouds", "Mixed_CannonSaw", "Swing_Shears", "Cannon_Volley", "Saw_Gauntlet", "Reward_Calm",
-          "Cannon_Both", "Mixed_SawSwing", "Swing_Double", "Cannon_Right", "Saw_Fast", "Cannon_Volley",
-          "Finish_Guarded"], 4.5, 1.0),
-    ]),
-    ("Storm", CALM + SAWS + CANNONS + ROTORS + FINISH, 7, [
-        (["Reward_Clouds", "Rotor_Intro", "Saw_Slow", "Rotor_Side", "Reward_Calm", "Cannon_Left", "Rotor_Side",
-          "Swing_Single", "Reward_Steps", "Ledge_Steps", "Saw_Diagonal", "Rotor_Cross", "Finish_Flag"], 4.0, 0.9),
-        (["Reward_Calm", "Rotor_Side", "Saw_Twin", "Rotor_Cross", "Cannon_Right", "Reward_Clouds", "Rotor_Twin",
-          "Swing_Single", "Mixed_RotorSaw", "Reward_Steps", "Cannon_Both", "Rotor_Side", "Saw_Doors",
-          "Finish_Flag"], 4.0, 0.95),
-        (["Reward_Steps", "Rotor_Cross", "Mixed_CannonRotor", "Saw_Fast", "Rotor_Twin", "Reward_Calm",
-          "Swing_Double", "Ledge_Steps", "Mixed_RotorSaw", "Cannon_Volley", "Reward_Clouds", "Rotor_Side",
-          "Swing_Shears", "Rotor_Cross", "Finish_Flag"], 4.5, 0.95),
-        (["Reward_Clouds", "Rotor_Twin", "Mixed_SawSwing", "Rotor_Cross", "Cannon_Both", "Reward_Steps",
-          "Mixed_CannonRotor", "Saw_Gauntlet", "Rotor_Side", "Swing_Shears", "Reward_Calm", "Mixed_RotorSaw",
-          "Cannon_Volley", "Rotor_Twin", "Saw_Twin", "Finish_Guarded"], 4.5, 1.0),
-        (["Reward_Calm", "Mixed_RotorSaw", "Rotor_Twin", "Cannon_Volley", "Swing_Double", "Reward_Clouds",
-          "Rotor_Cross", "Mixed_CannonRotor", "Saw_Gauntlet", "Rotor_Twin", "Reward_Steps", "Mixed_SawSwing",
-          "Ledge_Steps", "Cannon_Both", "Rotor_Side", "Swing_Shears", "Finish_Guarded"], 5.0, 1.0),
-        (["Reward_Clouds", "Rotor_Twin", "Mixed_CannonRotor", "Saw_Gauntlet", "Rotor_Cross", "Swing_Shears",
-          "Reward_Calm", "Mixed_RotorSaw", "Cannon_Volley", "Rotor_Twin", "Mixed_SawSwing", "Reward_Steps",
-          "Rotor_Side", "Mixed_CannonSaw", "Swing_Double", "Rotor_Cross", "Saw_Twin", "Finish_Guarded"], 5.0, 1.05),
-    ]),
+    ("Meadow", CALM + SAWS + FINISH, 5, 3.5, 0.9,
+     [S, "Saw_Intro", C, "Saw_Slow", S, "Saw_Lift", C, "Saw_Doors", "Saw_Twin", S, "Saw_Diagonal", "Saw_Fast", C,
+      "Saw_Twin", "Ledge_Boost", "Saw_Gauntlet", S, "Saw_Doors", C, "Saw_Slow", C, "Saw_Gauntlet",
+      "Saw_Twin", "Saw_Fast", "Saw_Diagonal"],
+     [7, 10, 13, 17, 21, 25]),
+    ("Canyon", CALM + SAWS + CANNONS + FINISH, 6, 4.0, 0.9,
+     [C, "Cannon_Intro", S, "Cannon_Right", C, "Swing_Single", "Mixed_CannonSaw", S, "Saw_Twin", "Cannon_Left", C,
+      "Swing_Double", "Cannon_Both", S, "Mixed_SawSwing", C, "Cannon_Right", C, "Saw_Gauntlet",
+      "Cannon_Volley", S, "Swing_Double", C, "Mixed_CannonSaw"],
+     [7, 10, 13, 17, 20, 24]),
+    ("Storm", CALM + SAWS + CANNONS + ROTORS + FINISH, 7, 5.5, 1.1,
+     [S, "Rotor_Intro", C, "Rotor_Side", S, "Rotor_Cross", "Saw_Slow", C, "Rotor_Twin", "Cannon_Right", S,
+      "Swing_Single", "Mixed_RotorSaw", C, "Rotor_Cross", "Rotor_Side", S, "Swing_Shears", "Rotor_Twin",
+      C, "Saw_Twin", "Rotor_Side", S, "Mixed_SawSwing", "Rotor_Cross", C, "Mixed_RotorSaw", "Swing_Double"],
+     [13, 16, 19, 22, 25, 28]),
 ]
 
 
@@ -77,13 +48,14 @@ def settings_json(seed, camera_speed, saw_speed, count, segments):
 
 def build_all(segment_names, level_path):
     world_names = []
-    for world_index, (world, pool, random_count, levels) in enumerate(WORLDS):
-        missing = [n for n in pool if n not in segment_names]
-        assert not missing, "unknown segments in %s's pool: %s" % (world, missing)
+    for world_index, (world, pool, random_count, camera, saw, climb, cuts) in enumerate(WORLDS):
+        missing = [n for n in pool + climb if n not in segment_names]
+        assert not missing, "unknown segments in %s: %s" % (world, missing)
         random_pool = ["segments/" + n for n in pool]
         level_names = []
-        for i, (segments, camera, saw) in enumerate(levels):
+        for i, cut in enumerate(cuts):
             name = "%s_%d" % (world, i + 1)
+            segments = climb[:cut] + ["Finish_Guarded" if i + 1 == len(cuts) else "Finish_Flag"]
             # The random level after a world's last level is drawn with that level's settings:
             # from the world's own segments, shorter than its last levels, so it stays in the
             # world's range.

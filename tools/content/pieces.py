@@ -113,10 +113,17 @@ def build_effects():
 
 
 def build_projectiles():
+    shot("Bullets/Cannonball", "Cannonball", 0.6,
+         "A cannon's shot, a spiked mine: kills on contact; removed once out of play or after 10 s.")
+    # Falls slowly, so a shot fired softly drifts across the column in plain sight.
+    shot("Bullets/SlowShot", "SlowShot", 0.25, "A cannon's slow shot: the same mine, light on gravity.")
+
+
+def shot(path, name, gravity, comment):
     spikes = polygon(star(8, 0.34, 0.22), p.INK, ORDER_HAZARD)
-    template("Bullets/Cannonball", obj("Cannonball", layer=LAYER_HAZARD, components=[
+    template(path, obj(name, layer=LAYER_HAZARD, components=[
         comp("Danger", _blood=template_ref("Effects/Blood_1"), _mask=1 << LAYER_HAZARD),
-        body("Dynamic", gravityScale=0.6), pauseable("PauseableRigidbody", "Hazards"),
+        body("Dynamic", gravityScale=gravity), pauseable("PauseableRigidbody", "Hazards"),
         box([0.5, 0.5], trigger=True),
         comp("Projectile", lifetime=10.0),
         # A cannon readies its next shot the moment it fires, so the shot sounds as it appears.
@@ -131,7 +138,7 @@ def build_projectiles():
         piece("Core", [0, 0], circle(0.22, p.DANGER, ORDER_HAZARD + 2)),
         piece("Hot", [0, 0], circle(0.1, p.WARNING, ORDER_HAZARD + 3)),
         piece("Shine", [-0.09, 0.1], circle(0.08, "#FFFFFF66", ORDER_HAZARD + 3)),
-    ]), "A cannon's shot, a spiked mine: kills on contact; removed once out of play or after 10 s.")
+    ]), comment)
 
 
 def build_decor():
