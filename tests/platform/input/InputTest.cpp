@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <string>
@@ -190,10 +191,11 @@ TEST_F(InputTest, FocusLossAndANewSourceReleaseEverythingHeld) {
 class InputRecordingTest : public ::testing::Test {
   protected:
     InputRecordingTest() {
-        _dir =
-            std::filesystem::temp_directory_path() /
-            ("skystack-input-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        // Named by process and test: ctest runs these tests in parallel processes, where the
+        // random seed and the fixture's address can both repeat.
+        _dir = std::filesystem::temp_directory_path() /
+               ("skystack-input-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(_dir);
     }
     ~InputRecordingTest() override { std::filesystem::remove_all(_dir); }
