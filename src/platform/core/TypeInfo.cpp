@@ -1,18 +1,12 @@
 #include "platform/core/TypeInfo.h"
 
 #include <algorithm>
-#include <atomic>
 #include <map>
 #include <mutex>
 
 #include "platform/core/Log.h"
 
 namespace sky {
-
-size_t TypeInfo::NextIndex() {
-    static std::atomic<size_t> next{0};
-    return next++;
-}
 
 const std::vector<FieldInfo>& TypeInfo::Fields() const {
     static std::mutex mutex;

@@ -45,15 +45,9 @@ class TypeInfo {
     using Describer = void (*)(std::vector<FieldInfo>& fields);
 
     TypeInfo(std::string name, Category category, Factory factory, Describer describer)
-        : _name(std::move(name)),
-          _category(category),
-          _factory(factory),
-          _describer(describer),
-          _index(NextIndex()) {}
+        : _name(std::move(name)), _category(category), _factory(factory), _describer(describer) {}
 
     const std::string& Name() const { return _name; }
-    /// A small number of its own (0, 1, 2...) for tables indexed by type.
-    size_t Index() const { return _index; }
     Category GetCategory() const { return _category; }
     /// Nullptr for abstract types.
     std::unique_ptr<Object> Create() const { return _factory ? _factory() : nullptr; }
@@ -63,13 +57,10 @@ class TypeInfo {
     const FieldInfo* FindField(std::string_view name) const;
 
   private:
-    static size_t NextIndex();
-
     std::string _name;
     Category _category;
     Factory _factory;
     Describer _describer;
-    size_t _index;
     mutable std::vector<FieldInfo> _fields;
     mutable bool _built = false;
 };
