@@ -386,7 +386,6 @@ class FieldList {
         };
         const std::string key = info.name;
         Replace(std::move(info));
-        _rangeLast = nullptr;
         if constexpr (std::is_arithmetic_v<V> && !std::is_same_v<V, bool>) {
             _rangeLast = [this, member, key](FieldRange range) {
                 FieldInfo& field = *Named(key);
@@ -423,7 +422,6 @@ class FieldList {
             return EnumToJson(detail::FieldOwner<T>(source).*member, names);
         };
         Replace(std::move(info));
-        _rangeLast = nullptr;
         return *this;
     }
 
@@ -458,7 +456,6 @@ class FieldList {
             return out;
         };
         Replace(std::move(info));
-        _rangeLast = nullptr;
         return *this;
     }
 
@@ -494,7 +491,10 @@ class FieldList {
         }
         return nullptr;
     }
+    /// Adds `info`, or puts it in place of the field of its name; a Range that follows is
+    /// not for the field before.
     void Replace(FieldInfo info) {
+        _rangeLast = nullptr;
         if (FieldInfo* existing = Named(info.name)) {
             *existing = std::move(info);
         } else {
