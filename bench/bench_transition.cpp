@@ -11,17 +11,17 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "OffscreenGl.h"
 #include "Stats.h"
 #include "effects/CameraShaderTransition.h"
 #include "framework/SceneLoader.h"
 #include "game/GameOptions.h"
 #include "game/GameTypes.h"
-#include "platform/app/AppOptions.h"
 #include "platform/app/EngineTypes.h"
-#include "platform/app/Window.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/content/ContentModule.h"
 #include "platform/content/SceneManager.h"
@@ -32,7 +32,6 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/GlDevice.h"
 #include "platform/render/RenderModule.h"
-#include "platform/render/Screen.h"
 #include "platform/ui/UIModule.h"
 
 namespace {
@@ -56,31 +55,17 @@ double Milliseconds(Clock::time_point start) {
 
 int main() {
     sky::Log::SetQuiet(true);
-    sky::AppOptions options;
-    options.mode = sky::AppOptions::Mode::Offscreen;
-    options.width = kWidth;
-    options.height = kHeight;
-    sky::Window::Failure failure;
-    std::unique_ptr<sky::Window> window = sky::Window::Open(options, failure);
-    if (!window) {
-        std::fprintf(stderr, "bench_transition: no GL ES 2 context: %s\n", failure.detail.c_str());
-        return 1;
-    }
-    sky::Screen::SetSize(kWidth, kHeight);
-    sky::Window* shown = window.get();
-    auto owned = std::make_unique<sky::GlDevice>([shown] { shown->Present(); });
-    std::string error;
-    if (!owned->Initialise(error)) {
-        std::fprintf(stderr, "bench_transition: %s\n", error.c_str());
-        return 1;
-    }
-    sky::GlDevice& device = *owned;
+    std::optional<bench::OffscreenGl> gl =
+        bench::OpenOffscreenGl("bench_transition", kWidth, kHeight);
+    if (!gl) return 1;
+    sky::GlDevice& device = *gl->device;
 
     sky::RegisterEngineTypes();
     skystack::RegisterGameTypes();
     const auto data = std::filesystem::temp_directory_path() / "skystack-bench-transition";
     std::filesystem::remove_all(data);
     auto engine = std::make_unique<sky::Engine>();
+    gl->window->UpdateScreen();
     engine->AddModule(std::make_unique<sky::ContentModule>(
         sky::ContentSettings{SKYSTACK_CONTENT_DIR, data, skystack::kAppName}));
     engine->AddModule(std::make_unique<sky::InputModule>())
@@ -88,7 +73,8 @@ int main() {
     engine->AddModule(std::make_unique<sky::PhysicsWorld>());
     engine->AddModule(std::make_unique<sky::AudioModule>(true));
     engine->AddModule(std::make_unique<sky::UIModule>());
-    engine->AddModule(std::make_unique<sky::RenderModule>(std::move(owned), SKYSTACK_CONTENT_DIR));
+    engine->AddModule(
+        std::make_unique<sky::RenderModule>(std::move(gl->device), SKYSTACK_CONTENT_DIR));
     if (sky::SceneManager::LoadScene(skystack::kTitleScene) == nullptr) {
         std::fprintf(stderr, "bench_transition: the title scene did not load\n");
         return 1;
@@ -121,7 +107,7 @@ int main() {
 
     std::vector<double> load;
     loader->Load();
-    while (transition != nullptr && transition->ratio < 1.0f) frame();
+    while (transition->ratio < 1.0f) frame();
     while (sky::SceneManager::GetSceneByName(skystack::kGameScene) == nullptr &&
            load.size() < kLoadFrameLimit) {
         load.push_back(frame());
