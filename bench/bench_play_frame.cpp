@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PlaySession.h"
+#include "Stats.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Screen.h"
@@ -21,9 +22,7 @@ int main() {
     for (int frame = 0; frame < 3600; ++frame) {
         const auto start = std::chrono::steady_clock::now();
         const bool playing = session.Frame();
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
+        ms.push_back(bench::MillisecondsSince(start));
         if (!playing) break;
     }
     const int blocks = sky::Find<skystack::Dropper>()->DroppedCount();

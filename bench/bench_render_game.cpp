@@ -36,10 +36,6 @@ struct SizeResult {
     int drawCalls = 0;
 };
 
-double Milliseconds(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
 // The floor: one textured quad over the whole picture, blended as sprites are.
 double FullScreenQuadMs(sky::GlDevice& device, int width, int height) {
     std::vector<uint8_t> texels(64 * 64 * 4, 200);
@@ -56,7 +52,7 @@ double FullScreenQuadMs(sky::GlDevice& device, int width, int height) {
         const auto start = Clock::now();
         device.DrawTriangles(quad, indices, texture);
         device.Finish();
-        ms.push_back(Milliseconds(start));
+        ms.push_back(bench::MillisecondsSince(start));
     }
     device.DestroyTexture(texture);
     return bench::Median(ms);
@@ -83,11 +79,11 @@ bool RunSize(int width, int height, int frames, const std::string& screenshot, S
         const auto start = Clock::now();
         const bool playing = session.Frame();
         device.Finish();
-        ms.push_back(Milliseconds(start));
+        ms.push_back(bench::MillisecondsSince(start));
         drawCalls.push_back(renderer->lastFrame().drawCalls);
         if (!playing) break;
     }
-    const double seconds = Milliseconds(runStart) / 1000.0;
+    const double seconds = bench::MillisecondsSince(runStart) / 1000.0;
     if (!screenshot.empty()) {
         renderer->SetKeepFrames(true);
         session.Frame();

@@ -15,24 +15,16 @@
 #include <string>
 #include <vector>
 
+#include "GameModules.h"
 #include "OffscreenGl.h"
 #include "Stats.h"
 #include "effects/CameraShaderTransition.h"
 #include "framework/SceneLoader.h"
-#include "game/GameOptions.h"
-#include "game/GameTypes.h"
-#include "platform/app/EngineTypes.h"
-#include "platform/audio/AudioModule.h"
-#include "platform/content/ContentModule.h"
 #include "platform/content/SceneManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/input/InputModule.h"
-#include "platform/input/ScriptedInput.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/GlDevice.h"
 #include "platform/render/RenderModule.h"
-#include "platform/ui/UIModule.h"
 
 namespace {
 
@@ -47,10 +39,6 @@ constexpr int kClearSamples = 90;
 constexpr int kTransitionRuns = 6;
 constexpr int kLoadFrameLimit = 2000;
 
-double Milliseconds(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
 }  // namespace
 
 int main() {
@@ -60,19 +48,11 @@ int main() {
     if (!gl) return 1;
     sky::GlDevice& device = *gl->device;
 
-    sky::RegisterEngineTypes();
-    skystack::RegisterGameTypes();
     const auto data = std::filesystem::temp_directory_path() / "skystack-bench-transition";
     std::filesystem::remove_all(data);
     auto engine = std::make_unique<sky::Engine>();
     gl->window->UpdateScreen();
-    engine->AddModule(std::make_unique<sky::ContentModule>(
-        sky::ContentSettings{SKYSTACK_CONTENT_DIR, data, skystack::kAppName}));
-    engine->AddModule(std::make_unique<sky::InputModule>())
-        ->SetSource(std::make_unique<sky::ScriptedInput>());
-    engine->AddModule(std::make_unique<sky::PhysicsWorld>());
-    engine->AddModule(std::make_unique<sky::AudioModule>(true));
-    engine->AddModule(std::make_unique<sky::UIModule>());
+    bench::AddGameModules(*engine, data);
     engine->AddModule(
         std::make_unique<sky::RenderModule>(std::move(gl->device), SKYSTACK_CONTENT_DIR));
     if (sky::SceneManager::LoadScene(skystack::kTitleScene) == nullptr) {
@@ -83,7 +63,7 @@ int main() {
         const auto start = Clock::now();
         engine->Frame(kFrameDelta);
         device.Finish();
-        return Milliseconds(start);
+        return bench::MillisecondsSince(start);
     };
     for (int i = 0; i < kLeadInFrames; ++i) frame();
 
