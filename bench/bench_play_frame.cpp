@@ -9,12 +9,10 @@
 #include "Stats.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/render/Screen.h"
 #include "tower/Dropper.h"
 
 int main() {
     sky::Log::SetQuiet(true);
-    sky::Screen::SetSize(540, 960);
     bench::PlaySession session("skystack-bench-play-frame", 20);
     if (!session.ok()) return 1;
 
