@@ -30,7 +30,7 @@ void RestartController::ForgetDeadEntriesAt(IRestart& item) {
     const auto found = _entriesOf.find(&item);
     if (found == _entriesOf.end()) return;
     std::erase_if(found->second, [this](Entries::iterator entry) {
-        if (!entry->isObject || entry->life) return false;
+        if (IsLiving(*entry)) return false;
         _items.erase(entry);
         return true;
     });

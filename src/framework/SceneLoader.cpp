@@ -5,7 +5,6 @@
 #include "effects/CameraShaderTransition.h"
 #include "framework/TypeReference.h"
 #include "platform/core/EngineLocal.h"
-#include "platform/core/Scene.h"
 
 namespace skystack {
 
@@ -111,10 +110,7 @@ bool SceneLoader::HasLoadedScene() const {
 }
 
 bool SceneLoader::IsSceneLoaded(std::string_view otherSceneName) {
-    for (size_t i = 0; i < sky::SceneManager::SceneCount(); ++i) {
-        if (sky::SceneManager::GetSceneAt(i)->name() == otherSceneName) return true;
-    }
-    return false;
+    return sky::SceneManager::GetSceneByName(otherSceneName) != nullptr;
 }
 
 std::optional<std::string> SceneLoader::GetSceneNameLoadedXStepsBack(int stepsBack) {

@@ -22,8 +22,9 @@ REACH = 12.0
 SIDE = 26.0
 
 
-def far(name, pos, component, children=(), rot=None, active=None):
-    return obj(name, pos=pos, rot=rot, layer=LAYER_FAR, active=active, components=[component],
+def far(name, pos, component, children=(), rot=None, active=None, behaviours=()):
+    """Far scenery: drawn by the background camera only."""
+    return obj(name, pos=pos, rot=rot, layer=LAYER_FAR, active=active, components=[component, *behaviours],
                children=children)
 
 
@@ -45,7 +46,7 @@ def on_beat(clip):
 def glow(name, pos, diameter, color, order, spread=2.6):
     """A light (sun or moon) in a soft glow of its colour that swells with the kick."""
     return far(name, pos, circle(diameter, color, order), children=[
-        obj(name + "Glow", layer=LAYER_FAR, components=[halo(diameter * spread, color, order - 1), on_kick()])])
+        far(name + "Glow", None, halo(diameter * spread, color, order - 1), behaviours=[on_kick()])])
 
 
 # A tree's nod on the beat: a small lean and back.
@@ -63,7 +64,7 @@ def windmill(pos):
     # In front of the near hills, which it stands on.
     return far("Windmill", pos, polygon([(-0.18, -0.9), (0.18, -0.9), (0.1, 0.1), (-0.1, 0.1)], "#5A7D3A",
                                         ORDER_DECOR - 11), children=[
-        obj("Sails", pos=[0, 0.1], layer=LAYER_FAR, components=[comp("RotateEffect")], children=sails)])
+        far("Sails", [0, 0.1], comp("RotateEffect"), children=sails)])
 
 
 def ridge(name, color, points, order):
@@ -89,9 +90,8 @@ def meadow():
     trees = []
     for i, x in enumerate((-4.6, -3.9, 3.4, 4.4, -9.5, -13.8, -19.0, 8.6, 12.9, 17.5, 22.0)):
         y = -6.35 + 0.25 * math.sin(i * 1.7) if abs(x) < 5 else -6.6 + 0.3 * math.sin(i * 2.3)
-        trees.append(obj("Tree%d" % i, pos=[x, y], layer=LAYER_FAR, components=[
-            circle(0.9, p.GRASS_DARK, ORDER_DECOR - 13)] + on_beat(NOD), children=[
-            far("Trunk", [0, -0.55], rect([0.16, 0.5], "#5A7D3A", ORDER_DECOR - 14))]))
+        trees.append(far("Tree%d" % i, [x, y], circle(0.9, p.GRASS_DARK, ORDER_DECOR - 13), behaviours=on_beat(NOD),
+                         children=[far("Trunk", [0, -0.55], rect([0.16, 0.5], "#5A7D3A", ORDER_DECOR - 14))]))
     return world_set("Meadow", [
         glow("Sun", [3.0, 6.6], 2.0, world["light"], ORDER_DECOR - 20),
         *clouds,
@@ -132,8 +132,8 @@ def storm():
     moon = ellipse_arc(1.0, 1.0, math.pi * 0.35, math.pi * 1.65, 20) + \
         ellipse_arc(0.78, 0.86, math.pi * 1.55, math.pi * 0.45, 16, centre=(0.42, 0.0))
     twinkling = (0, 3, 5, 8, 2, 9)
-    stars = [obj("Star%d" % i, pos=[x, y], layer=LAYER_FAR, components=[circle(d, "#FFFFFFB3", ORDER_DECOR - 19)] +
-                 ([] if i in twinkling else on_beat(FLARE)))
+    stars = [far("Star%d" % i, [x, y], circle(d, "#FFFFFFB3", ORDER_DECOR - 19),
+                 behaviours=[] if i in twinkling else on_beat(FLARE))
              for i, (x, y, d) in enumerate([(-4.2, 8.5, 0.12), (-1.5, 9.8, 0.08), (1.2, 7.6, 0.1), (4.6, 9.2, 0.09),
                                             (-3.1, 5.2, 0.07), (4.1, 3.6, 0.1), (-4.8, 1.8, 0.08), (0.4, 4.6, 0.06),
                                             (2.6, 10.6, 0.11), (-2.2, 11.2, 0.07), (3.3, 0.6, 0.07),
@@ -161,8 +161,8 @@ def storm():
     flash = far("Lightning", [0, 0], rect([2 * SIDE, 2 * REACH], clear, ORDER_DECOR - 10))
     return world_set("Storm", [
         far("Moon", [3.2, 7.4], polygon(moon, world["light"], ORDER_DECOR - 20), children=[
-            obj("Glow", pos=[0.2, 0], layer=LAYER_FAR, components=[
-                halo(5.0, world["light"], ORDER_DECOR - 21, strength=0.45), on_kick()])]),
+            far("Glow", [0.2, 0], halo(5.0, world["light"], ORDER_DECOR - 21, strength=0.45),
+                behaviours=[on_kick()])]),
         *stars,
         *clouds,
         flash,

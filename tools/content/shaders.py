@@ -51,12 +51,14 @@ void main() {
 # "ratio" is the covered share (0 clear, 1 covered); "fadeToBackgroundColour" picks the look:
 # 0 a hard edge, 1 the covered part fades in from transparent with the ratio, 2 the whole
 # screen fades to the colour with the ratio (the shape is ignored).
-TRANSITION_HEADER = """precision mediump float;
-varying vec2 uv;
-uniform float ratio;
+TRANSITION_UNIFORMS = """uniform float ratio;
 uniform vec4 backgroundColour;
 uniform int fadeToBackgroundColour;
+"""
 
+TRANSITION_HEADER = """precision mediump float;
+varying vec2 uv;
+""" + TRANSITION_UNIFORMS + """
 vec4 cover(float covered) {
     float shown = fadeToBackgroundColour >= 2 ? ratio
                 : fadeToBackgroundColour == 1 ? covered * ratio : covered;
@@ -69,10 +71,7 @@ vec4 cover(float covered) {
 # nearer edge is linear between the rows of the pass grid (one row boundary sits on the middle),
 # so the grid works it out per corner and each pixel only compares it: the edge stays hard.
 SHUTTER_VERTEX = VERTEX_HEADER + """varying float uncovered;
-uniform float ratio;
-uniform vec4 backgroundColour;
-uniform int fadeToBackgroundColour;
-
+""" + TRANSITION_UNIFORMS + """
 void main() {
     float y = aPosition.y * 0.5 + 0.5;
     uncovered = fadeToBackgroundColour >= 2 ? -1.0 : (0.5 - abs(y - 0.5)) - ratio * 0.5;

@@ -3,6 +3,7 @@ switch. A tap, Space or a few seconds of waiting open the game scene, loaded in 
 behind a shutter that carries the logo; the game scene opens by itself."""
 
 from common import *
+from looks import piece
 import palette as p
 from menus import mute_button
 from scene import VIGNETTE_POWER, music, ref
@@ -32,25 +33,21 @@ def letter_block(letter, index, at, delay, extra_children=()):
         box([BLOCK, BLOCK], trigger=True),
         rounded([BLOCK, BLOCK], SHADES[color], 0.28, ORDER_BLOCK),
     ], children=[
-        piece_obj("Face", [0, 0.09], rounded([BLOCK - 0.1, BLOCK - 0.18], COLORS[color], 0.26, ORDER_BLOCK + 1)),
-        piece_obj("Shine", [0, 0.55], rounded([BLOCK - 0.5, 0.14], p.SHINE, 0.07, ORDER_BLOCK + 2)),
+        piece("Face", [0, 0.09], rounded([BLOCK - 0.1, BLOCK - 0.18], COLORS[color], 0.26, ORDER_BLOCK + 1)),
+        piece("Shine", [0, 0.55], rounded([BLOCK - 0.5, 0.14], p.SHINE, 0.07, ORDER_BLOCK + 2)),
         obj("Letter", pos=[0, 0.02], components=[comp("WorldText", text=letter, fontSize=1.2, color=p.WHITE,
                                                      alignment="Center", bold=True, sortingOrder=ORDER_BLOCK + 3)]),
     ] + list(extra_children))
 
 
-def piece_obj(name, pos, sprite_component):
-    return obj(name, pos=pos, components=[sprite_component])
-
-
 def hero():
     """The figure riding the name; it stays upright however its block wobbles."""
     return obj("Hero", pos=[0, 1.45], components=[comp("DontRotate")], children=[
-        piece_obj("Body", [0, 0], rounded([1.1, 1.1], p.HERO, 0.3, ORDER_CHARACTER)),
-        piece_obj("EyeLeft", [-0.22, 0.12], circle(0.3, p.WHITE, ORDER_CHARACTER + 1)),
-        piece_obj("EyeRight", [0.22, 0.12], circle(0.3, p.WHITE, ORDER_CHARACTER + 1)),
-        piece_obj("PupilLeft", [-0.2, 0.1], circle(0.14, p.INK, ORDER_CHARACTER + 2)),
-        piece_obj("PupilRight", [0.24, 0.1], circle(0.14, p.INK, ORDER_CHARACTER + 2)),
+        piece("Body", [0, 0], rounded([1.1, 1.1], p.HERO, 0.3, ORDER_CHARACTER)),
+        piece("EyeLeft", [-0.22, 0.12], circle(0.3, p.WHITE, ORDER_CHARACTER + 1)),
+        piece("EyeRight", [0.22, 0.12], circle(0.3, p.WHITE, ORDER_CHARACTER + 1)),
+        piece("PupilLeft", [-0.2, 0.1], circle(0.14, p.INK, ORDER_CHARACTER + 2)),
+        piece("PupilRight", [0.24, 0.1], circle(0.14, p.INK, ORDER_CHARACTER + 2)),
     ])
 
 
@@ -70,17 +67,17 @@ def name():
 
 def scenery():
     hill = obj("Hill", pos=[0, -8.5], components=[rounded([40, 6], p.GRASS_DARK, 2.5, ORDER_SCENERY)], children=[
-        piece_obj("Top", [0, 0.3], rounded([40, 5.6], p.GRASS, 2.5, ORDER_SCENERY + 1))])
-    clouds = [piece_obj("Cloud%d" % i, at, circle(size, p.CLOUD, ORDER_DECOR))
+        piece("Top", [0, 0.3], rounded([40, 5.6], p.GRASS, 2.5, ORDER_SCENERY + 1))])
+    clouds = [piece("Cloud%d" % i, at, circle(size, p.CLOUD, ORDER_DECOR))
               for i, (at, size) in enumerate([([-3.6, 7.4], 2.2), ([-2.4, 7.7], 2.8), ([3.4, 6.2], 2.4),
                                                ([4.6, 6.0], 1.8), ([-4.2, -2.6], 1.6), ([-3.3, -2.4], 2.0)])]
     # A toy pinwheel on the hill, turning once a second.
     pinwheel = obj("Pinwheel", pos=[4.3, -4.9], children=[
-        piece_obj("Stick", [0, -0.9], rect([0.12, 1.9], p.EARTH, ORDER_SCENERY + 2)),
+        piece("Stick", [0, -0.9], rect([0.12, 1.9], p.EARTH, ORDER_SCENERY + 2)),
         obj("Wheel", components=[comp("RotateEffect")], children=[
             obj("Blade%d" % i, rot=90 * i, components=[
                 polygon([[0, 0], [0.75, 0.15], [0.15, 0.75]], COLORS[i], ORDER_SCENERY + 3)]) for i in range(4)]),
-        piece_obj("Pin", [0, 0], circle(0.18, p.WHITE, ORDER_SCENERY + 4)),
+        piece("Pin", [0, 0], circle(0.18, p.WHITE, ORDER_SCENERY + 4)),
     ])
     return obj("Scenery", children=[hill, pinwheel] + clouds)
 
