@@ -1,6 +1,5 @@
 #include "game/AutoPlayer.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -99,10 +98,7 @@ std::optional<float> AutoPlayer::ChooseDropX(const Character& character) const {
     std::optional<Plan> best;
     std::optional<Plan> longest;
     for (float lean : kLeans) {
-        // Lean back towards the middle rather than away from it when the way is equally clear.
-        const float x = std::clamp(feet.x + (feet.x > 0.0f ? -lean : lean), -_sizes.reachHalfWidth,
-                                   _sizes.reachHalfWidth);
-        const Plan plan = Evaluate(x, feet, rest);
+        const Plan plan = Evaluate(_sizes.LeanedX(feet.x, lean), feet, rest);
         if (plan.reachesRest && !best) best = plan;
         if (!longest || plan.safeDrops > longest->safeDrops) longest = plan;
     }

@@ -28,6 +28,18 @@ namespace skystack {
 
 namespace fs = std::filesystem;
 
+namespace {
+/// The file of content `name` in `folder`, relative to the content folder.
+std::string ContentFile(std::string_view folder, std::string_view name,
+                        std::string_view extension) {
+    return std::string(folder) + "/" + std::string(name) + std::string(extension);
+}
+
+std::string GameSceneFile() {
+    return ContentFile("scenes", kGameScene, sky::SceneLoading::Extension());
+}
+}  // namespace
+
 std::string ContentChecker::Shown(const fs::path& file) const {
     return file.lexically_relative(_root).generic_string();
 }
@@ -150,7 +162,10 @@ void ContentChecker::CheckLevels() {
 }
 
 void ContentChecker::CheckRandomSettings() {
-    if (!fs::exists(_root / "data" / (std::string(kRandomLevelAsset) + ".asset.json"))) return;
+    if (!fs::exists(_root /
+                    ContentFile("data", kRandomLevelAsset, sky::DataAssetStore::Extension()))) {
+        return;
+    }
     const auto* random = sky::DataAssets::Find<LevelData>(kRandomLevelAsset);
     const auto* collection = sky::DataAssets::Find<SegmentCollection>(kSegmentsAsset);
     if (random == nullptr || collection == nullptr) return;  // already reported
@@ -186,16 +201,15 @@ void ContentChecker::CheckSegments() {
 }
 
 void ContentChecker::CheckScenes() {
-    const std::string_view extension = sky::SceneLoading::Extension();
-    const std::vector<std::string> names = NamesBelow(_root / "scenes", extension);
-    const std::string gameFile = "scenes/" + std::string(kGameScene) + std::string(extension);
+    const std::vector<std::string> names =
+        NamesBelow(_root / "scenes", sky::SceneLoading::Extension());
     if (std::find(names.begin(), names.end(), kGameScene) == names.end()) {
-        Problem("the game scene " + gameFile + " is missing");
+        Problem("the game scene " + GameSceneFile() + " is missing");
     }
     for (const std::string& name : names) {
         const sky::Scene* scene = sky::SceneManager::LoadScene(name);
         if (name == kGameScene && scene != nullptr && scene->RootCount() == 0) {
-            Problem("the game scene " + gameFile + " has no objects");
+            Problem("the game scene " + GameSceneFile() + " has no objects");
         }
         sky::Engine::Current().Frame(1.0f / 60.0f);  // first-frame hooks resolve their partners
     }
@@ -255,9 +269,7 @@ void ContentChecker::CheckShaders() {
 
 void ContentChecker::CheckOpenings() {
     const auto* worlds = sky::DataAssets::Find<WorldDataCollection>(kWorldsAsset);
-    const std::string sceneFile =
-        std::string(kGameScene) + std::string(sky::SceneLoading::Extension());
-    if (worlds == nullptr || !fs::exists(_root / "scenes" / sceneFile)) return;
+    if (worlds == nullptr || !fs::exists(_root / GameSceneFile())) return;
     if (sky::SceneManager::LoadScene(kGameScene) == nullptr) return;  // already a problem
     sky::Engine::Current().Frame(1.0f / 60.0f);
     OpeningCheck check;

@@ -1,6 +1,5 @@
 #include "game/HumanPlayer.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "flow/Character.h"
@@ -164,10 +163,7 @@ void HumanPlayer::Decide(const Sight& seen, int dropsNow) {
     std::optional<Climb> best;
     std::optional<Climb> longest;
     for (float step : kSideSteps) {
-        // Lean back towards the middle rather than away from it when the way is equally clear.
-        const float x = std::clamp(feet.x + (feet.x > 0.0f ? -step : step), -_sizes.reachHalfWidth,
-                                   _sizes.reachHalfWidth);
-        const Climb climb = Evaluate(x, feet, lag, firstDrop, rest);
+        const Climb climb = Evaluate(_sizes.LeanedX(feet.x, step), feet, lag, firstDrop, rest);
         if (climb.restAt > 0 && !best) best = climb;
         if (!longest || climb.clearDrops > longest->clearDrops) longest = climb;
     }

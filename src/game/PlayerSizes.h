@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "platform/core/Math.h"
 
 namespace skystack {
@@ -19,6 +21,12 @@ struct PlayerSizes {
     float blockHeight = 0.0f;
     /// Drops are aimed at most this far from the column's middle, world units.
     float reachHalfWidth = 0.0f;
+
+    /// Where a drop aimed `step` aside from `feetX` goes: back towards the middle rather than
+    /// away from it (so that equally clear ways favour the middle), never past the reach.
+    float LeanedX(float feetX, float step) const {
+        return std::clamp(feetX + (feetX > 0.0f ? -step : step), -reachHalfWidth, reachHalfWidth);
+    }
 
     /// Reads the sizes from `character`'s trigger, the first block template of `dropper` and
     /// the main camera; none of them may be missing (the game scene holds all three).

@@ -248,8 +248,8 @@ def cameras():
     # Covers the screen (menus included) as a wheel when the game goes back to the title, and
     # opens the game when it comes from there.
     transition = obj("TransitionCamera", components=[
-        {"type": "Camera", "enabled": False, "fields": dict(
-            orthographicSize=9.6, clearMode="Nothing", depth=100, cullingMask=0, overScreenOverlays=True)},
+        comp("Camera", enabled=False, orthographicSize=9.6, clearMode="Nothing", depth=100, cullingMask=0,
+             overScreenOverlays=True),
         comp("CameraShaderTransitonWheel", shader="wheel", targetCamera=ref("Cameras/TransitionCamera", "Camera"),
              numberOfSections=8, backgroundColor=p.INK, fadeToBackgroundColour=0),
     ])
@@ -298,7 +298,7 @@ def music():
         comp("AudioSource", volume=0.55, loop=True, playOnAwake=False, bus="Music", positional=False),
         comp("MusicPlayer", _clips=["music/skyward", "music/updraft"]),
         # Muffles the music while the game is paused.
-        {"type": "AudioLowPassFilter", "enabled": False, "fields": {"cutoffFrequency": 700}},
+        comp("AudioLowPassFilter", enabled=False, cutoffFrequency=700),
     ])
 
 

@@ -90,9 +90,8 @@ def cameras():
         comp("CameraShaderVignette", shader="vignette", vignettePower=VIGNETTE_POWER),
     ])
     shutter = obj(TRANSITION, pos=[0, 200, -10], components=[
-        {"type": "Camera", "enabled": False, "fields": dict(
-            orthographicSize=9.6, clearMode="Nothing", depth=100, cullingMask=1 << LAYER_TRANSITION,
-            overScreenOverlays=True, passesUnderObjects=True)},
+        comp("Camera", enabled=False, orthographicSize=9.6, clearMode="Nothing", depth=100,
+             cullingMask=1 << LAYER_TRANSITION, overScreenOverlays=True, passesUnderObjects=True),
         comp("CameraShaderTransitonShutterWithLogo", shader="shutter", targetCamera=ref(TRANSITION, "Camera"),
              backgroundColor=p.INK, fadeToBackgroundColour=0, _logo=ref(TRANSITION + "/Logo", "SpriteRenderer"),
              _colorStart="#FFFFFF00", _colorEnd="#FFFFFFFF"),
