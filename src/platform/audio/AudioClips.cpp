@@ -34,6 +34,11 @@ bool IsFile(const std::optional<std::filesystem::path>& path) {
     return path && std::filesystem::is_regular_file(*path, ignored);
 }
 
+/// The recipe of `base` as messages name it, below the content root.
+std::string RecipeFileName(const std::string& base) {
+    return std::string(AudioClips::kFolder) + "/" + base + AudioClips::kRecipeExtension;
+}
+
 }  // namespace
 
 bool AudioClips::IsValidName(std::string_view name) {
@@ -90,11 +95,13 @@ std::shared_ptr<const AudioClip> AudioClips::LoadFile(const std::string& name) c
     std::string base;
     int variant = 0;
     synth::SplitVariant(name, base, variant);
-    if (IsFile(_paths.Resolve(kFolder, base, kRecipeExtension, "sound"))) return LoadRecipe(name);
+    if (IsFile(_paths.Resolve(kFolder, base, kRecipeExtension, "sound"))) {
+        return LoadRecipe(name, base);
+    }
     const auto wav = _paths.Resolve(kFolder, name, ".wav", "sound");
     if (IsFile(wav)) return LoadWav(*wav, _paths.Display(*wav), name);
-    Log::Error("CONTENT: no sound named " + name + " (" + kFolder + "/" + base + kRecipeExtension +
-               " or " + kFolder + "/" + name + ".wav)");
+    Log::Error("CONTENT: no sound named " + name + " (" + RecipeFileName(base) + " or " + kFolder +
+               "/" + name + ".wav)");
     return nullptr;
 }
 
@@ -124,7 +131,8 @@ bool AudioClips::ReadRecipe(std::string_view name, nlohmann::json& out, std::str
     return true;
 }
 
-std::shared_ptr<const AudioClip> AudioClips::LoadRecipe(const std::string& name) const {
+std::shared_ptr<const AudioClip> AudioClips::LoadRecipe(const std::string& name,
+                                                        const std::string& base) const {
     nlohmann::json recipe;
     std::string error;
     if (!ReadRecipe(name, recipe, error)) {
@@ -138,11 +146,7 @@ std::shared_ptr<const AudioClip> AudioClips::LoadRecipe(const std::string& name)
     synth::Diagnostics diagnostics;
     synth::PreparedRecipe prepared;
     const bool ok = synth::PrepareRecipe(recipe, lookup, prepared, diagnostics);
-    std::string base;
-    int variant = 0;
-    synth::SplitVariant(name, base, variant);
-    const std::string where =
-        "CONTENT: " + std::string(kFolder) + "/" + base + kRecipeExtension + ": ";
+    const std::string where = "CONTENT: " + RecipeFileName(base) + ": ";
     for (const std::string& warning : diagnostics.warnings) Log::Warning(where + warning);
     if (!ok) {
         Log::Error(where + diagnostics.error);

@@ -42,7 +42,9 @@ class AudioClips {
 
   private:
     std::shared_ptr<const AudioClip> LoadFile(const std::string& name) const;
-    std::shared_ptr<const AudioClip> LoadRecipe(const std::string& name) const;
+    /// `base` is `name` without its variant.
+    std::shared_ptr<const AudioClip> LoadRecipe(const std::string& name,
+                                                const std::string& base) const;
     bool ReadRecipe(std::string_view name, nlohmann::json& out, std::string& error) const;
 
     const ContentPaths& _paths;

@@ -1,6 +1,5 @@
 #include "platform/audio/AudioModule.h"
 
-#include <cassert>
 #include <cmath>
 #include <string>
 
@@ -26,12 +25,12 @@ AudioModule::AudioModule(bool silent) {
 
 AudioModule::~AudioModule() {
     _device.Close();
-    for (AudioSource* source : _sources) {
+    _sources.ForEach([](AudioSource& source) {
         // Sources outliving their engine keep nothing of it.
-        source->_module = nullptr;
-        source->_moduleSlot = -1;
-        source->_voice = {};
-    }
+        source._module = nullptr;
+        source._moduleSlot = -1;
+        source._voice = {};
+    });
 }
 
 AudioModule& AudioModule::Of(Engine& engine) {
@@ -66,22 +65,9 @@ void AudioModule::ApplySettings() {
     _mixer.SetBusVolume(VoiceParams::Bus::Effects, s.effectsVolume);
 }
 
-void AudioModule::Register(AudioSource& source) {
-    assert(source._moduleSlot < 0);
-    source._moduleSlot = static_cast<int>(_sources.size());
-    _sources.push_back(&source);
-}
+void AudioModule::Register(AudioSource& source) { _sources.Add(source); }
 
-void AudioModule::Unregister(AudioSource& source) {
-    const int slot = source._moduleSlot;
-    assert(slot >= 0 && static_cast<size_t>(slot) < _sources.size());
-    if (slot < 0 || static_cast<size_t>(slot) >= _sources.size()) return;
-    AudioSource* last = _sources.back();
-    _sources[static_cast<size_t>(slot)] = last;
-    last->_moduleSlot = slot;
-    _sources.pop_back();
-    source._moduleSlot = -1;
-}
+void AudioModule::Unregister(AudioSource& source) { _sources.Remove(source); }
 
 void AudioModule::AddListener(AudioListener& listener) { _listeners.push_back(&listener); }
 
@@ -93,7 +79,7 @@ const AudioListener* AudioModule::listener() const {
 
 void AudioModule::EndFrame(Engine& engine) {
     ApplySettings();
-    for (AudioSource* source : _sources) source->FlushChanges();
+    _sources.ForEach([](AudioSource& source) { source.FlushChanges(); });
     if (!silent()) return;
     _silentFrameDebt += static_cast<double>(engine.time().unscaledDeltaTime) * Mixer::kSampleRate;
     const double whole = std::floor(_silentFrameDebt);

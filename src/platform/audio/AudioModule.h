@@ -4,13 +4,14 @@
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSettings.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/Mixer.h"
 #include "platform/core/EngineModule.h"
+#include "platform/core/SlotList.h"
 
 namespace sky {
 
 class AudioListener;
-class AudioSource;
 class Engine;
 
 /// The engine's sound: the mixer, the output device and the player's volume settings. At the
@@ -60,9 +61,9 @@ class AudioModule final : public EngineModule {
 
     Mixer _mixer;
     AudioDevice _device;
-    std::vector<AudioSource*> _sources;      // those holding a voice
-    std::vector<AudioListener*> _listeners;  // enabled, in enable order
-    AudioSettings _unstoredSettings;         // used while no preferences store is running
+    SlotList<AudioSource, &AudioSource::_moduleSlot> _sources;  // those holding a voice
+    std::vector<AudioListener*> _listeners;                     // enabled, in enable order
+    AudioSettings _unstoredSettings;  // used while no preferences store is running
     double _silentFrameDebt = 0.0;
     bool _muted = false;
 };
