@@ -7,23 +7,16 @@
 #include <memory>
 #include <string>
 
+#include "GameModules.h"
 #include "flow/GameController.h"
 #include "flow/MenuState.h"
 #include "game/AutoPlayer.h"
-#include "game/GameOptions.h"
-#include "game/GameTypes.h"
 #include "game/RandomLevel.h"
 #include "levels/LevelCreator.h"
-#include "platform/app/EngineTypes.h"
-#include "platform/audio/AudioModule.h"
-#include "platform/content/ContentModule.h"
 #include "platform/content/SceneManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
-#include "platform/input/InputModule.h"
 #include "platform/input/ScriptedInput.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/ui/UIModule.h"
 
 namespace bench {
 
@@ -38,16 +31,8 @@ class PlaySession {
                 const std::function<void(sky::Engine&)>& addLastModules = {})
         : _data(std::filesystem::temp_directory_path() / dataName),
           _engine(std::make_unique<sky::Engine>()) {
-        sky::RegisterEngineTypes();
-        skystack::RegisterGameTypes();
         std::filesystem::remove_all(_data);
-        _engine->AddModule(std::make_unique<sky::ContentModule>(
-            sky::ContentSettings{SKYSTACK_CONTENT_DIR, _data, skystack::kAppName}));
-        auto* input = _engine->AddModule(std::make_unique<sky::InputModule>());
-        sky::ScriptedInput* script = input->SetSource(std::make_unique<sky::ScriptedInput>());
-        _engine->AddModule(std::make_unique<sky::PhysicsWorld>());
-        _engine->AddModule(std::make_unique<sky::AudioModule>(true));
-        _engine->AddModule(std::make_unique<sky::UIModule>());
+        sky::ScriptedInput* script = AddGameModules(*_engine, _data);
         if (addLastModules) addLastModules(*_engine);
         sky::Random::InitState(1);
         if (sky::SceneManager::LoadScene(skystack::kGameScene) == nullptr) return;

@@ -45,9 +45,7 @@ bool Play(int segments, LevelSample& sample) {
     for (int frame = 0; frame < kMaxFrames; ++frame) {
         const auto start = std::chrono::steady_clock::now();
         const bool playing = session.Frame();
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count();
+        const double ms = bench::MillisecondsSince(start);
         if (!playing) break;
         if (frame < kSampleFrames) startMs.push_back(ms);
         const float climbed = (climber.position().y - bottom) / (top - bottom);

@@ -6,14 +6,13 @@
 #include <vector>
 
 #include "PlaySession.h"
+#include "Stats.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/render/Screen.h"
 #include "tower/Dropper.h"
 
 int main() {
     sky::Log::SetQuiet(true);
-    sky::Screen::SetSize(540, 960);
     bench::PlaySession session("skystack-bench-play-frame", 20);
     if (!session.ok()) return 1;
 
@@ -21,9 +20,7 @@ int main() {
     for (int frame = 0; frame < 3600; ++frame) {
         const auto start = std::chrono::steady_clock::now();
         const bool playing = session.Frame();
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
+        ms.push_back(bench::MillisecondsSince(start));
         if (!playing) break;
     }
     const int blocks = sky::Find<skystack::Dropper>()->DroppedCount();

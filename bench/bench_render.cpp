@@ -8,15 +8,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/app/AppOptions.h"
-#include "platform/app/Window.h"
+#include "OffscreenGl.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Pcg32.h"
 #include "platform/render/Camera.h"
-#include "platform/render/GlDevice.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldText.h"
@@ -79,28 +78,15 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(1, std::atoi(argv[i + 1]));
         if (std::strcmp(argv[i], "--screenshot") == 0) screenshot = argv[i + 1];
     }
-    sky::AppOptions options;
-    options.mode = sky::AppOptions::Mode::Offscreen;
-    sky::Window::Failure failure;
-    std::unique_ptr<sky::Window> window = sky::Window::Open(options, failure);
-    if (!window) {
-        std::fprintf(stderr, "bench_render: no GL ES 2 context: %s\n", failure.detail.c_str());
-        return 1;
-    }
+    std::optional<bench::OffscreenGl> gl = bench::OpenOffscreenGl("bench_render", 540, 960);
+    if (!gl) return 1;
     double fps = 0.0;
     {
         sky::Engine engine;
         engine.CreateScene("Bench");
-        sky::Window* shown = window.get();
-        shown->UpdateScreen();  // the screen is the engine's, which the window predates
-        auto device = std::make_unique<sky::GlDevice>([shown] { shown->Present(); });
-        std::string error;
-        if (!device->Initialise(error)) {
-            std::fprintf(stderr, "bench_render: %s\n", error.c_str());
-            return 1;
-        }
+        gl->window->UpdateScreen();
         auto* renderer =
-            engine.AddModule(std::make_unique<sky::RenderModule>(std::move(device), "."));
+            engine.AddModule(std::make_unique<sky::RenderModule>(std::move(gl->device), "."));
         BuildScene(engine);
         // A kept frame is read back, which waits for the GPU: the clock runs from one such
         // frame to another.

@@ -11,13 +11,13 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "OffscreenGl.h"
 #include "PlaySession.h"
 #include "Stats.h"
-#include "platform/app/AppOptions.h"
-#include "platform/app/Window.h"
 #include "platform/core/Log.h"
 #include "platform/render/GlDevice.h"
 #include "platform/render/RenderModule.h"
@@ -36,10 +36,6 @@ struct SizeResult {
     int drawCalls = 0;
 };
 
-double Milliseconds(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
 // The floor: one textured quad over the whole picture, blended as sprites are.
 double FullScreenQuadMs(sky::GlDevice& device, int width, int height) {
     std::vector<uint8_t> texels(64 * 64 * 4, 200);
@@ -56,36 +52,22 @@ double FullScreenQuadMs(sky::GlDevice& device, int width, int height) {
         const auto start = Clock::now();
         device.DrawTriangles(quad, indices, texture);
         device.Finish();
-        ms.push_back(Milliseconds(start));
+        ms.push_back(bench::MillisecondsSince(start));
     }
     device.DestroyTexture(texture);
     return bench::Median(ms);
 }
 
 bool RunSize(int width, int height, int frames, const std::string& screenshot, SizeResult& result) {
-    sky::AppOptions options;
-    options.mode = sky::AppOptions::Mode::Offscreen;
-    options.width = width;
-    options.height = height;
-    sky::Window::Failure failure;
-    std::unique_ptr<sky::Window> window = sky::Window::Open(options, failure);
-    if (!window) {
-        std::fprintf(stderr, "bench_render_game: no GL ES 2 context: %s\n", failure.detail.c_str());
-        return false;
-    }
-    sky::Window* shown = window.get();
-    auto owned = std::make_unique<sky::GlDevice>([shown] { shown->Present(); });
-    std::string error;
-    if (!owned->Initialise(error)) {
-        std::fprintf(stderr, "bench_render_game: %s\n", error.c_str());
-        return false;
-    }
-    sky::GlDevice& device = *owned;
+    std::optional<bench::OffscreenGl> gl =
+        bench::OpenOffscreenGl("bench_render_game", width, height);
+    if (!gl) return false;
+    sky::GlDevice& device = *gl->device;
     sky::RenderModule* renderer = nullptr;
     bench::PlaySession session("skystack-bench-render-game", 20, [&](sky::Engine& engine) {
-        shown->UpdateScreen();  // the screen is the engine's, which the window predates
+        gl->window->UpdateScreen();
         renderer = engine.AddModule(
-            std::make_unique<sky::RenderModule>(std::move(owned), SKYSTACK_CONTENT_DIR));
+            std::make_unique<sky::RenderModule>(std::move(gl->device), SKYSTACK_CONTENT_DIR));
     });
     if (!session.ok()) return false;
     session.engine().RunFrames(kLeadInFrames, bench::PlaySession::kFrameDelta);
@@ -97,11 +79,11 @@ bool RunSize(int width, int height, int frames, const std::string& screenshot, S
         const auto start = Clock::now();
         const bool playing = session.Frame();
         device.Finish();
-        ms.push_back(Milliseconds(start));
+        ms.push_back(bench::MillisecondsSince(start));
         drawCalls.push_back(renderer->lastFrame().drawCalls);
         if (!playing) break;
     }
-    const double seconds = Milliseconds(runStart) / 1000.0;
+    const double seconds = bench::MillisecondsSince(runStart) / 1000.0;
     if (!screenshot.empty()) {
         renderer->SetKeepFrames(true);
         session.Frame();

@@ -11,29 +11,20 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "GameModules.h"
+#include "OffscreenGl.h"
 #include "Stats.h"
 #include "effects/CameraShaderTransition.h"
 #include "framework/SceneLoader.h"
-#include "game/GameOptions.h"
-#include "game/GameTypes.h"
-#include "platform/app/AppOptions.h"
-#include "platform/app/EngineTypes.h"
-#include "platform/app/Window.h"
-#include "platform/audio/AudioModule.h"
-#include "platform/content/ContentModule.h"
 #include "platform/content/SceneManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/input/InputModule.h"
-#include "platform/input/ScriptedInput.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/GlDevice.h"
 #include "platform/render/RenderModule.h"
-#include "platform/render/Screen.h"
-#include "platform/ui/UIModule.h"
 
 namespace {
 
@@ -48,47 +39,22 @@ constexpr int kClearSamples = 90;
 constexpr int kTransitionRuns = 6;
 constexpr int kLoadFrameLimit = 2000;
 
-double Milliseconds(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
 }  // namespace
 
 int main() {
     sky::Log::SetQuiet(true);
-    sky::AppOptions options;
-    options.mode = sky::AppOptions::Mode::Offscreen;
-    options.width = kWidth;
-    options.height = kHeight;
-    sky::Window::Failure failure;
-    std::unique_ptr<sky::Window> window = sky::Window::Open(options, failure);
-    if (!window) {
-        std::fprintf(stderr, "bench_transition: no GL ES 2 context: %s\n", failure.detail.c_str());
-        return 1;
-    }
-    sky::Screen::SetSize(kWidth, kHeight);
-    sky::Window* shown = window.get();
-    auto owned = std::make_unique<sky::GlDevice>([shown] { shown->Present(); });
-    std::string error;
-    if (!owned->Initialise(error)) {
-        std::fprintf(stderr, "bench_transition: %s\n", error.c_str());
-        return 1;
-    }
-    sky::GlDevice& device = *owned;
+    std::optional<bench::OffscreenGl> gl =
+        bench::OpenOffscreenGl("bench_transition", kWidth, kHeight);
+    if (!gl) return 1;
+    sky::GlDevice& device = *gl->device;
 
-    sky::RegisterEngineTypes();
-    skystack::RegisterGameTypes();
     const auto data = std::filesystem::temp_directory_path() / "skystack-bench-transition";
     std::filesystem::remove_all(data);
     auto engine = std::make_unique<sky::Engine>();
-    engine->AddModule(std::make_unique<sky::ContentModule>(
-        sky::ContentSettings{SKYSTACK_CONTENT_DIR, data, skystack::kAppName}));
-    engine->AddModule(std::make_unique<sky::InputModule>())
-        ->SetSource(std::make_unique<sky::ScriptedInput>());
-    engine->AddModule(std::make_unique<sky::PhysicsWorld>());
-    engine->AddModule(std::make_unique<sky::AudioModule>(true));
-    engine->AddModule(std::make_unique<sky::UIModule>());
-    engine->AddModule(std::make_unique<sky::RenderModule>(std::move(owned), SKYSTACK_CONTENT_DIR));
+    gl->window->UpdateScreen();
+    bench::AddGameModules(*engine, data);
+    engine->AddModule(
+        std::make_unique<sky::RenderModule>(std::move(gl->device), SKYSTACK_CONTENT_DIR));
     if (sky::SceneManager::LoadScene(skystack::kTitleScene) == nullptr) {
         std::fprintf(stderr, "bench_transition: the title scene did not load\n");
         return 1;
@@ -97,7 +63,7 @@ int main() {
         const auto start = Clock::now();
         engine->Frame(kFrameDelta);
         device.Finish();
-        return Milliseconds(start);
+        return bench::MillisecondsSince(start);
     };
     for (int i = 0; i < kLeadInFrames; ++i) frame();
 
@@ -121,7 +87,7 @@ int main() {
 
     std::vector<double> load;
     loader->Load();
-    while (transition != nullptr && transition->ratio < 1.0f) frame();
+    while (transition->ratio < 1.0f) frame();
     while (sky::SceneManager::GetSceneByName(skystack::kGameScene) == nullptr &&
            load.size() < kLoadFrameLimit) {
         load.push_back(frame());

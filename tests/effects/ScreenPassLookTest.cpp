@@ -56,14 +56,11 @@ class ScreenPassLookTest : public ::testing::TestWithParam<const char*> {
         std::ofstream(shaders / "vignette_reference.frag") << kVignetteReference;
         ASSERT_NE(graphics.Install(world.engine(), content), nullptr);
 
-        sky::SceneObject* cameraObject = world.Create("Camera");
-        cameraObject->transform().SetPosition({0.0f, 0.0f, -10.0f});
-        camera = cameraObject->AddComponent<sky::Camera>();
+        camera = world.CreateMainCamera();
         camera->orthographicSize = 8.0f;
         camera->backgroundColor = {0.3f, 0.5f, 0.9f, 1.0f};
-        camera->isMain = true;
         // The game's vignette component at the game scene's power; the sky ignores it.
-        pass = cameraObject->AddComponent<CameraShaderVignette>();
+        pass = camera->sceneObject().AddComponent<CameraShaderVignette>();
         pass->vignettePower = 28.0f;
         PaintStripes();
     }

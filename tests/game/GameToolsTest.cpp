@@ -90,6 +90,12 @@ TEST(GameToolsTest, TheGamesOwnContentHasNoProblems) {
     for (const std::string& problem : problems) ADD_FAILURE() << problem;
 }
 
+/// Whether a problem the checker reported contains `fragment`.
+bool Reported(const std::vector<std::string>& problems, const std::string& fragment) {
+    return std::any_of(problems.begin(), problems.end(),
+                       [&](const std::string& p) { return p.find(fragment) != std::string::npos; });
+}
+
 TEST(GameToolsTest, CheckerReportsBrokenLevelsAndSegments) {
     ScratchDir scratch;
     const fs::path root = scratch.path / "content";
@@ -132,23 +138,17 @@ TEST(GameToolsTest, CheckerReportsBrokenLevelsAndSegments) {
 
     ContentChecker checker(root);
     const auto problems = checker.Check(scratch.path / "data");
-    auto reported = [&](const std::string& fragment) {
-        for (const std::string& p : problems) {
-            if (p.find(fragment) != std::string::npos) return true;
-        }
-        return false;
-    };
-    EXPECT_TRUE(reported("Segments/NoEnd lacks its \"Start\" or \"End\" marker"));
-    EXPECT_TRUE(
-        reported("level NoFinish: segment path is not in the collection: "
-                 "\"Resources/Segments/Missing.tpl.json\""));
-    EXPECT_TRUE(reported("level NoFinish does not end with a finish segment"));
-    EXPECT_TRUE(
-        reported("level NoFinish: random-level setting names no segment: \"segments/Nope\""));
-    EXPECT_TRUE(reported("segment segments/NoEnd: _rarity 7 is outside 0.000001 to 1"));
-    EXPECT_TRUE(reported("segment segments/Finish: _rarity 0 is outside"));
-    EXPECT_FALSE(reported("segments/Good\""));
-    EXPECT_FALSE(reported("segments/Good: _rarity"));
+    EXPECT_TRUE(Reported(problems, "Segments/NoEnd lacks its \"Start\" or \"End\" marker"));
+    EXPECT_TRUE(Reported(problems,
+                         "level NoFinish: segment path is not in the collection: "
+                         "\"Resources/Segments/Missing.tpl.json\""));
+    EXPECT_TRUE(Reported(problems, "level NoFinish does not end with a finish segment"));
+    EXPECT_TRUE(Reported(
+        problems, "level NoFinish: random-level setting names no segment: \"segments/Nope\""));
+    EXPECT_TRUE(Reported(problems, "segment segments/NoEnd: _rarity 7 is outside 0.000001 to 1"));
+    EXPECT_TRUE(Reported(problems, "segment segments/Finish: _rarity 0 is outside"));
+    EXPECT_FALSE(Reported(problems, "segments/Good\""));
+    EXPECT_FALSE(Reported(problems, "segments/Good: _rarity"));
     EXPECT_EQ(std::count(problems.begin(), problems.end(),
                          "CONTENT: sounds/bad.sound.json: layers[0]: field wave has no value "
                          "\"kazoo\" (one of sine, triangle, square, saw, noise)"),
@@ -185,12 +185,6 @@ TEST(GameToolsTest, CheckerReportsWhatCannotBeReadOrPlayedAndNeverStops) {
         ContentChecker checker(root);
         return checker.Check(scratch.path / "data");
     };
-    const auto reported = [](const std::vector<std::string>& problems,
-                             const std::string& fragment) {
-        return std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
-            return p.find(fragment) != std::string::npos;
-        });
-    };
     std::vector<std::string> problems = problemsOf();
     for (const char* fragment :
          {"Resources/loop.tpl.json cannot be examined: Too many levels of symbolic links",
@@ -200,13 +194,13 @@ TEST(GameToolsTest, CheckerReportsWhatCannotBeReadOrPlayedAndNeverStops) {
           "texture textures/wide.png is 4097x1 pixels, more than 4096 on a side",
           "random-level settings RandomLevel: numberOfSegments -1 is below 1",
           "random-level settings RandomLevel name no finish segment"}) {
-        EXPECT_TRUE(reported(problems, fragment)) << fragment;
+        EXPECT_TRUE(Reported(problems, fragment)) << fragment;
     }
-    EXPECT_FALSE(reported(problems, "good.png"));
+    EXPECT_FALSE(Reported(problems, "good.png"));
 
     sky::test::WriteTestFile(root / "scenes/Game.scene.json", R"({"objects": []})");
     problems = problemsOf();
-    EXPECT_TRUE(reported(problems, "the game scene scenes/Game.scene.json has no objects"));
+    EXPECT_TRUE(Reported(problems, "the game scene scenes/Game.scene.json has no objects"));
 }
 
 TEST(GameToolsTest, CheckerCompilesShadersAsTheGameBuildsThemOrSaysItCouldNot) {
@@ -229,10 +223,6 @@ TEST(GameToolsTest, CheckerCompilesShadersAsTheGameBuildsThemOrSaysItCouldNot) {
         const std::vector<std::string> problems = checker.Check(scratch.path / "data");
         return std::make_pair(problems, checker.notes());
     };
-    const auto reported = [](const std::vector<std::string>& problems, const std::string& text) {
-        return std::any_of(problems.begin(), problems.end(),
-                           [&](const std::string& p) { return p.find(text) != std::string::npos; });
-    };
 
     const auto [problems, notes] = check();
     if (!notes.empty()) GTEST_SKIP() << notes.front();
@@ -240,10 +230,10 @@ TEST(GameToolsTest, CheckerCompilesShadersAsTheGameBuildsThemOrSaysItCouldNot) {
          {"shader shaders/typo.frag does not compile: ",
           "shader shaders/pair.vert does not compile: ",
           "shader shaders/unfed.frag does not link with the built-in vertex stage: "}) {
-        EXPECT_TRUE(reported(problems, text)) << text;
+        EXPECT_TRUE(Reported(problems, text)) << text;
     }
-    EXPECT_FALSE(reported(problems, "fine.frag"));
-    EXPECT_FALSE(reported(problems, "pair.frag"));
+    EXPECT_FALSE(Reported(problems, "fine.frag"));
+    EXPECT_FALSE(Reported(problems, "pair.frag"));
 
     // Where no context can be made, one note says so and nothing is a problem for it.
     ASSERT_EQ(::setenv("SDL_VIDEODRIVER", "no-such-driver", 1), 0);
@@ -251,7 +241,7 @@ TEST(GameToolsTest, CheckerCompilesShadersAsTheGameBuildsThemOrSaysItCouldNot) {
     ::unsetenv("SDL_VIDEODRIVER");
     ASSERT_EQ(said.size(), 1u);
     EXPECT_NE(said.front().find("shaders were not compiled"), std::string::npos) << said.front();
-    EXPECT_FALSE(reported(unchecked, "shaders/"));
+    EXPECT_FALSE(Reported(unchecked, "shaders/"));
 }
 
 }  // namespace

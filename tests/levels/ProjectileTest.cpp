@@ -3,7 +3,6 @@
 #include "levels/Projectile.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/render/Camera.h"
 #include "support/TestWorld.h"
 
 namespace skystack {
@@ -32,10 +31,7 @@ TEST(ProjectileTest, AShotInFlightLeavesPlayBelowOrBesideTheViewOrWhenOld) {
     };
     for (const Case& c : cases) {
         sky::test::TestWorld world;
-        sky::SceneObject* eye = world.Create("Camera");
-        eye->transform().SetPosition({0.0f, 0.0f, -10.0f});
-        auto* camera = eye->AddComponent<sky::Camera>();
-        camera->isMain = true;
+        world.CreateMainCamera();
         sky::SceneObject* shot = world.Create("Shot");
         shot->transform().SetPosition(c.at);
         auto* body = shot->AddComponent<sky::Rigidbody2D>();

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "platform/input/InputModule.h"
+#include "platform/render/Camera.h"
 
 namespace sky::test {
 
@@ -20,6 +21,14 @@ TestWorld::~TestWorld() {
     _engine.reset();
     std::error_code ignored;
     std::filesystem::remove_all(_dataDir, ignored);
+}
+
+Camera* TestWorld::CreateMainCamera() {
+    SceneObject* object = Create("Camera");
+    object->transform().SetPosition({0.0f, 0.0f, -10.0f});
+    auto* camera = object->AddComponent<Camera>();
+    camera->isMain = true;
+    return camera;
 }
 
 ScriptedInput& TestWorld::input() {

@@ -8,6 +8,10 @@
 #include "platform/input/ScriptedInput.h"
 #include "support/LogCapture.h"
 
+namespace sky {
+class Camera;
+}  // namespace sky
+
 namespace sky::test {
 
 /// A headless engine with one scene, a captured log and a temporary data directory. Step it
@@ -25,6 +29,8 @@ class TestWorld {
     SceneObject* Create(const std::string& name, SceneObject* parent = nullptr) {
         return _engine->CreateObject(name, parent);
     }
+    /// The main camera, "Camera", 10 units in front of the scene's plane.
+    Camera* CreateMainCamera();
     /// Scripted input, installed on first use: its frame 0 is the next frame stepped.
     ScriptedInput& input();
     void Step(int frames = 1) { _engine->RunFrames(frames, _frameDelta); }

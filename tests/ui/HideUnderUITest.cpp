@@ -24,11 +24,7 @@ TEST(HideUnderUITest, AMarkLabelHidesWhileItWouldOverlapTheHudBand) {
         {"inside the band while the HUD is not shown", 8.5f, false, true},
     };
     sky::test::UIWorld ui;
-    sky::SceneObject* cameraObject = ui.world.Create("Camera");
-    cameraObject->transform().SetPosition({0.0f, 0.0f, -10.0f});
-    auto* camera = cameraObject->AddComponent<sky::Camera>();
-    camera->isMain = true;
-    camera->orthographicSize = 9.6f;
+    ui.world.CreateMainCamera()->orthographicSize = 9.6f;
     sky::SceneObject* band = ui.MakeElement(ui.MakeCanvas(), "TopBand", {}, {0, 270});
     auto* bandRect = band->GetComponent<sky::RectTransform>();
     bandRect->anchorMin = {0, 1};

@@ -20,12 +20,9 @@ TEST(ParticleRenderTest, ParticlesDrawAsShapesWhereTheyAre) {
     if (!graphics.Open(200, 400, why)) GTEST_SKIP() << "no GL ES 2 context: " << why;
     test::TestWorld world;
     ASSERT_NE(graphics.Install(world.engine(), world.dataDir()), nullptr);
-    SceneObject* cameraObject = world.Create("Camera");
-    cameraObject->transform().SetPosition({0.0f, 0.0f, -10.0f});
-    auto* camera = cameraObject->AddComponent<Camera>();
+    Camera* camera = world.CreateMainCamera();
     camera->orthographicSize = 10.0f;
     camera->backgroundColor = kBackground;
-    camera->isMain = true;
 
     SceneObject* emitter = world.Create("Emitter");
     emitter->SetActive(false);

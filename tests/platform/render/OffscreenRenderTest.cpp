@@ -69,12 +69,9 @@ class OffscreenRenderTest : public ::testing::Test {
         module = graphics.Install(world.engine(), content);
         ASSERT_NE(module, nullptr);
 
-        SceneObject* cameraObject = world.Create("Camera");
-        cameraObject->transform().SetPosition({0.0f, 0.0f, -10.0f});
-        camera = cameraObject->AddComponent<Camera>();
+        camera = world.CreateMainCamera();
         camera->orthographicSize = 10.0f;
         camera->backgroundColor = kBackground;
-        camera->isMain = true;
     }
 
     SpriteRenderer* Sprite(SpriteRenderer::Shape shape, Vector2 position, Vector2 size,
