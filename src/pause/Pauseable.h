@@ -33,15 +33,18 @@ class Pauseable : public sky::Component {
     virtual void HandlePause() {}
     /// Once per change from paused to running.
     virtual void HandleResume() {}
-    virtual void FixedUpdateWithPause() {}
-    virtual void UpdateWithPause() {}
-    virtual void LateUpdateWithPause() {}
+    /// Per-step, per-frame and late per-frame work, run while not paused. A kind that leaves
+    /// one at its default costs nothing for it: the engine stops calling that hook.
+    virtual void FixedUpdateWithPause() { sky::Component::OnPhysicsStep(); }
+    virtual void UpdateWithPause() { sky::Component::OnFrame(); }
+    virtual void LateUpdateWithPause() { sky::Component::OnLateFrame(); }
 
     /// The last frame delta seen while running; 0 from a pause until the next frame after it.
+    /// Kept only for a kind that has per-frame work.
     float deltaTime = 0.0f;
-    /// Seconds of frames run while not paused.
+    /// Seconds of frames run while not paused (only for a kind with per-frame work).
     float totalTime = 0.0f;
-    /// As deltaTime and totalTime, for physics steps.
+    /// As deltaTime and totalTime, for physics steps (only for a kind with per-step work).
     float deltaTimeFixed = 0.0f;
     float totalTimeFixed = 0.0f;
 

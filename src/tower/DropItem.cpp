@@ -66,19 +66,16 @@ void DropItem::TryToConnect() {
 
 DropItem* DropItem::GetHitItem() const {
     const float radius = BoxSize(*this).x * transform().localScale().x * 0.5f;
+    // Only the tower's frozen blocks can take this one: the level below it is not cast against.
+    const auto connectable = [this](const sky::Collider2D& collider) {
+        const auto* item = collider.sceneObject().GetComponent<DropItem>();
+        return item != nullptr && item != this && item->IsFrozen() && item->CanCollide();
+    };
     const std::vector<sky::RaycastHit2D> hits = sky::Physics2D::CircleCastAll(
         transform().position().XY(), radius, {0.0f, -1.0f}, std::numeric_limits<float>::max(),
-        sky::Physics2D::kDefaultRaycastLayers);
-    DropItem* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (const sky::RaycastHit2D& hit : hits) {
-        if (!(hit.distance < bestDistance) || hit.collider == nullptr) continue;
-        auto* item = hit.collider->sceneObject().GetComponent<DropItem>();
-        if (item == nullptr || item == this || !item->IsFrozen() || !item->CanCollide()) continue;
-        best = item;
-        bestDistance = hit.distance;
-    }
-    return best;
+        sky::Physics2D::kDefaultRaycastLayers, connectable);
+    // Hits come nearest first; equal distances keep the colliders' creation order.
+    return hits.empty() ? nullptr : hits.front().collider->sceneObject().GetComponent<DropItem>();
 }
 
 void DropItem::Freeze() {

@@ -24,7 +24,8 @@ constexpr float kMinQueryHalfSize = 0.5f * b2_linearSlop;
 }  // namespace
 
 std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vector2 origin, float radius, Vector2 direction,
-                                                   float distance, int layerMask) {
+                                                   float distance, int layerMask,
+                                                   const ColliderFilter& accept) {
     if (!IsFinite(origin) || !IsFinite(direction) || !std::isfinite(radius) ||
         std::isnan(distance)) {
         Log::Error("PHYSICS: CircleCastAll needs a finite origin, radius and direction");
@@ -34,7 +35,7 @@ std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vector2 origin, float radius,
     if (world == nullptr) return {};
     return PhysicsQueries::CircleCastAll(world->box2d(), origin, std::max(radius, 0.0f),
                                          direction.Normalized(), std::max(distance, 0.0f),
-                                         layerMask);
+                                         layerMask, accept);
 }
 
 RaycastHit2D Physics2D::Linecast(Vector2 start, Vector2 end, int layerMask) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -8,6 +9,9 @@
 namespace sky {
 
 class Collider2D;
+
+/// Which colliders a query may return; an empty one takes every collider in the mask.
+using ColliderFilter = std::function<bool(const Collider2D&)>;
 
 /// One hit of a cast. `collider` is valid for the current call only; keep a Ref to store it.
 struct RaycastHit2D {
@@ -41,10 +45,12 @@ class Physics2D {
     /// Sweeps a circle of `radius` from `origin` along `direction` over `distance` (any value up
     /// to infinity) and returns every collider it meets, nearest first; equal distances keep
     /// the colliders' creation order. Colliders overlapping the circle at `origin` are hit at 0.
+    /// Colliders that `accept` refuses are left out before they are cast against, so a long cast
+    /// that looks for a few kinds costs what those kinds on its path cost.
     static std::vector<RaycastHit2D> CircleCastAll(
         Vector2 origin, float radius, Vector2 direction,
         float distance = std::numeric_limits<float>::infinity(),
-        int layerMask = kDefaultRaycastLayers);
+        int layerMask = kDefaultRaycastLayers, const ColliderFilter& accept = {});
     /// The first collider on the segment from `start` to `end`; one containing `start` is hit
     /// at distance 0.
     static RaycastHit2D Linecast(Vector2 start, Vector2 end, int layerMask = kDefaultRaycastLayers);

@@ -23,11 +23,14 @@ bool PhysicsQueries::InMask(const Collider2D& collider, int layerMask) {
 }
 
 std::vector<b2Fixture*> PhysicsQueries::Candidates(b2World& world, const b2AABB& bounds,
-                                                   int layerMask) {
+                                                   int layerMask, const ColliderFilter& accept) {
     FixtureCollector collector;
     world.QueryAABB(&collector, bounds);
     std::vector<b2Fixture*>& found = collector.fixtures;
-    std::erase_if(found, [layerMask](b2Fixture* f) { return !InMask(*ColliderOf(f), layerMask); });
+    std::erase_if(found, [layerMask, &accept](b2Fixture* f) {
+        const Collider2D& collider = *ColliderOf(f);
+        return !InMask(collider, layerMask) || (accept && !accept(collider));
+    });
     std::sort(found.begin(), found.end(), [](b2Fixture* a, b2Fixture* b) {
         return ColliderOf(a)->_serial < ColliderOf(b)->_serial;
     });
@@ -36,7 +39,8 @@ std::vector<b2Fixture*> PhysicsQueries::Candidates(b2World& world, const b2AABB&
 
 std::vector<RaycastHit2D> PhysicsQueries::CircleCastAll(b2World& world, Vector2 origin,
                                                         float radius, Vector2 direction,
-                                                        float distance, int layerMask) {
+                                                        float distance, int layerMask,
+                                                        const ColliderFilter& accept) {
     const float reach = direction == Vector2{} ? 0.0f : std::min(distance, kMaxCastDistance);
     const b2Vec2 start = ToB2(origin);
     const b2Vec2 along = ToB2(direction);
@@ -52,7 +56,7 @@ std::vector<RaycastHit2D> PhysicsQueries::CircleCastAll(b2World& world, Vector2 
     circleProxy.Set(&circle, 0);
 
     std::vector<RaycastHit2D> hits;
-    for (b2Fixture* fixture : Candidates(world, swept, layerMask)) {
+    for (b2Fixture* fixture : Candidates(world, swept, layerMask, accept)) {
         const b2Shape& shape = *fixture->GetShape();
         const b2Transform& xf = fixture->GetBody()->GetTransform();
         b2AABB bounds;

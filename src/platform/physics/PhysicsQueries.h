@@ -17,8 +17,8 @@ class PhysicsQueries {
   public:
     /// `direction` is unit length or zero; `distance` is >= 0, possibly infinite.
     static std::vector<RaycastHit2D> CircleCastAll(b2World& world, Vector2 origin, float radius,
-                                                   Vector2 direction, float distance,
-                                                   int layerMask);
+                                                   Vector2 direction, float distance, int layerMask,
+                                                   const ColliderFilter& accept);
     static RaycastHit2D Linecast(b2World& world, Vector2 start, Vector2 end, int layerMask);
     static Collider2D* OverlapPoint(b2World& world, Vector2 point, int layerMask);
     static Collider2D* OverlapBox(b2World& world, Vector2 center, Vector2 halfSize,
@@ -27,8 +27,10 @@ class PhysicsQueries {
   private:
     friend class ClosestRayHit;
     static bool InMask(const Collider2D& collider, int layerMask);
-    /// Fixtures in the mask whose bounds overlap `bounds`, in the colliders' creation order.
-    static std::vector<b2Fixture*> Candidates(b2World& world, const b2AABB& bounds, int layerMask);
+    /// Fixtures in the mask (and taken by `accept`, if any) whose bounds overlap `bounds`, in the
+    /// colliders' creation order.
+    static std::vector<b2Fixture*> Candidates(b2World& world, const b2AABB& bounds, int layerMask,
+                                              const ColliderFilter& accept = {});
 };
 
 }  // namespace sky
