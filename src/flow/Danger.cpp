@@ -1,6 +1,7 @@
 #include "flow/Danger.h"
 
 #include "flow/Character.h"
+#include "flow/DangerIndex.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -29,6 +30,10 @@ SKY_DEFINE_TYPE(Danger) {
     fields.Field("_blood", &Danger::_blood);
     fields.Field("_mask", &Danger::_mask);
 }
+
+void Danger::OnEnable() { DangerIndex::Add(*this); }
+
+void Danger::OnDisable() { DangerIndex::Remove(*this); }
 
 void Danger::OnTriggerStay(sky::Collider2D& other) {
     if (!_blood) return;

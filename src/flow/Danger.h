@@ -16,6 +16,8 @@ class Character;
 class Danger : public sky::Component {
     SKY_TYPE(Danger)
   protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnTriggerStay(sky::Collider2D& other) override;
 
   private:

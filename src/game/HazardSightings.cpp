@@ -1,18 +1,39 @@
 #include "game/HazardSightings.h"
 
 #include <cmath>
+#include <limits>
 
 #include "flow/Danger.h"
+#include "flow/DangerIndex.h"
 #include "flow/FollowViewBottom.h"
 #include "levels/ViewRange.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/render/Camera.h"
 
 namespace skystack {
 
+namespace {
+// The band asked of the index is this much wider than the sight, in world units: the exact
+// test below decides, with the same arithmetic as for a danger found any other way.
+constexpr float kBandSlack = 1.0f;
+
+/// The dangers that can be within `maxHalfHeights` half view heights of the view's centre.
+std::vector<Danger*> DangersNearView(float maxHalfHeights) {
+    const sky::Camera* camera = sky::Camera::main();
+    if (camera == nullptr || camera->orthographicSize <= 0.0f) {
+        return DangerIndex::Between(-std::numeric_limits<float>::infinity(),
+                                    std::numeric_limits<float>::infinity());
+    }
+    const float centre = camera->transform().position().y;
+    const float reach = maxHalfHeights * camera->orthographicSize + kBandSlack;
+    return DangerIndex::Between(centre - reach, centre + reach);
+}
+}  // namespace
+
 std::vector<HazardSighting> SightHazards(float maxHalfHeights) {
     std::vector<HazardSighting> sightings;
-    for (const Danger* danger : sky::FindAll<Danger>()) {
+    for (const Danger* danger : DangersNearView(maxHalfHeights)) {
         if (danger->GetComponent<FollowViewBottom>() != nullptr) continue;
         const sky::Transform& t = danger->transform();
         if (HalfHeightsFromView(t.position()) > maxHalfHeights) continue;

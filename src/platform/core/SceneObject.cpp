@@ -69,6 +69,9 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPosition) {
     const bool wasActive = activeInHierarchy();
     Scene* const oldScene = _scene;
 
+    // Watchers below move with this object: their counts leave the old parents for the new.
+    const int watchers = _transform.watchedBelow();
+    if (_parent != nullptr) _parent->transform().CountWatchers(-watchers);
     std::unique_ptr<SceneObject> self =
         _parent != nullptr ? _parent->DetachChild(this) : _scene->DetachRoot(this);
     assert(self);
@@ -81,6 +84,8 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPosition) {
     }
     Scene* const newScene = newParent != nullptr ? newParent->_scene : oldScene;
     if (newScene != oldScene) Engine::Current().SetScene(*this, newScene);
+    if (_parent != nullptr) _parent->transform().CountWatchers(watchers);
+    if (watchers != 0) _transform.TellWatchers();
 
     if (keepWorldPosition) {
         _transform.SetPosition(worldPosition);

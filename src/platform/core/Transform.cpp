@@ -1,8 +1,36 @@
 #include "platform/core/Transform.h"
 
+#include <algorithm>
+#include <cassert>
+
 #include "platform/core/SceneObject.h"
 
 namespace sky {
+
+void Transform::Watch(TransformWatcher& watcher) {
+    assert(std::find(_watchers.begin(), _watchers.end(), &watcher) == _watchers.end());
+    _watchers.push_back(&watcher);
+    CountWatchers(1);
+}
+
+void Transform::Unwatch(TransformWatcher& watcher) {
+    const auto it = std::find(_watchers.begin(), _watchers.end(), &watcher);
+    if (it == _watchers.end()) return;
+    _watchers.erase(it);
+    CountWatchers(-1);
+}
+
+void Transform::CountWatchers(int count) {
+    for (Transform* t = this; t != nullptr; t = t->parent()) t->_watchedBelow += count;
+}
+
+void Transform::TellWatchers() {
+    for (TransformWatcher* watcher : _watchers) watcher->WorldPoseChanged();
+    for (size_t i = 0; i < _owner.ChildCount(); ++i) {
+        Transform& child = _owner.GetChild(i)->transform();
+        if (child._watchedBelow != 0) child.TellWatchers();
+    }
+}
 
 Transform* Transform::parent() const {
     SceneObject* p = _owner.parent();

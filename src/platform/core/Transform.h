@@ -1,10 +1,24 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Math.h"
 
 namespace sky {
 
 class SceneObject;
+
+/// Told when the world pose of a transform it watches may have changed: that transform or one
+/// of its parents was written, or its object moved to another parent. Lets a system follow the
+/// objects that move instead of asking every object each frame.
+class TransformWatcher {
+  public:
+    /// Called during the write; it must not write transforms itself.
+    virtual void WorldPoseChanged() = 0;
+
+  protected:
+    ~TransformWatcher() = default;
+};
 
 /// Position, rotation and scale of a scene object relative to its parent. World values go
 /// through the whole parent chain (rotation and non-uniform scale included).
@@ -56,17 +70,31 @@ class Transform {
     SceneObject& sceneObject() const { return _owner; }
     Transform* parent() const;
 
-    /// Counts every write to this transform; lets systems notice code moving an object.
-    unsigned version() const { return _version; }
+    /// Tells `watcher` of every change of this transform's world pose until Unwatch, in the
+    /// order watchers began. A watcher stops watching before the object leaves its scene (a
+    /// component: when it is disabled).
+    void Watch(TransformWatcher& watcher);
+    void Unwatch(TransformWatcher& watcher);
 
   private:
-    void Touch() { ++_version; }
+    friend class SceneObject;
+
+    void Touch() {
+        if (_watchedBelow != 0) TellWatchers();
+    }
+    /// Tells the watchers of this transform and of every transform below it.
+    void TellWatchers();
+    /// Adds `count` (which may be negative) to the watcher counts of this transform and its
+    /// parents.
+    void CountWatchers(int count);
+    int watchedBelow() const { return _watchedBelow; }
 
     SceneObject& _owner;
     Vector3 _localPosition{};
     Quaternion _localRotation{};
     Vector3 _localScale{1.0f, 1.0f, 1.0f};
-    unsigned _version = 0;
+    std::vector<TransformWatcher*> _watchers;
+    int _watchedBelow = 0;  // watchers of this transform and of all below it
 };
 
 }  // namespace sky

@@ -27,17 +27,6 @@ bool SamePose(const Pose2D& a, const Pose2D& b) {
 
 bool IsFinite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
-unsigned long long ChainStamp(const SceneObject& object) {
-    // FNV-1a over (object, version) up the chain.
-    constexpr unsigned long long kPrime = 1099511628211ull;
-    unsigned long long hash = 1469598103934665603ull;
-    for (const SceneObject* o = &object; o != nullptr; o = o->parent()) {
-        hash = (hash ^ o->transform().version()) * kPrime;
-        hash = (hash ^ static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(o))) * kPrime;
-    }
-    return hash;
-}
-
 bool ShapesOverlap(const b2Shape& a, const b2Transform& xfA, const b2Shape& b,
                    const b2Transform& xfB) {
     b2DistanceInput input;

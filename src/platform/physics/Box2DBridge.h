@@ -33,10 +33,6 @@ Pose2D WorldPose(const Transform& transform);
 bool SamePose(const Pose2D& a, const Pose2D& b);
 bool IsFinite(Vector2 v);
 
-/// Changes whenever a transform on the object's parent chain is written or the chain itself
-/// changes (re-parenting), so an unchanged stamp means an unchanged world pose and scale.
-unsigned long long ChainStamp(const SceneObject& object);
-
 /// The collider that owns a fixture (every fixture of the world has one).
 inline Collider2D* ColliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);

@@ -45,12 +45,14 @@ void Collider2D::Register() {
     _world = &PhysicsWorld::Of(Engine::Current());
     _world->AddCollider(*this);
     _registered = true;
+    transform().Watch(*this);
     Attach();
 }
 
 void Collider2D::Unregister() {
     if (!_registered) return;
     _registered = false;
+    transform().Unwatch(*this);
     _world->EndContacts(*this);
     Detach();
     _world->RemoveCollider(*this);
@@ -116,7 +118,7 @@ void Collider2D::Attach() {
         target = _ownBody;
     }
     _built = ComputeShape(body);
-    _stamp = ChainStamp(sceneObject());
+    _world->ForgetMoved(*this);
 
     Vector2 half = _built.halfSize;
     if (!IsFinite(half) || !IsFinite(_built.center) || !std::isfinite(_built.angle)) {
@@ -165,15 +167,14 @@ bool Collider2D::SameShape(const BuiltShape& a, const BuiltShape& b) {
            std::fabs(std::remainder(a.angle - b.angle, 2.0f * kPi)) <= 1e-5f;
 }
 
-void Collider2D::Sync() {
+void Collider2D::WorldPoseChanged() { _world->NoteMoved(*this); }
+
+void Collider2D::Sync(bool moved) {
     if (!_registered) return;
     if (_fixture == nullptr) {
         Attach();
         return;
     }
-    const unsigned long long stamp = ChainStamp(sceneObject());
-    const bool moved = stamp != _stamp;
-    _stamp = stamp;
     if (moved && _ownBody != nullptr) {
         const Pose2D pose = WorldPose(transform());
         if (IsFinite(pose.position) && std::isfinite(pose.angle) &&

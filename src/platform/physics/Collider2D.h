@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Transform.h"
 
 class b2Body;
 class b2Fixture;
@@ -16,7 +17,7 @@ class Rigidbody2D;
 /// Base of the 2D colliders. A collider attaches to the nearest enabled Rigidbody2D on its
 /// object or up its parents; without one it is static. Disabled, it has no contacts and casts
 /// miss it. Its layer is its object's layer. Fields are read again before every step.
-class Collider2D : public Component {
+class Collider2D : public Component, private TransformWatcher {
     SKY_TYPE(Collider2D)
   public:
     ~Collider2D() override;
@@ -75,8 +76,10 @@ class Collider2D : public Component {
     void Attach();
     /// Removes the fixture (and the own static body) without ending trigger contacts.
     void Detach();
-    /// Follows moves, scale, field and layer changes; called by the world before steps and casts.
-    void Sync();
+    /// Follows field and layer changes, and moves and scale when `moved`; called by the world
+    /// before steps and casts.
+    void Sync(bool moved);
+    void WorldPoseChanged() override;
     BuiltShape ComputeShape(const Rigidbody2D* body) const;
     /// Same fixture, up to round-off in the body-space geometry.
     static bool SameShape(const BuiltShape& a, const BuiltShape& b);
@@ -87,11 +90,11 @@ class Collider2D : public Component {
     b2Body* _ownBody = nullptr;
     b2Fixture* _fixture = nullptr;
     BuiltShape _built;
-    unsigned long long _stamp = 0;
     Vector2 _ownPosition{};  // own static body pose as last synced
     float _ownAngle = 0.0f;
     uint32_t _serial = 0;  // registration order; orders casts and contacts
     int _slot = -1;        // index in the world's collider list
+    int _movedSlot = -1;   // index in the world's list of colliders moved since the sync
     bool _registered = false;
     bool _pairsChanged = false;  // listed for TriggerTracker's next look
 };

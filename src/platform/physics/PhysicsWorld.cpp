@@ -78,14 +78,20 @@ PhysicsWorld* PhysicsWorld::Current() {
 
 void PhysicsWorld::AddBody(Rigidbody2D& body) { _bodies.Add(body); }
 
-void PhysicsWorld::RemoveBody(Rigidbody2D& body) { _bodies.Remove(body); }
+void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
+    _bodies.Remove(body);
+    _movedBodies.Remove(body);
+}
 
 void PhysicsWorld::AddCollider(Collider2D& collider) {
     if (collider._serial == 0) collider._serial = _nextSerial++;
     _colliders.Add(collider);
 }
 
-void PhysicsWorld::RemoveCollider(Collider2D& collider) { _colliders.Remove(collider); }
+void PhysicsWorld::RemoveCollider(Collider2D& collider) {
+    _colliders.Remove(collider);
+    _movedColliders.Remove(collider);
+}
 
 void PhysicsWorld::QueueAttach(Collider2D& collider) { _pendingAttach.emplace_back(&collider); }
 
@@ -146,9 +152,8 @@ void PhysicsWorld::SyncBody(Rigidbody2D& body) {
     if (std::isfinite(body.gravityScale) && b->GetGravityScale() != body.gravityScale) {
         b->SetGravityScale(body.gravityScale);
     }
-    const unsigned long long stamp = ChainStamp(body.sceneObject());
-    if (stamp == body._stamp) return;
-    body._stamp = stamp;
+    if (!MovedBodies::Contains(body)) return;
+    _movedBodies.Remove(body);
     const Pose2D pose = WorldPose(body.transform());
     if (!IsFinite(pose.position) || !std::isfinite(pose.angle)) {
         Log::Error("PHYSICS: " + body.sceneObject().Path() + " moved to a non-finite position");
@@ -176,7 +181,11 @@ void PhysicsWorld::SyncTransforms() {
         }
     }
     _bodies.ForEach([this](Rigidbody2D& body) { SyncBody(body); });
-    _colliders.ForEach([](Collider2D& collider) { collider.Sync(); });
+    _colliders.ForEach([this](Collider2D& collider) {
+        const bool moved = MovedColliders::Contains(collider);
+        _movedColliders.Remove(collider);
+        collider.Sync(moved);
+    });
 }
 
 void PhysicsWorld::WriteBackPoses() {
@@ -194,9 +203,10 @@ void PhysicsWorld::WriteBackPoses() {
         WritePose(body.transform(), position, angle, turned);
         body._syncedPosition = FromB2(position);
         body._syncedAngle = angle;
-        body._stamp = ChainStamp(body.sceneObject());
+        // The simulation's own move: nothing to hand back to it at the next sync.
+        _movedBodies.Remove(body);
         for (Collider2D* collider : body._colliders) {
-            collider->_stamp = ChainStamp(collider->sceneObject());
+            _movedColliders.Remove(*collider);
             _triggers->MarkChanged(*collider);
         }
     });

@@ -70,6 +70,16 @@ class PhysicsWorld final : public EngineModule {
     /// trigger pairs are found again after the next step.
     void MarkChanged(Collider2D& collider);
     void MarkChanged(Rigidbody2D& body);
+    /// Code moved the transform of `body` or `collider` (or a parent): the next sync follows it.
+    void NoteMoved(Rigidbody2D& body) {
+        if (!MovedBodies::Contains(body)) _movedBodies.Add(body);
+    }
+    void NoteMoved(Collider2D& collider) {
+        if (!MovedColliders::Contains(collider)) _movedColliders.Add(collider);
+    }
+    /// `collider` was built from its transform as it stands.
+    void ForgetMoved(Collider2D& collider) { _movedColliders.Remove(collider); }
+    static bool MovedSinceSync(const Rigidbody2D& body) { return MovedBodies::Contains(body); }
     /// Ends the trigger contacts of `collider`; their exits wait for DeliverEndedContacts.
     void EndContacts(Collider2D& collider);
     /// Runs the exit hooks of contacts ended since the last call.
@@ -85,8 +95,14 @@ class PhysicsWorld final : public EngineModule {
     std::unique_ptr<b2World> _world;
     std::unique_ptr<TriggerTracker> _triggers;
     std::array<uint32_t, kLayerCount> _layerMasks{};
+    using MovedBodies = SlotList<Rigidbody2D, &Rigidbody2D::_movedSlot>;
+    using MovedColliders = SlotList<Collider2D, &Collider2D::_movedSlot>;
+
     SlotList<Rigidbody2D, &Rigidbody2D::_slot> _bodies;
     SlotList<Collider2D, &Collider2D::_slot> _colliders;
+    // Told by the transforms they watch; emptied by the sync and by poses written back.
+    MovedBodies _movedBodies;
+    MovedColliders _movedColliders;
     std::vector<Ref<Collider2D>> _pendingAttach;
     uint32_t _nextSerial = 1;
     bool _stepping = false;

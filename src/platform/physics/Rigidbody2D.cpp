@@ -79,7 +79,7 @@ void Rigidbody2D::CreateBody() {
     def.gravityScale = std::isfinite(gravityScale) ? gravityScale : 1.0f;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     _body = _world->box2d().CreateBody(&def);
-    _stamp = ChainStamp(sceneObject());
+    transform().Watch(*this);
     _syncedPosition = pose.position;
     _syncedAngle = pose.angle;
 }
@@ -97,11 +97,14 @@ void Rigidbody2D::DestroyBody() {
         collider->_attached = nullptr;
         _world->QueueAttach(*collider);
     }
+    transform().Unwatch(*this);
     _world->RemoveBody(*this);
     _world->box2d().DestroyBody(_body);
     _body = nullptr;
     _world->DeliverEndedContacts();
 }
+
+void Rigidbody2D::WorldPoseChanged() { _world->NoteMoved(*this); }
 
 void Rigidbody2D::SetBodyType(BodyType type) {
     _bodyType = type;
@@ -139,7 +142,7 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
 }
 
 float Rigidbody2D::rotation() const {
-    if (_body == nullptr || ChainStamp(sceneObject()) != _stamp) {
+    if (_body == nullptr || _world->MovedSinceSync(*this)) {
         return WorldPose(transform()).angle * kRad2Deg;
     }
     return _body->GetAngle() * kRad2Deg;
@@ -154,7 +157,7 @@ void Rigidbody2D::SetRotation(float degrees) {
 }
 
 Vector2 Rigidbody2D::position() const {
-    if (_body == nullptr || ChainStamp(sceneObject()) != _stamp) {
+    if (_body == nullptr || _world->MovedSinceSync(*this)) {
         return transform().position().XY();
     }
     return FromB2(_body->GetPosition());

@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Transform.h"
 
 class b2Body;
 
@@ -17,7 +18,7 @@ class PhysicsWorld;
 /// units. Setters act at once on the simulation; a written transform moves the body before the
 /// next step (kinematic and static bodies teleport), and the simulation writes dynamic and
 /// moving kinematic poses back to the transform after each step.
-class Rigidbody2D final : public Component {
+class Rigidbody2D final : public Component, private TransformWatcher {
     SKY_TYPE(Rigidbody2D)
   public:
     /// How the body moves: under forces, only by code and its velocity, or not at all.
@@ -84,6 +85,7 @@ class Rigidbody2D final : public Component {
 
     void CreateBody();
     void DestroyBody();
+    void WorldPoseChanged() override;
 
     BodyType _bodyType = BodyType::Dynamic;
     CollisionDetection _collisionDetection = CollisionDetection::Discrete;
@@ -97,8 +99,8 @@ class Rigidbody2D final : public Component {
     b2Body* _body = nullptr;
     std::vector<Collider2D*> _colliders;  // attached while registered, kept by the colliders
     int _slot = -1;                       // index in the world's body list
+    int _movedSlot = -1;  // index in the world's list of bodies moved by code since the sync
     // The transform as the simulation last saw it (see PhysicsWorld::SyncTransforms).
-    unsigned long long _stamp = 0;
     Vector2 _syncedPosition{};
     float _syncedAngle = 0.0f;  // radians
     // A kinematic body's pose after the last step, and the speed of the transform moves since.
