@@ -12,11 +12,6 @@ void ClockedHazard::UpdateSettings(const LevelCreatorSettings& settings) {
 
 sky::Vector3 ClockedHazard::ViewPoint() const { return transform().position(); }
 
-void ClockedHazard::OnFirstFrame() {
-    RestartItem::OnFirstFrame();
-    TakeStartPose();
-}
-
 void ClockedHazard::OnFrame() {
     _passedTime += sky::Time::deltaTime();
     if (FarFromView(ViewPoint())) return;

@@ -19,15 +19,12 @@ class ClockedHazard : public RestartItem, public IUseCreatorSettings {
   protected:
     /// Whether the level's sawSpeed scales this hazard's motion.
     virtual bool FollowsSawSpeed() const = 0;
-    /// Keeps the pose the motion is relative to; called once, at the first frame.
-    virtual void TakeStartPose() = 0;
     /// The point that must be near the view for the pose to be written.
     virtual sky::Vector3 ViewPoint() const;
     /// Writes the pose `passedTime` seconds into the motion, the speeds scaled by `speedScale`.
     virtual void WritePose(float passedTime, float speedScale) = 0;
 
   private:
-    void OnFirstFrame() final;
     void OnFrame() final;
 
     // Without settings the hazard moves at its authored speed rather than standing still.

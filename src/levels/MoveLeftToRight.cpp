@@ -15,7 +15,7 @@ SKY_DEFINE_TYPE(MoveLeftToRight) {
     fields.Field("ignoreSawSpeed", &MoveLeftToRight::ignoreSawSpeed);
 }
 
-void MoveLeftToRight::TakeStartPose() { _startPos = transform().position(); }
+void MoveLeftToRight::OnRestartItemFirstFrame() { _startPos = transform().position(); }
 
 void MoveLeftToRight::WritePose(float passedTime, float speedScale) {
     const float c = std::cos(timeOffset + passedTime * (speed * speedScale) * sky::kPi);

@@ -23,7 +23,7 @@ class MoveLeftToRight : public ClockedHazard {
 
   protected:
     bool FollowsSawSpeed() const override { return !ignoreSawSpeed; }
-    void TakeStartPose() override;
+    void OnRestartItemFirstFrame() override;
     /// The start position: the slide's centre, which does not move.
     sky::Vector3 ViewPoint() const override { return _startPos; }
     void WritePose(float passedTime, float speedScale) override;

@@ -10,7 +10,7 @@ SKY_DEFINE_TYPE(Rotate) {
     fields.Field("ignoreSawSpeed", &Rotate::ignoreSawSpeed);
 }
 
-void Rotate::TakeStartPose() {
+void Rotate::OnRestartItemFirstFrame() {
     // Each angle in [0, 360), read in the same Euler convention the turn is written in.
     _startRotation = transform().eulerAngles();
 }

@@ -17,7 +17,7 @@ class Rotate : public ClockedHazard {
 
   protected:
     bool FollowsSawSpeed() const override { return !ignoreSawSpeed; }
-    void TakeStartPose() override;
+    void OnRestartItemFirstFrame() override;
     void WritePose(float passedTime, float speedScale) override;
 
   private:

@@ -14,7 +14,7 @@ SKY_DEFINE_TYPE(Swing) {
     fields.Field("timeOffset", &Swing::timeOffset);
 }
 
-void Swing::TakeStartPose() { _startRotationZ = transform().eulerAngles().z; }
+void Swing::OnRestartItemFirstFrame() { _startRotationZ = transform().eulerAngles().z; }
 
 void Swing::WritePose(float passedTime, float speedScale) {
     const float c = std::cos(timeOffset + passedTime * (speed * speedScale) * sky::kPi);

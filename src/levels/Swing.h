@@ -18,7 +18,7 @@ class Swing : public ClockedHazard {
 
   protected:
     bool FollowsSawSpeed() const override { return true; }
-    void TakeStartPose() override;
+    void OnRestartItemFirstFrame() override;
     void WritePose(float passedTime, float speedScale) override;
 
   private:
