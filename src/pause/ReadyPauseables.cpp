@@ -10,6 +10,18 @@
 
 namespace skystack {
 
+namespace {
+
+/// Pauses a particle system or audio source that is playing; whether it was.
+template <class Player>
+bool PauseIfPlaying(Player& player) {
+    const bool playing = player.isPlaying();
+    if (playing) player.Pause();
+    return playing;
+}
+
+}  // namespace
+
 template <class Target>
 void PauseableTarget<Target>::OnPauseableFirstFrame() {
     if (!_target) _target = GetComponent<Target>();
@@ -45,9 +57,7 @@ SKY_DEFINE_TYPE(PauseableParticleSystem) {
 }
 
 void PauseableParticleSystem::HandlePause() {
-    if (!_target) return;
-    _wasPlaying = _target->isPlaying();
-    if (_wasPlaying) _target->Pause();
+    if (_target) _wasPlaying = PauseIfPlaying(*_target);
 }
 
 void PauseableParticleSystem::HandleResume() {
@@ -82,9 +92,7 @@ SKY_DEFINE_TYPE(PauseableSound) {
 }
 
 void PauseableSound::HandlePause() {
-    if (!_target) return;
-    _wasPlaying = _target->isPlaying();
-    if (_wasPlaying) _target->Pause();
+    if (_target) _wasPlaying = PauseIfPlaying(*_target);
 }
 
 void PauseableSound::HandleResume() {
