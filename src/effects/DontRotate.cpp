@@ -1,11 +1,20 @@
 #include "effects/DontRotate.h"
 
-#include "platform/core/Transform.h"
-
 namespace skystack {
 
 SKY_DEFINE_TYPE(DontRotate) {}
 
-void DontRotate::OnLateFrame() { transform().SetRotation(sky::Quaternion::Identity()); }
+void DontRotate::OnEnable() { transform().Watch(*this); }
+
+void DontRotate::OnDisable() {
+    transform().Unwatch(*this);
+    _upright = false;
+}
+
+void DontRotate::OnLateFrame() {
+    if (_upright) return;
+    transform().SetRotation(sky::Quaternion::Identity());
+    _upright = true;  // after the write, which told this watcher too
+}
 
 }  // namespace skystack

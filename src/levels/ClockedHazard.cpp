@@ -10,7 +10,20 @@ void ClockedHazard::UpdateSettings(const LevelCreatorSettings& settings) {
     _speedScale = FollowsSawSpeed() ? settings.sawSpeed : 1.0f;
 }
 
-sky::Vector3 ClockedHazard::ViewPoint() const { return transform().position(); }
+sky::Vector3 ClockedHazard::ViewPoint() const {
+    if (!_positionKnown) {
+        _position = transform().position();
+        _positionKnown = true;
+    }
+    return _position;
+}
+
+void ClockedHazard::OnEnable() { transform().Watch(*this); }
+
+void ClockedHazard::OnDisable() {
+    transform().Unwatch(*this);
+    _positionKnown = false;
+}
 
 void ClockedHazard::OnFrame() {
     _passedTime += sky::Time::deltaTime();

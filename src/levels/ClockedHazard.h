@@ -3,13 +3,16 @@
 #include "flow/RestartItem.h"
 #include "levels/IUseCreatorSettings.h"
 #include "platform/core/Math.h"
+#include "platform/core/Transform.h"
 
 namespace skystack {
 
 /// Base of hazards whose pose is a function of their own clock: the clock goes back to 0 at
 /// a restart and keeps running while the hazard is too far from the view for its pose to be
 /// written; the level's sawSpeed scales the motion unless the subclass opts out.
-class ClockedHazard : public RestartItem, public IUseCreatorSettings {
+class ClockedHazard : public RestartItem,
+                      public IUseCreatorSettings,
+                      private sky::TransformWatcher {
   public:
     /// Clock back to 0.
     void Restart() override { _passedTime = 0.0f; }
@@ -19,17 +22,23 @@ class ClockedHazard : public RestartItem, public IUseCreatorSettings {
   protected:
     /// Whether the level's sawSpeed scales this hazard's motion.
     virtual bool FollowsSawSpeed() const = 0;
-    /// The point that must be near the view for the pose to be written.
+    /// The point that must be near the view for the pose to be written; by default the
+    /// object's world position, read again only after it changed.
     virtual sky::Vector3 ViewPoint() const;
     /// Writes the pose `passedTime` seconds into the motion, the speeds scaled by `speedScale`.
     virtual void WritePose(float passedTime, float speedScale) = 0;
 
   private:
+    void OnEnable() final;
+    void OnDisable() final;
     void OnFrame() final;
+    void WorldPoseChanged() override { _positionKnown = false; }
 
     // Without settings the hazard moves at its authored speed rather than standing still.
     float _speedScale = 1.0f;
     float _passedTime = 0.0f;
+    mutable sky::Vector3 _position;
+    mutable bool _positionKnown = false;
 };
 
 }  // namespace skystack

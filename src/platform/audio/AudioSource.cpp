@@ -23,10 +23,16 @@ SKY_DEFINE_TYPE(AudioSource) {
 AudioSource::~AudioSource() { ReleaseVoice(); }
 
 void AudioSource::OnEnable() {
+    // It plays only while enabled, so only then does its position matter.
+    transform().Watch(*this);
+    _pannedXKnown = false;
     if (playOnAwake && clip) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+    transform().Unwatch(*this);
+}
 
 void AudioSource::OnDestroy() { ReleaseVoice(); }
 
@@ -59,7 +65,7 @@ VoiceParams AudioSource::CurrentParams() const {
     p.bus = bus;
     if (const AudioListener* listener = _module != nullptr ? _module->listener() : nullptr;
         listener != nullptr && positional) {
-        p.pan = listener->PanAt(transform().position().x);
+        p.pan = listener->PanAt(PannedX());
     }
     if (const auto* filter = GetComponent<AudioLowPassFilter>(); filter && filter->enabled()) {
         p.lowPass = true;
@@ -67,6 +73,14 @@ VoiceParams AudioSource::CurrentParams() const {
         p.resonanceQ = filter->resonanceQ;
     }
     return p;
+}
+
+float AudioSource::PannedX() const {
+    if (!_pannedXKnown) {
+        _pannedX = transform().position().x;
+        _pannedXKnown = true;
+    }
+    return _pannedX;
 }
 
 bool AudioSource::SameParams(const VoiceParams& a, const VoiceParams& b) {

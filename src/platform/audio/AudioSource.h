@@ -5,6 +5,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/Mixer.h"
 #include "platform/core/Component.h"
+#include "platform/core/Transform.h"
 
 namespace sky {
 
@@ -16,7 +17,7 @@ class AudioModule;
 ///
 /// Playing runs on the audio device; without one (headless, muted) the position and
 /// isPlaying still advance with the frame clock, exactly as if it were heard.
-class AudioSource : public Component {
+class AudioSource : public Component, private TransformWatcher {
     SKY_TYPE(AudioSource)
   public:
     using Bus = VoiceParams::Bus;
@@ -69,6 +70,9 @@ class AudioSource : public Component {
     void ReleaseVoice();
     VoiceParams CurrentParams() const;
     static bool SameParams(const VoiceParams& a, const VoiceParams& b);
+    /// The world x it pans by, read again only after its world pose changed.
+    float PannedX() const;
+    void WorldPoseChanged() override { _pannedXKnown = false; }
 
     AudioModule* _module = nullptr;
     Mixer::VoiceId _voice;
@@ -76,6 +80,8 @@ class AudioSource : public Component {
     float _startTime = 0.0f;
     VoiceParams _postedParams;
     const AudioClip* _postedClip = nullptr;
+    mutable float _pannedX = 0.0f;
+    mutable bool _pannedXKnown = false;
     friend class AudioModule;
 };
 

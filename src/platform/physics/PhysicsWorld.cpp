@@ -149,7 +149,8 @@ void PhysicsWorld::SetGravity(Vector2 gravity) {
 void PhysicsWorld::SyncBody(Rigidbody2D& body) {
     b2Body* b = body._body;
     if (b == nullptr) return;
-    if (std::isfinite(body.gravityScale) && b->GetGravityScale() != body.gravityScale) {
+    if (std::isfinite(body.gravityScale) && body._syncedGravityScale != body.gravityScale) {
+        body._syncedGravityScale = body.gravityScale;
         b->SetGravityScale(body.gravityScale);
     }
     if (!MovedBodies::Contains(body)) return;

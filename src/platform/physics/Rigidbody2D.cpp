@@ -77,6 +77,7 @@ void Rigidbody2D::CreateBody() {
     def.bullet = _collisionDetection == CollisionDetection::Continuous;
     def.enabled = _simulated;
     def.gravityScale = std::isfinite(gravityScale) ? gravityScale : 1.0f;
+    _syncedGravityScale = def.gravityScale;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     _body = _world->box2d().CreateBody(&def);
     transform().Watch(*this);

@@ -102,7 +102,8 @@ class Rigidbody2D final : public Component, private TransformWatcher {
     int _movedSlot = -1;  // index in the world's list of bodies moved by code since the sync
     // The transform as the simulation last saw it (see PhysicsWorld::SyncTransforms).
     Vector2 _syncedPosition{};
-    float _syncedAngle = 0.0f;  // radians
+    float _syncedGravityScale = 1.0f;  // as the Box2D body has it
+    float _syncedAngle = 0.0f;         // radians
     // A kinematic body's pose after the last step, and the speed of the transform moves since.
     Vector2 _stepPosition{};
     float _stepAngle = 0.0f;  // radians

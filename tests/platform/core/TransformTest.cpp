@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/TestWorld.h"
 
 namespace sky {
@@ -54,6 +56,77 @@ TEST(TransformTest, EulerRoundTrip) {
     for (const auto& c : cases) {
         const Vector3 out = Quaternion::Euler(c.in).EulerAngles();
         ExpectNear(out, c.in, 1e-2f);
+    }
+}
+
+struct CountingWatcher final : TransformWatcher {
+    void WorldPoseChanged() override { ++told; }
+    int told = 0;
+};
+
+TEST(TransformTest, WatchersHearOfEveryWorldPoseChangeAndOnlyThose) {
+    test::TestWorld world;
+    auto* oldParent = world.Create("OldParent");
+    auto* newParent = world.Create("NewParent");
+    auto* holder = world.Create("Holder", oldParent);
+    auto* watched = world.Create("Watched", holder);
+    auto* sibling = world.Create("Sibling", oldParent);
+    CountingWatcher watcher;
+    watched->transform().Watch(watcher);
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int told;  // after the step, in total
+    };
+    const Step steps[] = {
+        {"own write",
+         [&] {
+             watched->transform().SetLocalPosition({1, 0, 0});
+         },
+         1},
+        {"parent's write",
+         [&] {
+             holder->transform().SetEulerAngles({0, 0, 30});
+         },
+         2},
+        {"grandparent's write",
+         [&] {
+             oldParent->transform().SetLocalScale({2, 2, 1});
+         },
+         3},
+        {"a sibling's write",
+         [&] {
+             sibling->transform().SetLocalPosition({5, 0, 0});
+         },
+         3},
+        {"an unrelated write",
+         [&] {
+             newParent->transform().SetLocalPosition({0, 3, 0});
+         },
+         3},
+        {"re-parenting above it", [&] { holder->SetParent(newParent, false); }, 4},
+        {"the new parent's write",
+         [&] {
+             newParent->transform().SetLocalPosition({0, 4, 0});
+         },
+         5},
+        {"the old parent's write",
+         [&] {
+             oldParent->transform().SetLocalPosition({0, 9, 0});
+         },
+         5},
+        {"after unwatching",
+         [&] {
+             watched->transform().Unwatch(watcher);
+             watched->transform().SetLocalPosition({2, 0, 0});
+             newParent->transform().SetLocalPosition({0, 5, 0});
+         },
+         5},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(watcher.told, step.told) << step.what;
     }
 }
 

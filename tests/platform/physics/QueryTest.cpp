@@ -76,6 +76,17 @@ TEST_F(QueryTest, CircleCastMissesDisabledAndMaskedColliders) {
               (std::vector<std::string>{"Block1", "Block0"}));
 }
 
+TEST_F(QueryTest, CircleCastLeavesOutWhatItsFilterRefusesAndKeepsTheOrderOfTheRest) {
+    std::vector<SceneObject*> blocks = Stack();
+    const auto notMiddle = [&](const Collider2D& c) { return &c.sceneObject() != blocks[1]; };
+    const auto hits = Physics2D::CircleCastAll({0.0f, 10.0f}, 0.5f, {0.0f, -1.0f},
+                                               std::numeric_limits<float>::infinity(),
+                                               Physics2D::kDefaultRaycastLayers, notMiddle);
+    ASSERT_EQ(Names(hits), (std::vector<std::string>{"Block2", "Block0"}));
+    EXPECT_NEAR(hits[0].distance, 10.0f - 1.5f - 0.5f, 1e-3f);
+    EXPECT_NEAR(hits[1].distance, 10.0f - 0.5f - 0.5f, 1e-3f);
+}
+
 TEST_F(QueryTest, ShapesOverlappingTheStartAreHitAtDistanceZero) {
     Stack();
     SceneObject* falling = Box("Falling", {0.0f, 1.6f}, {1.0f, 0.5f}, kKinematic);
