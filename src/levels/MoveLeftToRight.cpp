@@ -21,10 +21,7 @@ void MoveLeftToRight::UpdateSettings(const LevelCreatorSettings& settings) {
     _finalSpeed = speed * (ignoreSawSpeed ? 1.0f : settings.sawSpeed);
 }
 
-void MoveLeftToRight::OnFirstFrame() {
-    RestartItem::OnFirstFrame();
-    _startPos = transform().position();
-}
+void MoveLeftToRight::OnRestartItemFirstFrame() { _startPos = transform().position(); }
 
 void MoveLeftToRight::OnFrame() {
     _passedTime += sky::Time::deltaTime();

@@ -29,7 +29,7 @@ class MoveLeftToRight : public RestartItem, public IUseCreatorSettings {
 
   protected:
     void OnCreate() override { _finalSpeed = speed; }
-    void OnFirstFrame() override;
+    void OnRestartItemFirstFrame() override;
     void OnFrame() override;
 
   private:

@@ -16,8 +16,7 @@ void Rotate::UpdateSettings(const LevelCreatorSettings& settings) {
     _finalSpeed = speed * (ignoreSawSpeed ? 1.0f : settings.sawSpeed);
 }
 
-void Rotate::OnFirstFrame() {
-    RestartItem::OnFirstFrame();
+void Rotate::OnRestartItemFirstFrame() {
     // Each angle in [0, 360), read in the same Euler convention the turn is written in.
     _startRotation = transform().eulerAngles();
 }

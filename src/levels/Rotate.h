@@ -24,7 +24,7 @@ class Rotate : public RestartItem, public IUseCreatorSettings {
   protected:
     // Without settings it turns at its authored speed rather than standing still.
     void OnCreate() override { _finalSpeed = speed; }
-    void OnFirstFrame() override;
+    void OnRestartItemFirstFrame() override;
     void OnFrame() override;
 
   private:

@@ -19,10 +19,7 @@ void Swing::UpdateSettings(const LevelCreatorSettings& settings) {
     _finalSpeed = speed * settings.sawSpeed;
 }
 
-void Swing::OnFirstFrame() {
-    RestartItem::OnFirstFrame();
-    _startRotationZ = transform().eulerAngles().z;
-}
+void Swing::OnRestartItemFirstFrame() { _startRotationZ = transform().eulerAngles().z; }
 
 void Swing::OnFrame() {
     _passedTime += sky::Time::deltaTime();

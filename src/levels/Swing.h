@@ -24,7 +24,7 @@ class Swing : public RestartItem, public IUseCreatorSettings {
 
   protected:
     void OnCreate() override { _finalSpeed = speed; }
-    void OnFirstFrame() override;
+    void OnRestartItemFirstFrame() override;
     void OnFrame() override;
 
   private:
