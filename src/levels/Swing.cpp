@@ -1,10 +1,6 @@
 #include "levels/Swing.h"
 
-#include <cmath>
-
-#include "levels/ViewRange.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 
 namespace skystack {
 
@@ -15,16 +11,10 @@ SKY_DEFINE_TYPE(Swing) {
     fields.Field("timeOffset", &Swing::timeOffset);
 }
 
-void Swing::UpdateSettings(const LevelCreatorSettings& settings) {
-    _finalSpeed = speed * settings.sawSpeed;
-}
-
 void Swing::OnRestartItemFirstFrame() { _startRotationZ = transform().eulerAngles().z; }
 
-void Swing::OnFrame() {
-    _passedTime += sky::Time::deltaTime();
-    if (FarFromView(transform().position())) return;
-    const float c = std::cos(timeOffset + _passedTime * _finalSpeed * sky::kPi);
+void Swing::WritePose(float passedTime, float speedScale) {
+    const float c = Sway(passedTime, speedScale);
     transform().SetEulerAngles({0.0f, 0.0f, _startRotationZ + swingAngle * c});
 }
 
