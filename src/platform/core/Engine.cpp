@@ -5,11 +5,16 @@
 #include <functional>
 
 #include "platform/core/Log.h"
+#include "platform/core/OwnedList.h"
 
 namespace sky {
 
 namespace {
-Engine* g_current = nullptr;
+/// Every engine alive, oldest first: when the current one goes, the newest left takes over.
+std::vector<Engine*>& LiveEngines() {
+    static std::vector<Engine*> live;
+    return live;
+}
 
 /// Visits `object` and its descendants in tree order. Children are taken as weak handles first
 /// so that hooks may change the tree while it is walked.
@@ -37,30 +42,28 @@ std::vector<Ref<Component>> ComponentsOf(const SceneObject& object) {
 }  // namespace
 
 Engine::Engine() {
-    assert(g_current == nullptr && "one engine at a time");
-    g_current = this;
+    LiveEngines().push_back(this);
+    _current = this;
 }
 
 Engine::~Engine() {
-    if (_keptScene) UnloadScene(*_keptScene);
-    while (!_scenes.empty()) UnloadScene(*_scenes.back());
-    _routines.Compact();
-    FreeGraveyard();
-    _modules.clear();
-    while (!_teardown.empty()) {
-        std::function<void()> reset = std::move(_teardown.back());
-        _teardown.pop_back();
-        reset();
+    {
+        Scope own(*this);
+        if (_keptScene) UnloadScene(*_keptScene);
+        while (!_scenes.empty()) UnloadScene(*_scenes.back());
+        _routines.Compact();
+        FreeGraveyard();
+        _modules.clear();
+        _locals.Clear();
     }
-    if (g_current == this) g_current = nullptr;
+    std::erase(LiveEngines(), this);
+    if (_current == this) _current = LiveEngines().empty() ? nullptr : LiveEngines().back();
 }
 
 Engine& Engine::Current() {
-    assert(g_current != nullptr && "no engine is running");
-    return *g_current;
+    assert(_current != nullptr && "no engine is running");
+    return *_current;
 }
-
-Engine* Engine::CurrentOrNull() { return g_current; }
 
 // Scenes -------------------------------------------------------------------------------------
 
@@ -76,11 +79,8 @@ void Engine::UnloadScene(Scene& scene) {
         _keptScene.reset();
         return;
     }
-    auto it = std::find_if(_scenes.begin(), _scenes.end(),
-                           [&scene](const auto& s) { return s.get() == &scene; });
-    if (it == _scenes.end()) return;
-    std::unique_ptr<Scene> owned = std::move(*it);
-    _scenes.erase(it);
+    std::unique_ptr<Scene> owned = TakeOutOf(_scenes, &scene);
+    if (!owned) return;
     if (_activeScene == owned.get()) {
         _activeScene = _scenes.empty() ? nullptr : _scenes.front().get();
     }
@@ -328,6 +328,14 @@ void Engine::Disable(Component& c) {
     c.OnDisable();
 }
 
+void Engine::ActiveChanged(SceneObject& object) {
+    if (object.activeInHierarchy()) {
+        Activate(object);
+    } else {
+        Deactivate(object);
+    }
+}
+
 void Engine::Activate(SceneObject& object) {
     ForEachInTree(object, [this](SceneObject& o) {
         if (!o.activeInHierarchy()) return;
@@ -425,12 +433,8 @@ void Engine::DestroyImmediate(Component* component) {
     if (component == nullptr || component->_destroyed) return;
     KillComponent(*component);
     SceneObject& owner = *component->_owner;
-    auto& list = owner._components;
-    auto it = std::find_if(list.begin(), list.end(),
-                           [component](const auto& c) { return c.get() == component; });
-    if (it != list.end()) {
-        _graveyardComponents.push_back(std::move(*it));
-        list.erase(it);
+    if (std::unique_ptr<Component> owned = TakeOutOf(owner._components, component)) {
+        _graveyardComponents.push_back(std::move(owned));
     }
 }
 
@@ -456,6 +460,7 @@ size_t Engine::ComponentCount() const { return _components.size(); }
 void Engine::Quit() {
     if (_quitDone) return;
     _quitDone = true;
+    Scope own(*this);
     _components.ForEach([](Component& c) { HookDispatch::Quit(c); });
     for (auto& module : _modules) module->Shutdown(*this);
 }

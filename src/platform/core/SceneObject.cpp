@@ -5,6 +5,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/OwnedList.h"
 
 namespace sky {
 
@@ -28,14 +29,8 @@ void SceneObject::SetActive(bool active) {
     if (_activeSelf == active || _destroyed) return;
     const bool wasActive = activeInHierarchy();
     _activeSelf = active;
-    const bool isActive = activeInHierarchy();
-    if (_scene == nullptr || wasActive == isActive) return;
-    Engine& engine = Engine::Current();
-    if (isActive) {
-        engine.Activate(*this);
-    } else {
-        engine.Deactivate(*this);
-    }
+    if (_scene != nullptr && wasActive != activeInHierarchy())
+        Engine::Current().ActiveChanged(*this);
 }
 
 void SceneObject::SetLayer(int layer) {
@@ -97,13 +92,8 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPosition) {
                                   div(worldScale.y, parentScale.y),
                                   div(worldScale.z, parentScale.z)});
     }
-    const bool isActive = activeInHierarchy();
-    if (_scene != nullptr && wasActive != isActive) {
-        if (isActive) {
-            Engine::Current().Activate(*this);
-        } else {
-            Engine::Current().Deactivate(*this);
-        }
+    if (_scene != nullptr && wasActive != activeInHierarchy()) {
+        Engine::Current().ActiveChanged(*this);
     }
 }
 
@@ -133,11 +123,8 @@ void SceneObject::SetSiblingIndex(size_t index) {
     auto& list =
         _parent != nullptr ? _parent->_children : (_scene != nullptr ? _scene->_roots : _children);
     if (&list == &_children) return;
-    auto it =
-        std::find_if(list.begin(), list.end(), [this](const auto& o) { return o.get() == this; });
-    if (it == list.end()) return;
-    std::unique_ptr<SceneObject> self = std::move(*it);
-    list.erase(it);
+    std::unique_ptr<SceneObject> self = TakeOutOf(list, this);
+    if (!self) return;
     index = std::min(index, list.size());
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
 }
@@ -175,12 +162,7 @@ std::string SceneObject::Path() const {
 }
 
 std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject* child) {
-    auto it = std::find_if(_children.begin(), _children.end(),
-                           [child](const auto& c) { return c.get() == child; });
-    if (it == _children.end()) return nullptr;
-    std::unique_ptr<SceneObject> owned = std::move(*it);
-    _children.erase(it);
-    return owned;
+    return TakeOutOf(_children, child);
 }
 
 }  // namespace sky
