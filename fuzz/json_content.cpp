@@ -42,7 +42,8 @@ void ReadAsset(const nlohmann::json& value, NoOtherContent& resolver) {
         info->IsAbstract()) {
         return;
     }
-    std::unique_ptr<sky::Object> asset = info->Create();
+    std::unique_ptr<sky::DataAsset> asset = info->CreateAs<sky::DataAsset>();
+    if (!asset) return;
     sky::ContentReadContext context("fuzz.asset.json", resolver, nullptr);
     context.ReadFields(*asset, *info, *fields);
 }

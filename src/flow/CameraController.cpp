@@ -26,12 +26,11 @@ SKY_DEFINE_TYPE(CameraController) {
     fields.Field("zoom", &CameraController::zoom);
 }
 
-void CameraController::OnFirstFrame() {
+void CameraController::OnPlayScriptFirstFrame() {
     _startPos = transform().position();
     _easedYPos = _startPos;
     if (_fit.ScreenChanged()) ScaleToWidth();
     RestartController::Enrol(*this);
-    PlayStateScript::OnFirstFrame();
 }
 
 void CameraController::OnLateFrame() {

@@ -31,7 +31,7 @@ class CameraController : public PlayStateScript, public IRestart {
     void Restart() override;
 
   protected:
-    void OnFirstFrame() override;
+    void OnPlayScriptFirstFrame() override;
     void OnLateFrame() override;
     void StartPlaying() override;
 

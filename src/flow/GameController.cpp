@@ -50,10 +50,9 @@ void GameController::OnCreate() {
     }
 }
 
-void GameController::OnFirstFrame() {
+void GameController::OnPlayScriptFirstFrame() {
     sky::Analytics::Initialise();
     RestartController::Enrol(*this);
-    PlayStateScript::OnFirstFrame();
     if (gameState) gameState->SetState(GameState::State::NotPlaying);
     SetMenu(MenuState::State::LevelSeletor);
 }

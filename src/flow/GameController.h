@@ -67,7 +67,7 @@ class GameController : public PlayStateScript, public IRestart {
 
   protected:
     void OnCreate() override;
-    void OnFirstFrame() override;
+    void OnPlayScriptFirstFrame() override;
     void StartPlaying() override;
 
   private:

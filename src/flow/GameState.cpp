@@ -8,10 +8,4 @@ SKY_DEFINE_TYPE(GameState) {
         {{"Playing", State::Playing}, {"NotPlaying", State::NotPlaying}, {"None", State::None}});
 }
 
-void GameState::SetState(State state) {
-    if (state == _state) return;
-    _state = state;
-    Changed.Raise();
-}
-
 }  // namespace skystack

@@ -2,27 +2,16 @@
 
 #include <cstdint>
 
-#include "platform/core/Component.h"
-#include "platform/core/Event.h"
+#include "flow/ObservedState.h"
 
 namespace skystack {
 
+/// The values of GameState::State.
+enum class GamePlayState : int32_t { Playing = 0, NotPlaying = 1, None = 2 };
+
 /// Whether a level is being played. One per level scene; only the GameController sets it.
-class GameState : public sky::Component {
+class GameState : public ObservedState<GamePlayState> {
     SKY_TYPE(GameState)
-  public:
-    enum class State : int32_t { Playing = 0, NotPlaying = 1, None = 2 };
-
-    /// Raised once per real change of the state, after the new value is stored.
-    sky::Event<> Changed;
-
-    /// The current state.
-    State GetState() const { return _state; }
-    /// Stores `state` and raises Changed, unless it is the current state (then nothing).
-    void SetState(State state);
-
-  private:
-    State _state = State::None;
 };
 
 }  // namespace skystack

@@ -14,10 +14,4 @@ const std::vector<std::pair<std::string, MenuState::State>>& MenuState::StateNam
     return names;
 }
 
-void MenuState::SetState(State state) {
-    if (state == _state) return;
-    _state = state;
-    Changed.Raise();
-}
-
 }  // namespace skystack

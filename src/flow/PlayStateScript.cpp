@@ -8,6 +8,7 @@ namespace skystack {
 SKY_DEFINE_TYPE(PlayStateScript) { fields.Field("gameState", &PlayStateScript::gameState); }
 
 void PlayStateScript::OnFirstFrame() {
+    OnPlayScriptFirstFrame();
     if (!gameState) {
         sky::Log::Error("FLOW: " + sceneObject().Path() + " has no gameState; it will never play");
         return;
@@ -23,6 +24,7 @@ void PlayStateScript::OnFirstFrame() {
 }
 
 void PlayStateScript::OnDestroy() {
+    OnPlayScriptDestroy();
     if (gameState) gameState->Changed.Unsubscribe(this, &PlayStateScript::OnStateChange);
 }
 

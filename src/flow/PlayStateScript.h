@@ -23,10 +23,16 @@ class PlayStateScript : public sky::Component {
     explicit PlayStateScript(bool leadsStateChanges) : _leadsStateChanges(leadsStateChanges) {}
 
   protected:
-    /// Applies the current state once, then follows its changes. Subclasses call the base.
-    void OnFirstFrame() override;
-    /// Stops following the state. Subclasses call the base.
-    void OnDestroy() override;
+    /// Runs OnPlayScriptFirstFrame, then applies the current state once and follows its
+    /// changes.
+    void OnFirstFrame() final;
+    /// Runs OnPlayScriptDestroy, then stops following the state.
+    void OnDestroy() final;
+    /// The subclass's first-frame work, done before the state is first applied (so before a
+    /// StartPlaying at once).
+    virtual void OnPlayScriptFirstFrame() {}
+    /// The subclass's destruction work.
+    virtual void OnPlayScriptDestroy() {}
     /// Called on each entry into Playing; start routines here and pass them to AddPlayRoutine.
     virtual void StartPlaying() {}
 

@@ -7,6 +7,9 @@ namespace skystack {
 
 SKY_DEFINE_TYPE(RestartItem) {}
 
-void RestartItem::OnFirstFrame() { RestartController::Enrol(*this); }
+void RestartItem::OnFirstFrame() {
+    OnRestartItemFirstFrame();
+    RestartController::Enrol(*this);
+}
 
 }  // namespace skystack

@@ -6,8 +6,7 @@
 namespace skystack {
 
 /// Base of components that take part in the restart pass: joins the scene's
-/// RestartController at its first frame, until it is destroyed. Subclasses that extend
-/// OnFirstFrame call the base version.
+/// RestartController at its first frame, until it is destroyed.
 class RestartItem : public sky::Component, public IRestart {
     SKY_TYPE(RestartItem)
   public:
@@ -15,7 +14,10 @@ class RestartItem : public sky::Component, public IRestart {
     void Restart() override {}
 
   protected:
-    void OnFirstFrame() override;
+    /// Runs OnRestartItemFirstFrame, then joins the controller.
+    void OnFirstFrame() final;
+    /// The subclass's first-frame work, such as noting what Restart puts back.
+    virtual void OnRestartItemFirstFrame() {}
 };
 
 }  // namespace skystack

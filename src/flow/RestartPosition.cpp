@@ -6,10 +6,7 @@ namespace skystack {
 
 SKY_DEFINE_TYPE(RestartPosition) {}
 
-void RestartPosition::OnFirstFrame() {
-    _originalPos = transform().position();
-    RestartItem::OnFirstFrame();
-}
+void RestartPosition::OnRestartItemFirstFrame() { _originalPos = transform().position(); }
 
 void RestartPosition::Restart() { transform().SetPosition(_originalPos); }
 

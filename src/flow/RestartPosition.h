@@ -13,7 +13,7 @@ class RestartPosition : public RestartItem {
     void Restart() override;
 
   protected:
-    void OnFirstFrame() override;
+    void OnRestartItemFirstFrame() override;
 
   private:
     sky::Vector3 _originalPos;

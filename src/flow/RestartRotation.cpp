@@ -6,10 +6,7 @@ namespace skystack {
 
 SKY_DEFINE_TYPE(RestartRotation) {}
 
-void RestartRotation::OnFirstFrame() {
-    _originalRotation = transform().rotation();
-    RestartItem::OnFirstFrame();
-}
+void RestartRotation::OnRestartItemFirstFrame() { _originalRotation = transform().rotation(); }
 
 void RestartRotation::Restart() { transform().SetRotation(_originalRotation); }
 

@@ -13,7 +13,7 @@ class RestartRotation : public RestartItem {
     void Restart() override;
 
   protected:
-    void OnFirstFrame() override;
+    void OnRestartItemFirstFrame() override;
 
   private:
     sky::Quaternion _originalRotation;

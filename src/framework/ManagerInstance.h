@@ -31,8 +31,8 @@ class ManagerInstance : public Manager {
     void ForceInstanceCreation() {}
 
   protected:
-    void OnCreate() override;
-    void OnDestroy() override {
+    void OnCreate() final;
+    void OnDestroy() final {
         if (!statics().isDestroyingCopy) statics().isInstantiated = false;
     }
     void OnQuit() final { statics().isQuittingApplication = true; }

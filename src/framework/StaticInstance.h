@@ -14,7 +14,13 @@ class StaticInstance : public sky::Component {
     static T* script() { return instance().Get(); }
 
   protected:
-    void OnCreate() override { instance() = static_cast<T*>(this); }
+    /// Becomes the instance, then runs OnInstanceCreate.
+    void OnCreate() final {
+        instance() = static_cast<T*>(this);
+        OnInstanceCreate();
+    }
+    /// The deriving class's creation work; script() is this instance by then.
+    virtual void OnInstanceCreate() {}
 
   private:
     static sky::Ref<T>& instance() {

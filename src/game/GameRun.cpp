@@ -39,8 +39,7 @@ std::unique_ptr<sky::EngineModule> MakeInput(const GameOptions& options, sky::Ap
     } else if (options.Unattended()) {
         input = std::make_unique<sky::InputModule>();  // nobody at the keys
     } else {
-        std::unique_ptr<sky::EngineModule> live = sky::SdlInputSource::MakeModule(context);
-        input.reset(static_cast<sky::InputModule*>(live.release()));
+        input = sky::SdlInputSource::MakeModule(context);
     }
     if (!options.record.empty() && !input->StartRecording(options.record)) {
         sky::Log::Error("GAME: the run does not start: its input cannot be recorded to " +

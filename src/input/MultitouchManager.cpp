@@ -21,10 +21,7 @@ std::unique_ptr<MultitouchResolver> MultitouchManager::GetResolverInstance() con
     return nullptr;
 }
 
-void MultitouchManager::OnCreate() {
-    StaticInstance::OnCreate();
-    _resolver = GetResolverInstance();
-}
+void MultitouchManager::OnInstanceCreate() { _resolver = GetResolverInstance(); }
 
 void MultitouchManager::OnFrame() {
     if (_resolver) _resolver->Update();

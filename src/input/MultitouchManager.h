@@ -30,7 +30,7 @@ class MultitouchManager : public StaticInstance<MultitouchManager> {
     void SetMode(Mode mode) { _mode = mode; }
 
   protected:
-    void OnCreate() override;
+    void OnInstanceCreate() override;
     void OnFrame() override;
 
   private:

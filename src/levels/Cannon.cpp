@@ -27,8 +27,7 @@ void Cannon::OnCreate() { ApplyAuthoredTiming(); }
 
 void Cannon::UpdateSettings(const LevelCreatorSettings& /*settings*/) { ApplyAuthoredTiming(); }
 
-void Cannon::OnFirstFrame() {
-    RestartItem::OnFirstFrame();
+void Cannon::OnRestartItemFirstFrame() {
     _gameState = sky::Find<GameState>();
     Prepare();
 }
@@ -47,7 +46,6 @@ void Cannon::OnFrame() {
 }
 
 void Cannon::OnDestroy() {
-    RestartItem::OnDestroy();
     // A waiting projectile would hang in the air where the next level is built.
     if (_preparedBullet) sky::Engine::Current().Destroy(_preparedBullet.Get());
 }

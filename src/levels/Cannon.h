@@ -35,7 +35,7 @@ class Cannon : public RestartItem, public IUseCreatorSettings {
 
   protected:
     void OnCreate() override;
-    void OnFirstFrame() override;
+    void OnRestartItemFirstFrame() override;
     void OnFrame() override;
     void OnDestroy() override;
 

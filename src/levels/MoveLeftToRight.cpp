@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "levels/ViewRange.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 
 namespace skystack {
 
@@ -17,19 +15,10 @@ SKY_DEFINE_TYPE(MoveLeftToRight) {
     fields.Field("ignoreSawSpeed", &MoveLeftToRight::ignoreSawSpeed);
 }
 
-void MoveLeftToRight::UpdateSettings(const LevelCreatorSettings& settings) {
-    _finalSpeed = speed * (ignoreSawSpeed ? 1.0f : settings.sawSpeed);
-}
+void MoveLeftToRight::OnRestartItemFirstFrame() { _startPos = transform().position(); }
 
-void MoveLeftToRight::OnFirstFrame() {
-    RestartItem::OnFirstFrame();
-    _startPos = transform().position();
-}
-
-void MoveLeftToRight::OnFrame() {
-    _passedTime += sky::Time::deltaTime();
-    if (FarFromView(_startPos)) return;
-    const float c = std::cos(timeOffset + _passedTime * _finalSpeed * sky::kPi);
+void MoveLeftToRight::WritePose(float passedTime, float speedScale) {
+    const float c = std::cos(timeOffset + passedTime * (speed * speedScale) * sky::kPi);
     transform().SetPosition(
         {_startPos.x + moveDistanceX * c, _startPos.y + moveDistanceY * c, _startPos.z});
 }

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "flow/RestartItem.h"
-#include "levels/IUseCreatorSettings.h"
+#include "levels/ClockedHazard.h"
 #include "platform/core/Math.h"
 
 namespace skystack {
 
 /// A hazard that slides back and forth along a line through its start position, following a
 /// cosine; the level's sawSpeed scales it unless ignoreSawSpeed is set.
-class MoveLeftToRight : public RestartItem, public IUseCreatorSettings {
+class MoveLeftToRight : public ClockedHazard {
     SKY_TYPE(MoveLeftToRight)
   public:
     /// Amplitude along x, world units.
@@ -22,20 +21,15 @@ class MoveLeftToRight : public RestartItem, public IUseCreatorSettings {
     /// When set, the level's sawSpeed does not apply.
     bool ignoreSawSpeed = false;
 
-    /// Motion time back to 0.
-    void Restart() override { _passedTime = 0.0f; }
-    /// Speed in effect = speed, times sawSpeed unless ignored.
-    void UpdateSettings(const LevelCreatorSettings& settings) override;
-
   protected:
-    void OnCreate() override { _finalSpeed = speed; }
-    void OnFirstFrame() override;
-    void OnFrame() override;
+    bool FollowsSawSpeed() const override { return !ignoreSawSpeed; }
+    void OnRestartItemFirstFrame() override;
+    /// The start position: the slide's centre, which does not move.
+    sky::Vector3 ViewPoint() const override { return _startPos; }
+    void WritePose(float passedTime, float speedScale) override;
 
   private:
     sky::Vector3 _startPos;
-    float _finalSpeed = 1.0f;
-    float _passedTime = 0.0f;
 };
 
 }  // namespace skystack

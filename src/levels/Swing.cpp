@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include "levels/ViewRange.h"
+#include "platform/core/Math.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 
 namespace skystack {
 
@@ -15,19 +14,10 @@ SKY_DEFINE_TYPE(Swing) {
     fields.Field("timeOffset", &Swing::timeOffset);
 }
 
-void Swing::UpdateSettings(const LevelCreatorSettings& settings) {
-    _finalSpeed = speed * settings.sawSpeed;
-}
+void Swing::OnRestartItemFirstFrame() { _startRotationZ = transform().eulerAngles().z; }
 
-void Swing::OnFirstFrame() {
-    RestartItem::OnFirstFrame();
-    _startRotationZ = transform().eulerAngles().z;
-}
-
-void Swing::OnFrame() {
-    _passedTime += sky::Time::deltaTime();
-    if (FarFromView(transform().position())) return;
-    const float c = std::cos(timeOffset + _passedTime * _finalSpeed * sky::kPi);
+void Swing::WritePose(float passedTime, float speedScale) {
+    const float c = std::cos(timeOffset + passedTime * (speed * speedScale) * sky::kPi);
     transform().SetEulerAngles({0.0f, 0.0f, _startRotationZ + swingAngle * c});
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "flow/RestartItem.h"
-#include "levels/IUseCreatorSettings.h"
+#include "levels/ClockedHazard.h"
 
 namespace skystack {
 
 /// A hazard that swings about z around its start angle, following a cosine; the level's
 /// sawSpeed always scales it.
-class Swing : public RestartItem, public IUseCreatorSettings {
+class Swing : public ClockedHazard {
     SKY_TYPE(Swing)
   public:
     /// Amplitude, degrees.
@@ -17,20 +16,13 @@ class Swing : public RestartItem, public IUseCreatorSettings {
     /// Phase added to the motion, radians.
     float timeOffset = 0.0f;
 
-    /// Motion time back to 0.
-    void Restart() override { _passedTime = 0.0f; }
-    /// Speed in effect = speed times sawSpeed.
-    void UpdateSettings(const LevelCreatorSettings& settings) override;
-
   protected:
-    void OnCreate() override { _finalSpeed = speed; }
-    void OnFirstFrame() override;
-    void OnFrame() override;
+    bool FollowsSawSpeed() const override { return true; }
+    void OnRestartItemFirstFrame() override;
+    void WritePose(float passedTime, float speedScale) override;
 
   private:
     float _startRotationZ = 0.0f;
-    float _finalSpeed = 1.0f;
-    float _passedTime = 0.0f;
 };
 
 }  // namespace skystack

@@ -26,11 +26,7 @@ void PauseManager::Pause(PauseLayer* layer) {
     if (IsPaused(layer)) return;
     _pausedLayers.emplace_back(layer);
     Paused.Raise(layer);
-    // A copy: a handler that destroys a pauseable must not pull the list from under the walk.
-    const std::vector<sky::Ref<Pauseable>> pauseables = _pauseables;
-    for (const sky::Ref<Pauseable>& pauseable : pauseables) {
-        if (pauseable && pauseable->layer == layer) pauseable->Pause();
-    }
+    TellLayer(layer, &Pauseable::Pause);
 }
 
 void PauseManager::Resume(PauseLayer* layer) {
@@ -40,9 +36,14 @@ void PauseManager::Resume(PauseLayer* layer) {
     if (it == _pausedLayers.end()) return;
     _pausedLayers.erase(it);
     Resumed.Raise(layer);
+    TellLayer(layer, &Pauseable::Resume);
+}
+
+void PauseManager::TellLayer(PauseLayer* layer, void (Pauseable::*call)()) {
+    // A copy: a handler that destroys a pauseable must not pull the list from under the walk.
     const std::vector<sky::Ref<Pauseable>> pauseables = _pauseables;
     for (const sky::Ref<Pauseable>& pauseable : pauseables) {
-        if (pauseable && pauseable->layer == layer) pauseable->Resume();
+        if (pauseable && pauseable->layer == layer) (pauseable.Get()->*call)();
     }
 }
 

@@ -46,6 +46,9 @@ class PauseManager : public StaticInstance<PauseManager> {
     void Remove(Pauseable& target);
 
   private:
+    /// Makes `call` on every live pauseable of `layer`.
+    void TellLayer(PauseLayer* layer, void (Pauseable::*call)());
+
     std::vector<sky::Ref<Pauseable>> _pauseables;
     std::vector<sky::Ref<PauseLayer>> _pausedLayers;
     sky::Ref<PauseLayer> _defaultLayer;

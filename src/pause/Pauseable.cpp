@@ -22,6 +22,7 @@ void Pauseable::Resume() {
 }
 
 void Pauseable::OnFirstFrame() {
+    OnPauseableFirstFrame();
     PauseManager* manager = PauseManager::script();
     if (manager == nullptr) return;
     if (!layer) layer = manager->GetDefaultLayer();

@@ -23,12 +23,15 @@ class Pauseable : public sky::Component {
     bool IsPaused() const { return _paused; }
 
   protected:
-    void OnFirstFrame() override;
-    void OnDestroy() override;
-    void OnFrame() override;
-    void OnLateFrame() override;
-    void OnPhysicsStep() override;
+    /// Runs OnPauseableFirstFrame, then registers with the manager (which may pause it at once).
+    void OnFirstFrame() final;
+    void OnDestroy() final;
+    void OnFrame() final;
+    void OnLateFrame() final;
+    void OnPhysicsStep() final;
 
+    /// The derived kind's first-frame work, such as finding what it freezes.
+    virtual void OnPauseableFirstFrame() {}
     /// Once per change from running to paused.
     virtual void HandlePause() {}
     /// Once per change from paused to running.

@@ -28,10 +28,7 @@ SKY_DEFINE_TYPE(PauseableAnimator) {
     fields.Field("_animator", &PauseableAnimator::_animator);
 }
 
-void PauseableAnimator::OnFirstFrame() {
-    FindTarget(*this, _animator);
-    Pauseable::OnFirstFrame();
-}
+void PauseableAnimator::OnPauseableFirstFrame() { FindTarget(*this, _animator); }
 
 void PauseableAnimator::HandlePause() {
     if (!_animator) return;
@@ -48,10 +45,7 @@ SKY_DEFINE_TYPE(PauseableParticleSystem) {
     fields.Field("_particles", &PauseableParticleSystem::_particles);
 }
 
-void PauseableParticleSystem::OnFirstFrame() {
-    FindTarget(*this, _particles);
-    Pauseable::OnFirstFrame();
-}
+void PauseableParticleSystem::OnPauseableFirstFrame() { FindTarget(*this, _particles); }
 
 void PauseableParticleSystem::HandlePause() {
     if (!_particles) return;
@@ -68,10 +62,7 @@ SKY_DEFINE_TYPE(PauseableRigidbody) {
     fields.Field("_rigidbody", &PauseableRigidbody::_rigidbody);
 }
 
-void PauseableRigidbody::OnFirstFrame() {
-    FindTarget(*this, _rigidbody);
-    Pauseable::OnFirstFrame();
-}
+void PauseableRigidbody::OnPauseableFirstFrame() { FindTarget(*this, _rigidbody); }
 
 void PauseableRigidbody::HandlePause() {
     if (!_rigidbody) return;
@@ -95,10 +86,7 @@ SKY_DEFINE_TYPE(PauseableSound) {
     fields.Field("_sound", &PauseableSound::_sound);
 }
 
-void PauseableSound::OnFirstFrame() {
-    FindTarget(*this, _sound);
-    Pauseable::OnFirstFrame();
-}
+void PauseableSound::OnPauseableFirstFrame() { FindTarget(*this, _sound); }
 
 void PauseableSound::HandlePause() {
     if (!_sound) return;

@@ -20,7 +20,7 @@ namespace skystack {
 class PauseableAnimator : public Pauseable {
     SKY_TYPE(PauseableAnimator)
   protected:
-    void OnFirstFrame() override;
+    void OnPauseableFirstFrame() override;
     void HandlePause() override;
     void HandleResume() override;
 
@@ -33,7 +33,7 @@ class PauseableAnimator : public Pauseable {
 class PauseableParticleSystem : public Pauseable {
     SKY_TYPE(PauseableParticleSystem)
   protected:
-    void OnFirstFrame() override;
+    void OnPauseableFirstFrame() override;
     void HandlePause() override;
     void HandleResume() override;
 
@@ -47,7 +47,7 @@ class PauseableParticleSystem : public Pauseable {
 class PauseableRigidbody : public Pauseable {
     SKY_TYPE(PauseableRigidbody)
   protected:
-    void OnFirstFrame() override;
+    void OnPauseableFirstFrame() override;
     void HandlePause() override;
     void HandleResume() override;
 
@@ -62,7 +62,7 @@ class PauseableRigidbody : public Pauseable {
 class PauseableSound : public Pauseable {
     SKY_TYPE(PauseableSound)
   protected:
-    void OnFirstFrame() override;
+    void OnPauseableFirstFrame() override;
     void HandlePause() override;
     void HandleResume() override;
 

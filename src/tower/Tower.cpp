@@ -63,14 +63,12 @@ SKY_DEFINE_TYPE(Tower) {
     fields.Field("_gameController", &Tower::_gameController);
 }
 
-void Tower::OnFirstFrame() {
-    PlayStateScript::OnFirstFrame();
+void Tower::OnPlayScriptFirstFrame() {
     RestartController::Enrol(*this);
     if (_gameController) _gameController->LevelLoaded.Subscribe(this, &Tower::OnLevelLoaded);
 }
 
-void Tower::OnDestroy() {
-    PlayStateScript::OnDestroy();
+void Tower::OnPlayScriptDestroy() {
     if (_gameController) _gameController->LevelLoaded.Unsubscribe(this, &Tower::OnLevelLoaded);
 }
 

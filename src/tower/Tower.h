@@ -44,8 +44,8 @@ class Tower : public PlayStateScript, public IRestart {
     std::vector<BackgroundTower*> BackgroundTowers() const;
 
   protected:
-    void OnFirstFrame() override;
-    void OnDestroy() override;
+    void OnPlayScriptFirstFrame() override;
+    void OnPlayScriptDestroy() override;
     void StartPlaying() override;
 
   private:

@@ -24,14 +24,12 @@ SKY_DEFINE_TYPE(BestLevelTime) {
     fields.Field("_gameController", &BestLevelTime::_gameController);
 }
 
-void BestLevelTime::OnFirstFrame() {
-    PlayStateScript::OnFirstFrame();
+void BestLevelTime::OnPlayScriptFirstFrame() {
     if (_gameController) _gameController->Won.Subscribe(this, &BestLevelTime::UpdateText);
 }
 
-void BestLevelTime::OnDestroy() {
+void BestLevelTime::OnPlayScriptDestroy() {
     if (_gameController) _gameController->Won.Unsubscribe(this, &BestLevelTime::UpdateText);
-    PlayStateScript::OnDestroy();
 }
 
 void BestLevelTime::StartPlaying() { UpdateText(); }

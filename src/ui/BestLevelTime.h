@@ -20,8 +20,8 @@ class BestLevelTime : public PlayStateScript {
     void UpdateText();
 
   protected:
-    void OnFirstFrame() override;
-    void OnDestroy() override;
+    void OnPlayScriptFirstFrame() override;
+    void OnPlayScriptDestroy() override;
     void StartPlaying() override;
 
   private:

@@ -20,6 +20,20 @@ Button* CloneButtonUnder(const Button& buttonTemplate, sky::SceneObject& parent)
     return button;
 }
 
+/// Disconnects `owner`'s click handler from every button of a menu's list and destroys the
+/// buttons (at the end of the frame); the list is left absent.
+template <class Button, class Owner>
+void DestroyButtonList(std::optional<std::vector<sky::Ref<Button>>>& buttons, Owner* owner,
+                       void (Owner::*onClick)(MenuButton&)) {
+    if (!buttons) return;
+    for (const sky::Ref<Button>& button : *buttons) {
+        if (!button) continue;
+        button->OnClick.Unsubscribe(owner, onClick);
+        sky::Destroy(&button->sceneObject());
+    }
+    buttons.reset();
+}
+
 /// The place of `clicked` in a menu's button list; -1 when it is not there.
 template <class Button>
 int IndexOfButton(const std::optional<std::vector<sky::Ref<Button>>>& buttons,

@@ -55,13 +55,8 @@ void LevelSelector::BuildMenu() {
 
 void LevelSelector::DestroyButtons() {
     if (!_buttons) return;
-    for (const sky::Ref<LevelButton>& button : *_buttons) {
-        if (!button) continue;
-        button->OnClick.Unsubscribe(this, &LevelSelector::OnLevelClick);
-        sky::Destroy(&button->sceneObject());
-    }
     if (_backButton) _backButton->OnClick.Unsubscribe(this, &LevelSelector::OnBackClick);
-    _buttons.reset();
+    DestroyButtonList(_buttons, this, &LevelSelector::OnLevelClick);
 }
 
 void LevelSelector::UpdateTime() {

@@ -23,10 +23,7 @@ SKY_DEFINE_TYPE(MeterMarks) {
 
 void MeterMarks::StartPlaying() { CreateMarks(); }
 
-void MeterMarks::OnDestroy() {
-    ClearMarks();
-    PlayStateScript::OnDestroy();
-}
+void MeterMarks::OnPlayScriptDestroy() { ClearMarks(); }
 
 void MeterMarks::CreateMarks() {
     ClearMarks();

@@ -27,7 +27,7 @@ class MeterMarks : public PlayStateScript {
 
   protected:
     void StartPlaying() override;
-    void OnDestroy() override;
+    void OnPlayScriptDestroy() override;
 
   private:
     sky::Ref<Mark> _percentMark;

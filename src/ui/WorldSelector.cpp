@@ -36,13 +36,7 @@ void WorldSelector::BuildMenu() {
 }
 
 void WorldSelector::DestroyButtons() {
-    if (!_buttons) return;
-    for (const sky::Ref<WorldButton>& button : *_buttons) {
-        if (!button) continue;
-        button->OnClick.Unsubscribe(this, &WorldSelector::OnWorldClick);
-        sky::Destroy(&button->sceneObject());
-    }
-    _buttons.reset();
+    DestroyButtonList(_buttons, this, &WorldSelector::OnWorldClick);
 }
 
 void WorldSelector::OnWorldClick(MenuButton& button) {

@@ -24,10 +24,14 @@ class CountingScript : public PlayStateScript {
     std::string tag = "script";
     int starts = 0;
     int ticks = 0;
+    /// Its own first-frame work had run by every start.
+    bool preparedAtEveryStart = true;
 
   protected:
+    void OnPlayScriptFirstFrame() override { _prepared = true; }
     void StartPlaying() override {
         ++starts;
+        preparedAtEveryStart = preparedAtEveryStart && _prepared;
         if (trace) trace->push_back(tag);
         AddPlayRoutine(StartRoutine(Tick()));
     }
@@ -39,6 +43,7 @@ class CountingScript : public PlayStateScript {
             co_await sky::NextFrame();
         }
     }
+    bool _prepared = false;
 };
 SKY_DEFINE_TYPE(CountingScript) { fields.Inherit<PlayStateScript>(); }
 
@@ -114,6 +119,7 @@ TEST(PlayStateScriptStartTest, FirstFrameAppliesTheStateThatAlreadyHolds) {
         local.Step(3);
         EXPECT_EQ(script->starts, c.starts);
         EXPECT_EQ(script->ticks, c.starts == 0 ? 0 : 3);
+        EXPECT_TRUE(script->preparedAtEveryStart);
     }
 }
 

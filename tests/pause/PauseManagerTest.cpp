@@ -98,6 +98,7 @@ TEST_F(PauseManagerTest, APauseableThatRegistersIntoAPausedLayerIsPausedAtOnce) 
     PauseProbe* late = Registered(&hazards);
     EXPECT_TRUE(late->IsPaused());
     EXPECT_EQ(late->updates, 0) << "paused inside its own first frame, before any update";
+    EXPECT_TRUE(late->preparedAtEveryPause) << "its own first-frame work comes first";
     manager->Resume(&hazards);
     world.Step();
     EXPECT_FALSE(late->IsPaused());

@@ -14,6 +14,8 @@ class PauseProbe : public Pauseable {
     int updates = 0;
     int lateUpdates = 0;
     int fixedUpdates = 0;
+    /// Its own first-frame work had run by every pause.
+    bool preparedAtEveryPause = true;
 
     float frameDelta() const { return deltaTime; }
     float frameTotal() const { return totalTime; }
@@ -21,11 +23,18 @@ class PauseProbe : public Pauseable {
     float stepTotal() const { return totalTimeFixed; }
 
   protected:
-    void HandlePause() override { ++pauses; }
+    void OnPauseableFirstFrame() override { _prepared = true; }
+    void HandlePause() override {
+        ++pauses;
+        preparedAtEveryPause = preparedAtEveryPause && _prepared;
+    }
     void HandleResume() override { ++resumes; }
     void UpdateWithPause() override { ++updates; }
     void LateUpdateWithPause() override { ++lateUpdates; }
     void FixedUpdateWithPause() override { ++fixedUpdates; }
+
+  private:
+    bool _prepared = false;
 };
 
 }  // namespace skystack::test

@@ -149,8 +149,7 @@ void ParticleSystem::Simulate(float seconds) {
     if (_state == State::Playing && _cycleDone && _particles.empty()) _state = State::Stopped;
 }
 
-void ParticleSystem::OnEnable() {
-    Renderer::OnEnable();
+void ParticleSystem::OnRendererEnable() {
     if (!playOnAwake) return;
     Stop(true);
     Play();

@@ -102,7 +102,7 @@ class ParticleSystem : public Renderer {
     void Paint(Painter& painter) const override;
 
   protected:
-    void OnEnable() override;
+    void OnRendererEnable() override;
     void OnFrame() override;
 
   private:

@@ -1,11 +1,11 @@
 #include "platform/content/Analytics.h"
 
-#include <ctime>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/content/ContentModule.h"
 #include "platform/content/JsonFile.h"
+#include "platform/content/WallClock.h"
 #include "platform/core/Log.h"
 
 namespace sky {
@@ -27,19 +27,6 @@ const char* PlatformName() {
 #endif
 }
 
-std::string UtcNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-#if defined(_WIN32)
-    gmtime_s(&utc, &now);
-#else
-    gmtime_r(&now, &utc);
-#endif
-    char text[32] = {};
-    std::strftime(text, sizeof(text), "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return text;
-}
-
 void RotateIfLarge(const fs::path& file) {
     std::error_code code;
     const uintmax_t size = fs::file_size(file, code);
@@ -58,7 +45,7 @@ void Analytics::Initialise() {
     content->SetAnalyticsStarted();
 
     const nlohmann::json line = {{"event", "session_start"},
-                                 {"time", UtcNow()},
+                                 {"time", FormatWallClock("%Y-%m-%dT%H:%M:%SZ", ClockZone::Utc)},
                                  {"version", SKYSTACK_VERSION},
                                  {"platform", PlatformName()}};
     const fs::path file = FileIn(content->dataDirectory());

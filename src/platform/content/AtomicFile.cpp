@@ -3,7 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
+
+#include "platform/content/WallClock.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
@@ -44,20 +45,27 @@ fs::path LinkTarget(fs::path file) {
 }
 
 fs::path FreeAsideName(const fs::path& file, std::string_view tag) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-#if defined(_WIN32)
-    localtime_s(&local, &now);
-#else
-    localtime_r(&now, &local);
-#endif
-    char stamp[32] = {};
-    std::strftime(stamp, sizeof(stamp), "%Y%m%d-%H%M%S", &local);
-    const std::string base = file.string() + "." + std::string(tag) + "-" + stamp;
+    const std::string base = file.string() + "." + std::string(tag) + "-" +
+                             FormatWallClock("%Y%m%d-%H%M%S", ClockZone::Local);
     fs::path candidate = base;
     std::error_code ignored;
     for (int n = 2; fs::exists(candidate, ignored); ++n) candidate = base + "-" + std::to_string(n);
     return candidate;
+}
+
+/// Puts the file at the end of `path`'s links under a free aside name next to itself with
+/// `put(from, to, code)`: the new path, or empty with `error` set.
+template <class Put>
+fs::path PutAside(const fs::path& path, std::string_view tag, std::string& error, Put put) {
+    const fs::path file = LinkTarget(path);
+    const fs::path aside = FreeAsideName(file, tag);
+    std::error_code code;
+    put(file, aside, code);
+    if (code) {
+        error = code.message();
+        return {};
+    }
+    return aside;
 }
 }  // namespace
 
@@ -102,27 +110,17 @@ bool WriteFileAtomically(const fs::path& path, std::string_view text, std::strin
 }
 
 fs::path MoveAside(const fs::path& path, std::string_view tag, std::string& error) {
-    const fs::path file = LinkTarget(path);
-    const fs::path aside = FreeAsideName(file, tag);
-    std::error_code code;
-    fs::rename(file, aside, code);
-    if (code) {
-        error = code.message();
-        return {};
-    }
-    return aside;
+    return PutAside(path, tag, error,
+                    [](const fs::path& from, const fs::path& to, std::error_code& code) {
+                        fs::rename(from, to, code);
+                    });
 }
 
 fs::path CopyAside(const fs::path& path, std::string_view tag, std::string& error) {
-    const fs::path file = LinkTarget(path);
-    const fs::path aside = FreeAsideName(file, tag);
-    std::error_code code;
-    fs::copy_file(file, aside, code);
-    if (code) {
-        error = code.message();
-        return {};
-    }
-    return aside;
+    return PutAside(path, tag, error,
+                    [](const fs::path& from, const fs::path& to, std::error_code& code) {
+                        fs::copy_file(from, to, code);
+                    });
 }
 
 }  // namespace sky

@@ -99,7 +99,7 @@ nlohmann::json ContentWriter::ComponentToJson(const Component& component) {
 
 const Object& ContentWriter::DefaultsOf(const TypeInfo& type) {
     std::unique_ptr<Object>& defaults = _defaults[&type];
-    if (!defaults) defaults = type.Create();
+    if (!defaults) defaults = type.CreateAs<Object>();
     return *defaults;
 }
 

@@ -45,16 +45,15 @@ DataAsset* DataAssetStore::Read(const std::string& key, const fs::path& file) {
                    " is not a registered data-asset type");
         return nullptr;
     }
-    std::unique_ptr<Object> made = type->Create();
-    auto* asset = dynamic_cast<DataAsset*>(made.get());
-    if (asset == nullptr) {
+    std::unique_ptr<DataAsset> made = type->CreateAs<DataAsset>();
+    if (!made) {
         Log::Error("CONTENT: " + display + ": " + type->Name() + " does not derive from DataAsset");
         return nullptr;
     }
-    made.release();
+    DataAsset* asset = made.get();
     asset->assetName = key;
     // Stored before its fields are read, so assets that refer to each other resolve.
-    _assets[key].reset(asset);
+    _assets[key] = std::move(made);
 
     ContentReadContext context(display, _resolver, nullptr);
     for (const auto& [entry, value] : json.items()) {

@@ -241,11 +241,9 @@ void ObjectTreeReader::BuildComponent(SceneObject& object, const nlohmann::json&
         _context.Warn(name + " is abstract; use one of its concrete types");
         return;
     }
-    std::unique_ptr<Object> made = type->Create();
-    auto* component = dynamic_cast<Component*>(made.get());
-    if (component == nullptr) return;  // a registered component type always makes a Component
-    made.release();
-    object.AttachComponent(std::unique_ptr<Component>(component));
+    std::unique_ptr<Component> made = type->CreateAs<Component>();
+    if (!made) return;  // a registered component type always makes a Component
+    Component* component = object.AttachComponent(std::move(made));
     const std::string location = path + " (" + name + ")";
     _context.SetLocation(location);
     for (const auto& [key, value] : json.items()) {

@@ -186,16 +186,14 @@ std::unique_ptr<SceneObject> CloneNode(const SceneObject& original, CloneMap& ma
     for (size_t i = 0; i < original.ComponentCount(); ++i) {
         const Component* component = original.GetComponentAt(i);
         if (!component->IsAlive()) continue;
-        std::unique_ptr<Object> made = component->Type().Create();
-        auto* clone = dynamic_cast<Component*>(made.get());
-        if (clone == nullptr) {
+        std::unique_ptr<Component> made = component->Type().CreateAs<Component>();
+        if (!made) {
             Log::Error("CORE: cannot clone component " + component->Type().Name() + " on " +
                        original.Path());
             continue;
         }
-        made.release();
-        clone->SetEnabled(component->enabled());
-        copy->AttachComponent(std::unique_ptr<Component>(clone));
+        made->SetEnabled(component->enabled());
+        Component* clone = copy->AttachComponent(std::move(made));
         map.Add(component, clone);
         pairs.push_back({component, clone});
     }
@@ -305,19 +303,29 @@ void Engine::UpdateActiveAndEnabled(Component& c) {
     }
     const bool should = !c._destroyed && c._owner->scene() != nullptr &&
                         c._owner->activeInHierarchy() && c._enabled;
-    if (should == c._activeAndEnabled) return;
-    c._activeAndEnabled = should;
     if (should) {
-        if (c._firstFrameDone) {
-            JoinHooks(c);
-        } else {
-            _pendingFirstFrame.push_back(&c);
-        }
-        c.OnEnable();
+        Enable(c);
     } else {
-        LeaveHooks(c);
-        c.OnDisable();
+        Disable(c);
     }
+}
+
+void Engine::Enable(Component& c) {
+    if (c._activeAndEnabled) return;
+    c._activeAndEnabled = true;
+    if (c._firstFrameDone) {
+        JoinHooks(c);
+    } else {
+        _pendingFirstFrame.push_back(&c);
+    }
+    c.OnEnable();
+}
+
+void Engine::Disable(Component& c) {
+    if (!c._activeAndEnabled) return;
+    c._activeAndEnabled = false;
+    LeaveHooks(c);
+    c.OnDisable();
 }
 
 void Engine::Activate(SceneObject& object) {
@@ -342,11 +350,8 @@ void Engine::Deactivate(SceneObject& object) {
 
 void Engine::KillComponent(Component& c) {
     if (c._destroyed) return;
-    if (c._activeAndEnabled) {
-        c._destroyed = true;  // keeps UpdateActiveAndEnabled from re-enabling it
-        UpdateActiveAndEnabled(c);
-    }
-    c._destroyed = true;
+    c._destroyed = true;  // before OnDisable, so nothing it calls enables the component again
+    Disable(c);
     _routines.StopAll(c);
     if (c._created) c.OnDestroy();
     if (Registry::Contains(c)) {
@@ -360,11 +365,7 @@ void Engine::DestroyTree(SceneObject& object) {
     // Every component is disabled before any is destroyed, as a deactivation would.
     ForEachInTree(object, [this](SceneObject& o) {
         for (const auto& ref : ComponentsOf(o)) {
-            Component* c = ref.Get();
-            if (c == nullptr || !c->_activeAndEnabled) continue;
-            c->_activeAndEnabled = false;
-            LeaveHooks(*c);
-            c->OnDisable();
+            if (Component* c = ref.Get()) Disable(*c);
         }
     });
     std::vector<SceneObject*> objects;

@@ -182,8 +182,14 @@ class Engine {
     /// Runs hooks for objects whose effective active state became true/false.
     void Activate(SceneObject& object);
     void Deactivate(SceneObject& object);
-    void ComponentBecameLive(Component& component);
+    /// Creates, enables or disables `component` to match its object and its enabled flag.
     void UpdateActiveAndEnabled(Component& component);
+    /// The one way a component becomes active and enabled: it waits for its first frame or
+    /// joins the per-frame hooks, then OnEnable. Nothing when it already is.
+    void Enable(Component& component);
+    /// The one way a component stops being active and enabled: it leaves the per-frame hooks,
+    /// then OnDisable. Nothing when it is not active and enabled.
+    void Disable(Component& component);
     void DestroyTree(SceneObject& object);
     void KillComponent(Component& component);
     void FreeGraveyard();

@@ -405,15 +405,17 @@ class FieldList {
     }
 
     /// An enumeration stored by name (the number of a listed value is accepted too); any other
-    /// value is a warning and the field keeps its value.
-    template <class E>
-    requires std::is_enum_v<E> FieldList& Enum(std::string name, E T::*member, EnumNames<E> names) {
+    /// value is a warning and the field keeps its value. The member may be declared in an
+    /// unregistered base of T (such as a template base).
+    template <class E, class Owner>
+    requires std::is_enum_v<E> && std::is_base_of_v<Owner, T> FieldList& Enum(std::string name,
+                                                                              E Owner::*declared,
+                                                                              EnumNames<E> names) {
+        E T::*member = declared;
         FieldInfo info;
         info.name = std::move(name);
         info.kind = "enum";
-        info.copy = [member](Object& dst, const Object& src, const CloneMap&) {
-            detail::FieldOwner<T>(dst).*member = detail::FieldOwner<T>(src).*member;
-        };
+        info.copy = AssigningCopy(member);
         info.read = [member, names, key = info.name](Object& target, const nlohmann::json& value,
                                                      ReadContext& context) {
             ReadEnumValue(key, value, names, detail::FieldOwner<T>(target).*member, context);
@@ -433,9 +435,7 @@ class FieldList {
         FieldInfo info;
         info.name = std::move(name);
         info.kind = "list<enum>";
-        info.copy = [member](Object& dst, const Object& src, const CloneMap&) {
-            detail::FieldOwner<T>(dst).*member = detail::FieldOwner<T>(src).*member;
-        };
+        info.copy = AssigningCopy(member);
         info.read = [member, names, key = info.name](Object& target, const nlohmann::json& value,
                                                      ReadContext& context) {
             if (!value.is_array()) {
@@ -468,6 +468,13 @@ class FieldList {
     }
 
   private:
+    /// Clones a field that holds no references by plain assignment.
+    template <class V>
+    static auto AssigningCopy(V T::*member) {
+        return [member](Object& dst, const Object& src, const CloneMap&) {
+            detail::FieldOwner<T>(dst).*member = detail::FieldOwner<T>(src).*member;
+        };
+    }
     template <class V>
     static auto ValueReader(V T::*member, std::string key, const FieldRange* range) {
         std::optional<FieldRange> bounds;

@@ -49,8 +49,16 @@ class TypeInfo {
 
     const std::string& Name() const { return _name; }
     Category GetCategory() const { return _category; }
-    /// Nullptr for abstract types.
-    std::unique_ptr<Object> Create() const { return _factory ? _factory() : nullptr; }
+    /// A new object of this type as a Base; nullptr for abstract types and for types that are
+    /// not a Base.
+    template <class Base>
+    std::unique_ptr<Base> CreateAs() const {
+        std::unique_ptr<Object> made = _factory ? _factory() : nullptr;
+        auto* typed = dynamic_cast<Base*>(made.get());
+        if (typed == nullptr) return nullptr;
+        made.release();  // now owned as `typed`
+        return std::unique_ptr<Base>(typed);
+    }
     bool IsAbstract() const { return _factory == nullptr; }
     /// Fields in declaration order, base-class fields first. Built on first use.
     const std::vector<FieldInfo>& Fields() const;

@@ -25,7 +25,10 @@ Renderer::Renderer() : _sequence(NextDrawSequence()) {}
 
 const Renderer::EnabledList& Renderer::Enabled() { return g_draw->enabled; }
 
-void Renderer::OnEnable() { g_draw->enabled.Add(*this); }
+void Renderer::OnEnable() {
+    g_draw->enabled.Add(*this);
+    OnRendererEnable();
+}
 
 void Renderer::OnDisable() { g_draw->enabled.Remove(*this); }
 

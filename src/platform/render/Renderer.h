@@ -36,9 +36,12 @@ class Renderer : public Component {
 
   protected:
     Renderer();
-    /// Subclasses that override these call the base first.
-    void OnEnable() override;
-    void OnDisable() override;
+    /// Joins the drawn renderers, then runs OnRendererEnable.
+    void OnEnable() final;
+    /// Leaves the drawn renderers.
+    void OnDisable() final;
+    /// The subclass's part of being enabled; the renderer is drawn by then.
+    virtual void OnRendererEnable() {}
     /// This object's local units to world units (position, rotation, lossy scale; z dropped).
     Affine2 LocalToWorld() const;
 

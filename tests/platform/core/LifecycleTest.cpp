@@ -200,14 +200,35 @@ TEST_F(LifecycleTest, DestroyedComponentReadsAsNoneFromAStoredReference) {
 }
 
 TEST_F(LifecycleTest, DestroyingATreeDisablesAllBeforeDestroyingAny) {
-    auto* root = world.Create("Root");
-    AddProbe(root, "r");
-    AddProbe(world.Create("Child", root), "c");
-    g_calls.clear();
-    world.engine().DestroyImmediate(root);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"r:OnDisable", "c:OnDisable", "r:OnDestroy",
-                                                 "c:OnDestroy"}));
-    EXPECT_EQ(world.scene().RootCount(), 0u);
+    // Only what is active and enabled is disabled, once; only what was created is destroyed.
+    enum class Child { Active, Deactivated, NeverActive, Disabled };
+    struct Case {
+        Child child;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Case> cases = {
+        {Child::Active,
+         {"r:OnDisable", "c:OnDisable", "g:OnDisable", "r:OnDestroy", "c:OnDestroy",
+          "g:OnDestroy"}},
+        {Child::Deactivated, {"r:OnDisable", "r:OnDestroy", "c:OnDestroy", "g:OnDestroy"}},
+        {Child::NeverActive, {"r:OnDisable", "r:OnDestroy"}},
+        {Child::Disabled,
+         {"r:OnDisable", "g:OnDisable", "r:OnDestroy", "c:OnDestroy", "g:OnDestroy"}},
+    };
+    for (const Case& c : cases) {
+        auto* root = world.Create("Root");
+        AddProbe(root, "r");
+        auto* child = world.Create("Child", root);
+        if (c.child == Child::NeverActive) child->SetActive(false);
+        Probe* probe = AddProbe(child, "c");
+        AddProbe(world.Create("Grandchild", child), "g");
+        if (c.child == Child::Deactivated) child->SetActive(false);
+        if (c.child == Child::Disabled) probe->SetEnabled(false);
+        g_calls.clear();
+        world.engine().DestroyImmediate(root);
+        EXPECT_EQ(g_calls, c.calls) << static_cast<int>(c.child);
+        EXPECT_EQ(world.scene().RootCount(), 0u);
+    }
 }
 
 TEST_F(LifecycleTest, DestroyingManyAtOnceLeavesTheRestInOrder) {

@@ -28,6 +28,7 @@ class RecipeContext final : public ReadContext {
   public:
     RecipeContext(std::string where, Diagnostics& d) : _where(std::move(where)), _d(d) {}
     const std::string& where() const { return _where; }
+    Diagnostics& diagnostics() { return _d; }
     void Warn(std::string_view message) override { _d.Warn(_where, std::string(message)); }
     Object* ResolveReference(const json&, bool) override {
         Warn("a recipe holds no references");
@@ -86,6 +87,16 @@ class ObjectFields {
         return it == _j.end() ? nullptr : &*it;
     }
     bool Has(const char* key) const { return _j.is_object() && _j.contains(key); }
+
+    /// Reads the object under `key`, when there is one, with `read(ObjectFields&)`: its
+    /// warnings are placed under the key.
+    template <class Read>
+    void Nested(const char* key, Read read) {
+        if (const json* v = Get(key)) {
+            ObjectFields nested(*v, Join(where(), key), _context.diagnostics());
+            read(nested);
+        }
+    }
 
     /// The value of `key` as a V, or `fallback` when it is missing or refused.
     template <class V>
@@ -235,18 +246,15 @@ void RecipeReader::ReadLayer(const json& j, const std::string& where, Layer& out
     out.envelope.release = f.Number("release", 0.02f, 0.0f, 60.0f);
     out.envelope.curve = f.Number("curve", 2.0f, 0.1f, 10.0f);
 
-    if (const json* v = f.Get("vibrato")) {
-        ObjectFields g(*v, Join(where, "vibrato"), _diag);
+    f.Nested("vibrato", [&out](ObjectFields& g) {
         out.vibratoRate = g.Number("rate", 5.0f, 0.0f, 50.0f);
         out.vibratoDepth = g.Number("depth", 0.2f, 0.0f, 24.0f);
-    }
-    if (const json* v = f.Get("tremolo")) {
-        ObjectFields g(*v, Join(where, "tremolo"), _diag);
+    });
+    f.Nested("tremolo", [&out](ObjectFields& g) {
         out.tremoloRate = g.Number("rate", 6.0f, 0.0f, 50.0f);
         out.tremoloDepth = g.Number("depth", 0.5f, 0.0f, 1.0f);
-    }
-    if (const json* v = f.Get("fm")) {
-        ObjectFields g(*v, Join(where, "fm"), _diag);
+    });
+    f.Nested("fm", [&out](ObjectFields& g) {
         out.fmRatio = g.Number("ratio", 1.0f, 0.0f, 32.0f);
         out.fmIndex.from = g.Number("index", 1.0f, 0.0f, 50.0f);
         out.fmIndex.to = out.fmIndex.from;
@@ -256,17 +264,15 @@ void RecipeReader::ReadLayer(const json& j, const std::string& where, Layer& out
             out.fmIndex.time = -1.0f;
         }
         out.fmIndex.time = g.Number("sweep", out.fmIndex.time, -1.0f, kMaxSoundSeconds);
-    }
-    if (const json* v = f.Get("unison")) {
-        ObjectFields g(*v, Join(where, "unison"), _diag);
+    });
+    f.Nested("unison", [&out](ObjectFields& g) {
         out.unison = g.Integer("voices", 3, 1, 16);
         out.unisonSpread = g.Number("spread", 12.0f, 0.0f, 100.0f);
-    }
-    if (const json* v = f.Get("filter")) {
-        ObjectFields g(*v, Join(where, "filter"), _diag);
+    });
+    f.Nested("filter", [&out](ObjectFields& g) {
         out.filter.kind = g.Choice("type", Biquad::Kind::LowPass, kFilterKinds);
         ReadFilterFields(g, out.filter);
-    }
+    });
 }
 
 void RecipeReader::ReadEffects(const json* list, const std::string& where,

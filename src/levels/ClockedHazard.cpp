@@ -1,0 +1,21 @@
+#include "levels/ClockedHazard.h"
+
+#include "levels/ViewRange.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+
+namespace skystack {
+
+void ClockedHazard::UpdateSettings(const LevelCreatorSettings& settings) {
+    _speedScale = FollowsSawSpeed() ? settings.sawSpeed : 1.0f;
+}
+
+sky::Vector3 ClockedHazard::ViewPoint() const { return transform().position(); }
+
+void ClockedHazard::OnFrame() {
+    _passedTime += sky::Time::deltaTime();
+    if (FarFromView(ViewPoint())) return;
+    WritePose(_passedTime, _speedScale);
+}
+
+}  // namespace skystack
