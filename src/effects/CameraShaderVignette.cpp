@@ -68,7 +68,8 @@ void CameraShaderVignette::BuildRings(int width, int height, float darkness) {
             const uint16_t quad[4] = {at(ring, spoke), at(ring, spoke + 1), at(ring + 1, spoke + 1),
                                       at(ring + 1, spoke)};
             // A cell off the screen costs the rasteriser its set-up for nothing.
-            float left = w, right = 0.0f, low = h, high = 0.0f;
+            float left = _points[quad[0]].x, right = left;
+            float low = _points[quad[0]].y, high = low;
             for (const uint16_t corner : quad) {
                 left = std::min(left, _points[corner].x);
                 right = std::max(right, _points[corner].x);
