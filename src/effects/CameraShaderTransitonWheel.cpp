@@ -3,17 +3,12 @@
 namespace skystack {
 
 SKY_DEFINE_TYPE(CameraShaderTransitonWheel) {
-    fields.Inherit<CameraShaderTransition>();
+    fields.Inherit<CameraShaderTransitionInColour>();
     fields.Field("numberOfSections", &CameraShaderTransitonWheel::numberOfSections);
-    fields.Field("backgroundColor", &CameraShaderTransitonWheel::backgroundColor);
-    fields.Field("fadeToBackgroundColour", &CameraShaderTransitonWheel::fadeToBackgroundColour)
-        .Range(0, 2);
 }
 
 void CameraShaderTransitonWheel::UpdateShaderParams() {
-    CameraShaderTransition::UpdateShaderParams();
-    SetColor("backgroundColour", backgroundColor);
-    SetInt("fadeToBackgroundColour", fadeToBackgroundColour);
+    CameraShaderTransitionInColour::UpdateShaderParams();
     SetInt("numberOfSections", numberOfSections);
 }
 

@@ -1,19 +1,15 @@
 #pragma once
 
-#include "effects/CameraShaderTransition.h"
+#include "effects/CameraShaderTransitionInColour.h"
 
 namespace skystack {
 
 /// A transition that covers the screen as a wheel of `numberOfSections` equal sections, each
-/// filling clockwise. Sets "backgroundColour", "fadeToBackgroundColour" and
-/// "numberOfSections" each frame.
-class CameraShaderTransitonWheel : public CameraShaderTransition {
+/// filling clockwise. Sets "numberOfSections" each frame too.
+class CameraShaderTransitonWheel : public CameraShaderTransitionInColour {
     SKY_TYPE(CameraShaderTransitonWheel)
   public:
     int numberOfSections = 8;
-    sky::Color backgroundColor = sky::Color::Hex(0x26233A);
-    /// As the shutter's: 0 hard edge, 1 the covered part fades in, 2 the whole screen fades.
-    int fadeToBackgroundColour = 0;
 
     void UpdateShaderParams() override;
 };

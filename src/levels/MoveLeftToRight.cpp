@@ -1,7 +1,5 @@
 #include "levels/MoveLeftToRight.h"
 
-#include <cmath>
-
 #include "platform/core/SceneObject.h"
 
 namespace skystack {
@@ -18,7 +16,7 @@ SKY_DEFINE_TYPE(MoveLeftToRight) {
 void MoveLeftToRight::OnRestartItemFirstFrame() { _startPos = transform().position(); }
 
 void MoveLeftToRight::WritePose(float passedTime, float speedScale) {
-    const float c = std::cos(timeOffset + passedTime * (speed * speedScale) * sky::kPi);
+    const float c = Sway(passedTime, speedScale);
     transform().SetPosition(
         {_startPos.x + moveDistanceX * c, _startPos.y + moveDistanceY * c, _startPos.z});
 }

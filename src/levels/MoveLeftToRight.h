@@ -1,23 +1,19 @@
 #pragma once
 
-#include "levels/ClockedHazard.h"
+#include "levels/SwayingHazard.h"
 #include "platform/core/Math.h"
 
 namespace skystack {
 
 /// A hazard that slides back and forth along a line through its start position, following a
 /// cosine; the level's sawSpeed scales it unless ignoreSawSpeed is set.
-class MoveLeftToRight : public ClockedHazard {
+class MoveLeftToRight : public SwayingHazard {
     SKY_TYPE(MoveLeftToRight)
   public:
     /// Amplitude along x, world units.
     float moveDistanceX = 0.0f;
     /// Amplitude along y, world units.
     float moveDistanceY = 0.0f;
-    /// Half-cycles per second.
-    float speed = 1.0f;
-    /// Phase added to the motion, radians.
-    float timeOffset = 0.0f;
     /// When set, the level's sawSpeed does not apply.
     bool ignoreSawSpeed = false;
 

@@ -1,8 +1,5 @@
 #include "levels/Swing.h"
 
-#include <cmath>
-
-#include "platform/core/Math.h"
 #include "platform/core/SceneObject.h"
 
 namespace skystack {
@@ -17,7 +14,7 @@ SKY_DEFINE_TYPE(Swing) {
 void Swing::OnRestartItemFirstFrame() { _startRotationZ = transform().eulerAngles().z; }
 
 void Swing::WritePose(float passedTime, float speedScale) {
-    const float c = std::cos(timeOffset + passedTime * (speed * speedScale) * sky::kPi);
+    const float c = Sway(passedTime, speedScale);
     transform().SetEulerAngles({0.0f, 0.0f, _startRotationZ + swingAngle * c});
 }
 

@@ -1,20 +1,16 @@
 #pragma once
 
-#include "levels/ClockedHazard.h"
+#include "levels/SwayingHazard.h"
 
 namespace skystack {
 
 /// A hazard that swings about z around its start angle, following a cosine; the level's
 /// sawSpeed always scales it.
-class Swing : public ClockedHazard {
+class Swing : public SwayingHazard {
     SKY_TYPE(Swing)
   public:
     /// Amplitude, degrees.
     float swingAngle = 0.0f;
-    /// Half-cycles per second.
-    float speed = 1.0f;
-    /// Phase added to the motion, radians.
-    float timeOffset = 0.0f;
 
   protected:
     bool FollowsSawSpeed() const override { return true; }

@@ -1,23 +1,17 @@
 #include "sound/CollisionSoundLoopedVolumeBasedOnAngularVel.h"
 
-#include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "sound/SpeedRatio.h"
 
 namespace skystack {
 
 SKY_DEFINE_TYPE(CollisionSoundLoopedVolumeBasedOnAngularVel) {
-    fields.Field("speedRigibody", &CollisionSoundLoopedVolumeBasedOnAngularVel::speedRigibody)
-        .Field("_maxAngularVel", &CollisionSoundLoopedVolumeBasedOnAngularVel::_maxAngularVel)
+    fields.Field("speedRigibody", &CollisionSoundLoopedVolumeBasedOnAngularVel::_speedBody)
+        .Field("_maxAngularVel", &CollisionSoundLoopedVolumeBasedOnAngularVel::_fullScale)
         .Inherit<LoopedCollisionSound>();
 }
 
-float CollisionSoundLoopedVolumeBasedOnAngularVel::GetSpeedRatio() const {
-    return SpeedRatio::Angular(speedRigibody.Get(), _maxAngularVel);
-}
-
-void CollisionSoundLoopedVolumeBasedOnAngularVel::CheckFullScale() const {
-    SpeedRatio::CheckFullScale(*this, "_maxAngularVel", _maxAngularVel);
-}
+CollisionSoundLoopedVolumeBasedOnAngularVel::CollisionSoundLoopedVolumeBasedOnAngularVel()
+    : LoopedCollisionSound(SpeedRatio::Angular, "_maxAngularVel") {}
 
 }  // namespace skystack

@@ -1,6 +1,8 @@
 #include "sound/LoopedCollisionSound.h"
 
 #include "platform/audio/AudioSource.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "sound/SpeedRatio.h"
 
 namespace skystack {
 
@@ -10,8 +12,10 @@ void LoopedCollisionSound::DescribeFields(sky::FieldList<LoopedCollisionSound>& 
         .Field("_sound", &LoopedCollisionSound::_sound);
 }
 
+float LoopedCollisionSound::GetSpeedRatio() const { return _measure(_speedBody.Get(), _fullScale); }
+
 void LoopedCollisionSound::OnCreate() {
-    CheckFullScale();
+    SpeedRatio::CheckFullScale(*this, _fullScaleField, _fullScale);
     if (const sky::AudioSource* sound = _sound.Get()) _startVolume = sound->volume;
 }
 

@@ -5,6 +5,7 @@
 
 namespace sky {
 class AudioSource;
+class Rigidbody2D;
 }  // namespace sky
 
 namespace skystack {
@@ -12,26 +13,38 @@ namespace skystack {
 /// A loop heard only while something touches the trigger, louder and higher the faster a
 /// body goes: pitch runs from `_pitchMin` to `_pitchMax` and the volume from 0 to the
 /// source's volume at creation as the speed ratio goes from 0 to 1. The two looped collision
-/// sounds differ only in the speed they measure.
+/// sounds differ only in the speed they measure and the names of its fields.
 class LoopedCollisionSound : public CollisionSoundBase {
   public:
     static void DescribeFields(sky::FieldList<LoopedCollisionSound>& fields);
 
-    /// The speed ratio, 0..1.
-    virtual float GetSpeedRatio() const = 0;
+    /// The body's speed as a share of the full-scale speed, 0..1.
+    float GetSpeedRatio() const;
 
   protected:
+    /// How a kind measures a body's speed ratio (one of SpeedRatio's).
+    using Measure = float (*)(const sky::Rigidbody2D* body, float fullScale);
+    /// `fullScaleField` names the full-scale field in warnings.
+    LoopedCollisionSound(Measure measure, const char* fullScaleField)
+        : _measure(measure), _fullScaleField(fullScaleField) {}
+
     void OnCreate() override;
     void OnFrame() override;
     void OnTriggerEnter(sky::Collider2D& other) override;
     void OnTriggerExit(sky::Collider2D& other) override;
-    /// Warns when the full-scale speed cannot give a ratio.
-    virtual void CheckFullScale() const = 0;
 
+    /// The body whose speed is measured; the kinds name this field.
+    sky::Ref<sky::Rigidbody2D> _speedBody;
+    /// The speed at which the ratio reaches 1; the kinds name this field.
+    float _fullScale = 1000.0f;
     float _pitchMin = 1.0f;
     float _pitchMax = 1.0f;
     sky::Ref<sky::AudioSource> _sound;
     float _startVolume = 0.0f;
+
+  private:
+    Measure _measure;
+    const char* _fullScaleField;
 };
 
 }  // namespace skystack

@@ -369,9 +369,11 @@ class FieldList {
   public:
     explicit FieldList(std::vector<FieldInfo>& out) : _out(out) {}
 
-    /// An authored field; the JSON key is `name`.
-    template <class V>
-    FieldList& Field(std::string name, V T::*member) {
+    /// An authored field; the JSON key is `name`. The member may be declared in an
+    /// unregistered base of T, which lets kinds that share a base name its fields their own way.
+    template <class V, class Owner>
+    requires std::is_base_of_v<Owner, T> FieldList& Field(std::string name, V Owner::*declared) {
+        V T::*member = declared;
         using Traits = FieldTraits<V>;
         FieldInfo info;
         info.name = std::move(name);
@@ -406,7 +408,7 @@ class FieldList {
 
     /// An enumeration stored by name (the number of a listed value is accepted too); any other
     /// value is a warning and the field keeps its value. The member may be declared in an
-    /// unregistered base of T (such as a template base).
+    /// unregistered base of T, as with Field.
     template <class E, class Owner>
     requires std::is_enum_v<E> && std::is_base_of_v<Owner, T> FieldList& Enum(std::string name,
                                                                               E Owner::*declared,
