@@ -12,90 +12,91 @@ namespace skystack {
 
 namespace {
 
-template <class Target>
-void FindTarget(const sky::Component& kind, sky::Ref<Target>& target) {
-    if (!target) target = kind.GetComponent<Target>();
-    if (target) return;
-    sky::Log::Warning("PAUSE: " + kind.sceneObject().Path() + " has a " + kind.Type().Name() +
-                      " but no " + Target::StaticType().Name() +
-                      " to pause; add one or remove the " + kind.Type().Name());
+/// Pauses a particle system or audio source that is playing; whether it was.
+template <class Player>
+bool PauseIfPlaying(Player& player) {
+    const bool playing = player.isPlaying();
+    if (playing) player.Pause();
+    return playing;
 }
 
 }  // namespace
 
-SKY_DEFINE_TYPE(PauseableAnimator) {
-    fields.Inherit<Pauseable>();
-    fields.Field("_animator", &PauseableAnimator::_animator);
+template <class Target>
+void PauseableTarget<Target>::OnPauseableFirstFrame() {
+    if (!_target) _target = GetComponent<Target>();
+    if (_target) return;
+    sky::Log::Warning("PAUSE: " + sceneObject().Path() + " has a " + Type().Name() + " but no " +
+                      Target::StaticType().Name() + " to pause; add one or remove the " +
+                      Type().Name());
 }
 
-void PauseableAnimator::OnPauseableFirstFrame() { FindTarget(*this, _animator); }
+template class PauseableTarget<sky::Animator>;
+template class PauseableTarget<sky::ParticleSystem>;
+template class PauseableTarget<sky::Rigidbody2D>;
+template class PauseableTarget<sky::AudioSource>;
+
+SKY_DEFINE_TYPE(PauseableAnimator) {
+    fields.Inherit<Pauseable>();
+    fields.Field("_animator", &PauseableAnimator::_target);
+}
 
 void PauseableAnimator::HandlePause() {
-    if (!_animator) return;
-    _speedBeforePause = _animator->speed;
-    _animator->speed = 0.0f;
+    if (!_target) return;
+    _speedBeforePause = _target->speed;
+    _target->speed = 0.0f;
 }
 
 void PauseableAnimator::HandleResume() {
-    if (_animator) _animator->speed = _speedBeforePause;
+    if (_target) _target->speed = _speedBeforePause;
 }
 
 SKY_DEFINE_TYPE(PauseableParticleSystem) {
     fields.Inherit<Pauseable>();
-    fields.Field("_particles", &PauseableParticleSystem::_particles);
+    fields.Field("_particles", &PauseableParticleSystem::_target);
 }
 
-void PauseableParticleSystem::OnPauseableFirstFrame() { FindTarget(*this, _particles); }
-
 void PauseableParticleSystem::HandlePause() {
-    if (!_particles) return;
-    _wasPlaying = _particles->isPlaying();
-    if (_wasPlaying) _particles->Pause();
+    if (_target) _wasPlaying = PauseIfPlaying(*_target);
 }
 
 void PauseableParticleSystem::HandleResume() {
-    if (_particles && _wasPlaying) _particles->Play();
+    if (_target && _wasPlaying) _target->Play();
 }
 
 SKY_DEFINE_TYPE(PauseableRigidbody) {
     fields.Inherit<Pauseable>();
-    fields.Field("_rigidbody", &PauseableRigidbody::_rigidbody);
+    fields.Field("_rigidbody", &PauseableRigidbody::_target);
 }
 
-void PauseableRigidbody::OnPauseableFirstFrame() { FindTarget(*this, _rigidbody); }
-
 void PauseableRigidbody::HandlePause() {
-    if (!_rigidbody) return;
-    _velocity = _rigidbody->velocity();
-    _angularVel = _rigidbody->angularVelocity();
-    _wasSimulated = _rigidbody->simulated();
-    _rigidbody->SetSimulated(false);
+    if (!_target) return;
+    _velocity = _target->velocity();
+    _angularVel = _target->angularVelocity();
+    _wasSimulated = _target->simulated();
+    _target->SetSimulated(false);
 }
 
 void PauseableRigidbody::HandleResume() {
-    if (!_rigidbody) return;
-    if (_rigidbody->bodyType() == sky::Rigidbody2D::BodyType::Dynamic) {
-        _rigidbody->SetVelocity(_velocity);
-        _rigidbody->SetAngularVelocity(_angularVel);
+    if (!_target) return;
+    if (_target->bodyType() == sky::Rigidbody2D::BodyType::Dynamic) {
+        _target->SetVelocity(_velocity);
+        _target->SetAngularVelocity(_angularVel);
     }
-    _rigidbody->SetSimulated(_wasSimulated);
+    _target->SetSimulated(_wasSimulated);
 }
 
 SKY_DEFINE_TYPE(PauseableSound) {
     fields.Inherit<Pauseable>();
-    fields.Field("_sound", &PauseableSound::_sound);
+    fields.Field("_sound", &PauseableSound::_target);
 }
 
-void PauseableSound::OnPauseableFirstFrame() { FindTarget(*this, _sound); }
-
 void PauseableSound::HandlePause() {
-    if (!_sound) return;
-    _wasPlaying = _sound->isPlaying();
-    if (_wasPlaying) _sound->Pause();
+    if (_target) _wasPlaying = PauseIfPlaying(*_target);
 }
 
 void PauseableSound::HandleResume() {
-    if (_sound && _wasPlaying) _sound->UnPause();
+    if (_target && _wasPlaying) _target->UnPause();
 }
 
 }  // namespace skystack

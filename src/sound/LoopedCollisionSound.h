@@ -2,10 +2,10 @@
 
 #include "platform/core/Ref.h"
 #include "sound/CollisionSoundBase.h"
+#include "sound/SpeedRatio.h"
 
 namespace sky {
 class AudioSource;
-class Rigidbody2D;
 }  // namespace sky
 
 namespace skystack {
@@ -22,10 +22,9 @@ class LoopedCollisionSound : public CollisionSoundBase {
     float GetSpeedRatio() const;
 
   protected:
-    /// How a kind measures a body's speed ratio (one of SpeedRatio's).
-    using Measure = float (*)(const sky::Rigidbody2D* body, float fullScale);
-    /// `fullScaleField` names the full-scale field in warnings.
-    LoopedCollisionSound(Measure measure, const char* fullScaleField)
+    /// `measure` is how the kind measures the body's speed ratio; `fullScaleField` names the
+    /// full-scale field in warnings.
+    LoopedCollisionSound(SpeedRatio::Measure measure, const char* fullScaleField)
         : _measure(measure), _fullScaleField(fullScaleField) {}
 
     void OnCreate() override;
@@ -43,7 +42,7 @@ class LoopedCollisionSound : public CollisionSoundBase {
     float _startVolume = 0.0f;
 
   private:
-    Measure _measure;
+    SpeedRatio::Measure _measure;
     const char* _fullScaleField;
 };
 

@@ -10,6 +10,9 @@ namespace skystack {
 /// How fast a body moves as a share of an authored full-scale speed, from 0 to 1.
 namespace SpeedRatio {
 
+/// One of the measures below.
+using Measure = float (*)(const sky::Rigidbody2D* body, float fullScale);
+
 /// |angular velocity| (degrees per second) / `fullScale`, capped at 1. 0 without a body or
 /// with a full scale that is not above 0.
 float Angular(const sky::Rigidbody2D* body, float fullScale);

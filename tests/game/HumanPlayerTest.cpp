@@ -67,7 +67,7 @@ TEST(HumanPlayerTest, PlaysLevelsToTheSameResultsWithinItsPressLimit) {
         const char* line;
     } cases[] = {
         {"Meadow_1", 1, "result: won level: Meadow_1 time: 17.82s blocks: 160 frames: 1071"},
-        {"Canyon_6", 1, "result: died level: Canyon_6 time: 48.75s blocks: 341 frames: 2928"},
+        {"Canyon_6", 1, "result: died level: Canyon_6 time: 46.58s blocks: 410 frames: 2798"},
     };
     for (const auto& c : cases) {
         test::UnattendedRun run;

@@ -7,20 +7,22 @@ import json
 from common import asset
 
 # Per world: the segments its random levels draw from (its own hazards and the earlier
-# worlds'), how many segments such a level has, and its levels as (segments bottom first,
-# camera speed, saw speed).
+# worlds'), how many segments such a level has, its camera and saw speeds, its climb and its
+# levels' cuts.
 CALM = ["Reward_Calm", "Reward_Steps", "Reward_Clouds"]
 FINISH = ["Finish_Flag", "Finish_Guarded"]
 SAWS = ["Saw_Slow", "Saw_Fast", "Saw_Lift", "Saw_Diagonal", "Saw_Doors", "Saw_Twin", "Saw_Gauntlet", "Ledge_Boost"]
 CANNONS = ["Cannon_Left", "Cannon_Right", "Cannon_Both", "Cannon_Volley", "Mixed_CannonSaw",
            "Swing_Single", "Swing_Double", "Swing_Shears", "Mixed_SawSwing"]
-ROTORS = ["Rotor_Side", "Rotor_Cross", "Rotor_Twin", "Ledge_Steps", "Mixed_CannonRotor", "Mixed_RotorSaw"]
+ROTORS = ["Rotor_Side", "Rotor_Cross", "Rotor_Twin", "Rotor_Fast", "Rotor_Gate", "Ledge_Steps", "Mixed_CannonRotor",
+          "Mixed_RotorSaw", "Mixed_RotorSwing"]
 
 C, S = "Reward_Calm", "Reward_Clouds"
 
-# Per world: its climb, bottom first, and where each level's climb ends (counted in segments). A
-# level climbs the whole climb of the level before it and more, so a level is never easier
-# than the next; the calm segments between hazards vary the look and leave time to breathe.
+# A world's climb runs bottom first; a level's cut is where its climb ends (counted in segments).
+# A level climbs the whole climb of the level before it and more, at the same speeds, so a level
+# is never easier than the next (a hazard's phase as the climber reaches it stays as it was);
+# the calm segments between hazards vary the look and leave time to breathe.
 WORLDS = [
     ("Meadow", CALM + SAWS + FINISH, 5, 3.5, 0.9,
      [S, "Saw_Intro", C, "Saw_Slow", S, "Saw_Lift", C, "Saw_Doors", "Saw_Twin", S, "Saw_Diagonal", "Saw_Fast", C,
@@ -29,14 +31,15 @@ WORLDS = [
      [7, 10, 13, 17, 21, 25]),
     ("Canyon", CALM + SAWS + CANNONS + FINISH, 6, 4.0, 0.9,
      [C, "Cannon_Intro", S, "Cannon_Right", C, "Swing_Single", "Mixed_CannonSaw", S, "Saw_Twin", "Cannon_Left", C,
-      "Swing_Double", "Cannon_Both", S, "Mixed_SawSwing", C, "Cannon_Right", C, "Saw_Gauntlet",
-      "Cannon_Volley", S, "Swing_Double", C, "Mixed_CannonSaw"],
+      "Swing_Double", "Cannon_Both", S, "Mixed_SawSwing", C, "Cannon_Left", C, "Saw_Gauntlet",
+      "Cannon_Volley", S, "Swing_Double", C, "Swing_Shears"],
      [7, 10, 13, 17, 20, 24]),
     ("Storm", CALM + SAWS + CANNONS + ROTORS + FINISH, 7, 5.5, 1.1,
      [S, "Rotor_Intro", C, "Rotor_Side", S, "Rotor_Cross", "Saw_Slow", C, "Rotor_Twin", "Cannon_Right", S,
-      "Swing_Single", "Mixed_RotorSaw", C, "Rotor_Cross", "Rotor_Side", S, "Swing_Shears", "Rotor_Twin",
-      C, "Saw_Twin", "Rotor_Side", S, "Mixed_SawSwing", "Rotor_Cross", C, "Mixed_RotorSaw", "Swing_Double"],
-     [13, 16, 19, 22, 25, 28]),
+      "Swing_Single", "Mixed_RotorSaw", C, "Rotor_Cross", "Rotor_Side", S, "Swing_Shears", "Rotor_Fast",
+      "Rotor_Gate", "Saw_Twin", "Rotor_Side", S, "Mixed_RotorSwing", "Rotor_Fast", "Rotor_Twin", "Rotor_Gate",
+      "Mixed_RotorSaw", "Rotor_Fast", "Swing_Double"],
+     [13, 16, 19, 22, 26, 30]),
 ]
 
 

@@ -89,16 +89,16 @@ def definitions():
         "Cannon_Left": (10, "STANDARD", 0.8, hz.cannon("Cannon", [-4.7, 3], interval=3.8, shot=hz.SLOW_SHOT)),
         "Cannon_Right": (10, "STANDARD", 0.8, hz.cannon("Cannon", [4.7, 3], facing_right=False, interval=3.6, shot=hz.SLOW_SHOT)),
         "Cannon_Both": (11, "STANDARD", 0.5,
-                        hz.cannon("CannonLeft", [-4.7, 2.5], interval=4.0, shot=hz.SLOW_SHOT) +
-                        hz.cannon("CannonRight", [4.7, 6.5], facing_right=False, interval=4.0, offset=2.0,
+                        hz.cannon("CannonLeft", [-4.7, 2.5], interval=5.0, shot=hz.SLOW_SHOT) +
+                        hz.cannon("CannonRight", [4.7, 6.5], facing_right=False, interval=5.0, offset=2.5,
                                   shot=hz.SLOW_SHOT)),
         # Two cannons one above the other, firing in turn.
         "Cannon_Volley": (12, "STANDARD", 0.4,
-                          hz.cannon("CannonLow", [-4.7, 2.5], interval=4.0, shot=hz.SLOW_SHOT) +
-                          hz.cannon("CannonHigh", [-4.7, 6.5], interval=4.0, offset=2.0, shot=hz.SLOW_SHOT)),
+                          hz.cannon("CannonLow", [-4.7, 2.5], interval=4.7, shot=hz.SLOW_SHOT) +
+                          hz.cannon("CannonHigh", [-4.7, 6.5], interval=4.7, offset=2.35, shot=hz.SLOW_SHOT)),
         "Mixed_CannonSaw": (12, "STANDARD", 0.5,
                             hz.saw("Saw", [0, 3], distance_x=3.5, speed=0.45) +
-                            hz.cannon("Cannon", [4.7, 5.5], facing_right=False, interval=3.6, shot=hz.SLOW_SHOT)),
+                            hz.cannon("Cannon", [-4.7, 5.5], interval=3.6, shot=hz.SLOW_SHOT)),
 
         # Turning bars: climb through while the bar points away.
         # A short bar off to one side that never reaches the middle of the column.
@@ -109,6 +109,11 @@ def definitions():
         "Rotor_Twin": (11, "STANDARD", 0.4,
                        hz.rotor("RotorLeft", [-2.3, 5.5], half_length=2.0, speed=60) +
                        hz.rotor("RotorRight", [2.3, 5.5], half_length=2.0, speed=-60)),
+        # The storm at its worst: a quick bar reaching over the middle, and a tight fast gate.
+        "Rotor_Fast": (10, "STANDARD", 0.4, hz.rotor("Rotor", [-1.6, 5], half_length=2.1, speed=95)),
+        "Rotor_Gate": (11, "STANDARD", 0.3,
+                       hz.rotor("RotorLeft", [-2.2, 5.5], half_length=2.1, speed=80) +
+                       hz.rotor("RotorRight", [2.2, 5.5], half_length=2.1, speed=-80)),
         "Ledge_Steps": (10, "STANDARD", 0.8,
                         [fixed_block("Step%d" % i, [x, y], width=1.5, color=p.STONE)
                          for i, (x, y) in enumerate([(2.8, 2.5), (-2.8, 5.0), (2.8, 7.5)])] +
@@ -121,6 +126,9 @@ def definitions():
         "Mixed_CannonRotor": (12, "STANDARD", 0.4,
                               hz.rotor("Rotor", [-1.9, 3.5], half_length=2.2, speed=60) +
                               hz.cannon("Cannon", [4.7, 8.5], facing_right=False, interval=3.6, shot=hz.SLOW_SHOT)),
+        "Mixed_RotorSwing": (12, "STANDARD", 0.4,
+                             hz.rotor("Rotor", [1.8, 3.5], half_length=2.1, speed=65) +
+                             hz.pendulum("Pendulum", [0, 11.5], length=3.5, angle=50, speed=0.55)),
         "Mixed_RotorSaw": (12, "STANDARD", 0.4,
                            hz.rotor("Rotor", [1.9, 3.5], half_length=2.0, speed=55) +
                            hz.saw("Saw", [0, 9.0], distance_x=3.5, speed=0.5)),

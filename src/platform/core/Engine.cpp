@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/core/Log.h"
+#include "platform/core/OwnedList.h"
 
 namespace sky {
 
@@ -76,11 +77,8 @@ void Engine::UnloadScene(Scene& scene) {
         _keptScene.reset();
         return;
     }
-    auto it = std::find_if(_scenes.begin(), _scenes.end(),
-                           [&scene](const auto& s) { return s.get() == &scene; });
-    if (it == _scenes.end()) return;
-    std::unique_ptr<Scene> owned = std::move(*it);
-    _scenes.erase(it);
+    std::unique_ptr<Scene> owned = TakeOutOf(_scenes, &scene);
+    if (!owned) return;
     if (_activeScene == owned.get()) {
         _activeScene = _scenes.empty() ? nullptr : _scenes.front().get();
     }
@@ -425,12 +423,8 @@ void Engine::DestroyImmediate(Component* component) {
     if (component == nullptr || component->_destroyed) return;
     KillComponent(*component);
     SceneObject& owner = *component->_owner;
-    auto& list = owner._components;
-    auto it = std::find_if(list.begin(), list.end(),
-                           [component](const auto& c) { return c.get() == component; });
-    if (it != list.end()) {
-        _graveyardComponents.push_back(std::move(*it));
-        list.erase(it);
+    if (std::unique_ptr<Component> owned = TakeOutOf(owner._components, component)) {
+        _graveyardComponents.push_back(std::move(owned));
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/OwnedList.h"
+
 namespace sky {
 
 SceneObject* Scene::FindObject(std::string_view nameOrPath) const {
@@ -21,12 +23,7 @@ void Scene::AddRoot(std::unique_ptr<SceneObject> root, size_t index) {
 }
 
 std::unique_ptr<SceneObject> Scene::DetachRoot(SceneObject* root) {
-    auto it = std::find_if(_roots.begin(), _roots.end(),
-                           [root](const auto& r) { return r.get() == root; });
-    if (it == _roots.end()) return nullptr;
-    std::unique_ptr<SceneObject> owned = std::move(*it);
-    _roots.erase(it);
-    return owned;
+    return TakeOutOf(_roots, root);
 }
 
 size_t Scene::IndexOf(const SceneObject* root) const {

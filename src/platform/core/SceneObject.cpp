@@ -5,6 +5,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/OwnedList.h"
 
 namespace sky {
 
@@ -128,11 +129,8 @@ void SceneObject::SetSiblingIndex(size_t index) {
     auto& list =
         _parent != nullptr ? _parent->_children : (_scene != nullptr ? _scene->_roots : _children);
     if (&list == &_children) return;
-    auto it =
-        std::find_if(list.begin(), list.end(), [this](const auto& o) { return o.get() == this; });
-    if (it == list.end()) return;
-    std::unique_ptr<SceneObject> self = std::move(*it);
-    list.erase(it);
+    std::unique_ptr<SceneObject> self = TakeOutOf(list, this);
+    if (!self) return;
     index = std::min(index, list.size());
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
 }
@@ -170,12 +168,7 @@ std::string SceneObject::Path() const {
 }
 
 std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject* child) {
-    auto it = std::find_if(_children.begin(), _children.end(),
-                           [child](const auto& c) { return c.get() == child; });
-    if (it == _children.end()) return nullptr;
-    std::unique_ptr<SceneObject> owned = std::move(*it);
-    _children.erase(it);
-    return owned;
+    return TakeOutOf(_children, child);
 }
 
 }  // namespace sky
