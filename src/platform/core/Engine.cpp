@@ -326,6 +326,14 @@ void Engine::Disable(Component& c) {
     c.OnDisable();
 }
 
+void Engine::ActiveChanged(SceneObject& object) {
+    if (object.activeInHierarchy()) {
+        Activate(object);
+    } else {
+        Deactivate(object);
+    }
+}
+
 void Engine::Activate(SceneObject& object) {
     ForEachInTree(object, [this](SceneObject& o) {
         if (!o.activeInHierarchy()) return;

@@ -179,6 +179,8 @@ class Engine {
                                  const Vector3* position, const Quaternion* rotation = nullptr);
     void Register(SceneObject& root);
     void RegisterComponent(Component& component);
+    /// Runs the hooks of `object`'s tree once its effective active state has changed.
+    void ActiveChanged(SceneObject& object);
     /// Runs hooks for objects whose effective active state became true/false.
     void Activate(SceneObject& object);
     void Deactivate(SceneObject& object);

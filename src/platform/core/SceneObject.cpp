@@ -29,14 +29,8 @@ void SceneObject::SetActive(bool active) {
     if (_activeSelf == active || _destroyed) return;
     const bool wasActive = activeInHierarchy();
     _activeSelf = active;
-    const bool isActive = activeInHierarchy();
-    if (_scene == nullptr || wasActive == isActive) return;
-    Engine& engine = Engine::Current();
-    if (isActive) {
-        engine.Activate(*this);
-    } else {
-        engine.Deactivate(*this);
-    }
+    if (_scene != nullptr && wasActive != activeInHierarchy())
+        Engine::Current().ActiveChanged(*this);
 }
 
 void SceneObject::SetLayer(int layer) {
@@ -93,13 +87,8 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPosition) {
                                   div(worldScale.y, parentScale.y),
                                   div(worldScale.z, parentScale.z)});
     }
-    const bool isActive = activeInHierarchy();
-    if (_scene != nullptr && wasActive != isActive) {
-        if (isActive) {
-            Engine::Current().Activate(*this);
-        } else {
-            Engine::Current().Deactivate(*this);
-        }
+    if (_scene != nullptr && wasActive != activeInHierarchy()) {
+        Engine::Current().ActiveChanged(*this);
     }
 }
 
