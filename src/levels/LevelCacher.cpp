@@ -1,11 +1,11 @@
 #include "levels/LevelCacher.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <optional>
 
 #include "levels/EraseAll.h"
+#include "platform/content/ContentModule.h"
 #include "platform/content/ResourceLoader.h"
-#include "platform/core/EngineLocal.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 
@@ -17,45 +17,28 @@ SKY_DEFINE_TYPE(LevelCacher) {
 
 namespace {
 
-struct TableEntry {
-    sky::Ref<LevelSegment> segment;
-    bool found = false;
-};
-
-/// One table for the engine, shared by every cacher and surviving scene loads.
-std::unordered_map<std::string, TableEntry>& Table() {
-    static sky::EngineLocal<std::unordered_map<std::string, TableEntry>> table;
-    return table.Get();
-}
-
-/// An entry counts when it recorded a miss, or a template that is still alive: a template
-/// released with its loader must be loaded again, not handed out.
-bool HasUsableEntry(const std::string& levelPath) {
-    const auto& table = Table();
-    auto it = table.find(levelPath);
-    return it != table.end() && (!it->second.found || it->second.segment);
-}
-
-void Store(const std::string& levelPath, sky::SceneObject* asset) {
-    LevelSegment* segment = asset != nullptr ? asset->GetComponent<LevelSegment>() : nullptr;
-    Table()[levelPath] = TableEntry{segment, segment != nullptr};
+/// The template cache's entry for a segment path: the root, or nullptr when there is no
+/// template; nullopt while the path has not been loaded.
+std::optional<sky::SceneObject*> CachedTemplate(std::string_view levelPath) {
+    sky::ContentModule* content = sky::ContentModule::Current();
+    if (content == nullptr) return std::nullopt;
+    return content->templates().Find(LevelCacher::ConvertPath(levelPath));
 }
 
 }  // namespace
 
 LevelSegment* LevelCacher::GetSegment(std::string_view levelPath) const {
-    const auto& table = Table();
-    auto it = table.find(std::string(levelPath));
-    return it == table.end() ? nullptr : it->second.segment.Get();
+    const std::optional<sky::SceneObject*> root = CachedTemplate(levelPath);
+    return root && *root != nullptr ? (*root)->GetComponent<LevelSegment>() : nullptr;
 }
 
 void LevelCacher::Cache(const std::string& levelPath) {
-    if (HasUsableEntry(levelPath)) return;
-    Store(levelPath, sky::ResourceLoader::Load(ConvertPath(levelPath)));
+    if (CachedTemplate(levelPath)) return;
+    sky::ResourceLoader::Load(ConvertPath(levelPath));
 }
 
 void LevelCacher::CacheAsync(const std::string& levelPath) {
-    if (HasUsableEntry(levelPath)) return;
+    if (CachedTemplate(levelPath)) return;
     if (std::find(_queue.begin(), _queue.end(), levelPath) != _queue.end()) return;
     _queue.push_back(levelPath);
     LoadNextSegmentToCacheAsync();
@@ -86,9 +69,7 @@ sky::Routine LevelCacher::LoadToCache(std::string levelPath) {
     do {
         co_await sky::NextFrame();
     } while (!request->isDone());
-    sky::SceneObject* asset = request->result();
-    if (asset == nullptr) sky::Log::Error("Asset was not found at " + levelPath);
-    Store(levelPath, asset);
+    if (request->result() == nullptr) sky::Log::Error("Asset was not found at " + levelPath);
     _cachedInThisSession.push_back(levelPath);
     _isLoadingToCache = false;
     _loadingPath.clear();

@@ -11,17 +11,17 @@
 
 namespace skystack {
 
-/// Loads segment templates through the resource loader into one table shared by every
-/// cacher of the engine, so each path is read at most once. Loads at once (Cache) or in
-/// the background, one queued path at a time, polled once per frame (CacheAsync).
+/// Loads segment templates into the engine's template cache, which every cacher shares, so
+/// each path is read at most once. Loads at once (Cache) or in the background, one queued path
+/// at a time, polled once per frame (CacheAsync).
 class LevelCacher : public sky::Component {
     SKY_TYPE(LevelCacher)
   public:
-    /// The template stored for `levelPath`; nullptr when none is (yet) known.
+    /// The segment template loaded for `levelPath`; nullptr when none is (yet) known.
     LevelSegment* GetSegment(std::string_view levelPath) const;
-    /// Loads `levelPath` now unless the table already has an entry for it (even an empty one).
+    /// Loads `levelPath` now unless it was loaded before (even when it had no template).
     void Cache(const std::string& levelPath);
-    /// Queues a background load unless the table or the queue already has `levelPath`.
+    /// Queues a background load unless `levelPath` was loaded before or is queued already.
     void CacheAsync(const std::string& levelPath);
     /// The resource path of a segment path: what follows its last "Resources/", with every
     /// template extension removed.

@@ -1,13 +1,14 @@
 #include "levels/SeededRandom.h"
 
 #include "levels/SeededRandomInstance.h"
+#include "platform/core/EngineLocal.h"
 
 namespace skystack {
 
 namespace {
 SeededRandomInstance& Shared() {
-    static SeededRandomInstance shared;
-    return shared;
+    static sky::EngineLocal<SeededRandomInstance> shared;
+    return shared.Get();
 }
 }  // namespace
 

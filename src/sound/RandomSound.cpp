@@ -1,15 +1,16 @@
 #include "sound/RandomSound.h"
 
+#include <unordered_map>
+
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "sound/RemoveSoundWhenDone.h"
 
 namespace skystack {
-
-std::unordered_map<std::string, double> RandomSound::_playTimes;
 
 SKY_DEFINE_TYPE(RandomSound) {
     fields.Field("_sounds", &RandomSound::_sounds);
@@ -48,12 +49,15 @@ int RandomSound::ChooseVariant() const {
 }
 
 bool RandomSound::TakeCooldown(const std::string& variantName) const {
+    // Last real time each variant name played, for the engine's whole run and every RandomSound.
+    static sky::EngineLocal<std::unordered_map<std::string, double>> playTimes;
+    auto& lastPlays = playTimes.Get();
     const double now = sky::Time::realtimeSinceStartup();
-    const auto last = _playTimes.find(variantName);
+    const auto last = lastPlays.find(variantName);
     // A name that never played counts as played at start-up.
-    const double lastPlay = last == _playTimes.end() ? 0.0 : last->second;
+    const double lastPlay = last == lastPlays.end() ? 0.0 : last->second;
     if (now - lastPlay < globalCooldown) return false;
-    _playTimes[variantName] = now;
+    lastPlays[variantName] = now;
     return true;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -37,9 +36,6 @@ class RandomSound : public sky::Component {
     /// True when the cooldown lets a variant of this name play now; records the play if so.
     bool TakeCooldown(const std::string& variantName) const;
     sky::AudioSource* PlayCarrierClone(const sky::AudioSource& variant, float pitch) const;
-
-    /// Last real time each variant name played, for the whole run and every RandomSound.
-    static std::unordered_map<std::string, double> _playTimes;
 
     std::vector<sky::Ref<sky::AudioSource>> _sounds;
     bool _sequence = false;

@@ -2,13 +2,35 @@
 
 namespace sky::test {
 
+namespace {
+/// The captures alive, oldest first. Lines go to the newest, and one that ends out of turn
+/// (two test worlds alive at once) leaves the others connected.
+struct LiveCaptures {
+    std::vector<LogCapture*> captures;
+    Log::Sink before;  // the sink from before the first capture
+};
+
+LiveCaptures& Live() {
+    static LiveCaptures live;
+    return live;
+}
+}  // namespace
+
 LogCapture::LogCapture() {
-    _previous = Log::SetSink([this](Log::Level level, std::string_view text) {
-        _lines.push_back({level, std::string(text)});
-    });
+    LiveCaptures& live = Live();
+    if (live.captures.empty()) {
+        live.before = Log::SetSink([](Log::Level level, std::string_view text) {
+            Live().captures.back()->_lines.push_back({level, std::string(text)});
+        });
+    }
+    live.captures.push_back(this);
 }
 
-LogCapture::~LogCapture() { Log::SetSink(std::move(_previous)); }
+LogCapture::~LogCapture() {
+    LiveCaptures& live = Live();
+    std::erase(live.captures, this);
+    if (live.captures.empty()) Log::SetSink(std::move(live.before));
+}
 
 int LogCapture::Count(Log::Level level, const std::string& fragment) const {
     return CountIf(

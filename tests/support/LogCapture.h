@@ -8,7 +8,8 @@
 
 namespace sky::test {
 
-/// Collects engine log lines while alive, instead of printing them.
+/// Collects engine log lines while alive, instead of printing them; while several are alive,
+/// the newest gets the lines.
 class LogCapture {
   public:
     struct Line {
@@ -38,7 +39,6 @@ class LogCapture {
     }
 
     std::vector<Line> _lines;
-    Log::Sink _previous;
 };
 
 }  // namespace sky::test

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/EngineLocal.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/Painter.h"
@@ -43,9 +44,10 @@ constexpr float kShortestCycle = 0.01f;
 /// A frame longer than this many cycles emits only the last of them.
 constexpr int kMostCyclesPerStep = 64;
 
+/// Each system of an engine draws from its own sequence: the engine's n-th system gets the n-th.
 uint64_t NextSeed() {
-    static uint64_t counter = 0;
-    return ++counter * 0x9E3779B97F4A7C15ULL;
+    static EngineLocal<uint64_t> counter;
+    return ++counter.Get() * 0x9E3779B97F4A7C15ULL;
 }
 }  // namespace
 

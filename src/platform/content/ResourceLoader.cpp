@@ -27,7 +27,18 @@ std::string TemplateCache::KeyOf(std::string_view path, fs::path& file) const {
         _paths.Resolve("Resources", path, ResourceLoader::TemplateExtension(), "resource path");
     if (!resolved) return {};
     file = *resolved;
+    return NormalKey(path);
+}
+
+std::string TemplateCache::NormalKey(std::string_view path) {
     return fs::path(std::string(path)).lexically_normal().generic_string();
+}
+
+std::optional<SceneObject*> TemplateCache::Find(std::string_view path) const {
+    // A refused path is never cached, so its unchecked key finds nothing.
+    auto it = _templates.find(NormalKey(path));
+    if (it == _templates.end()) return std::nullopt;
+    return it->second.get();
 }
 
 SceneObject* TemplateCache::Load(std::string_view path) {

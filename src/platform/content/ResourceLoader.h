@@ -2,6 +2,7 @@
 
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -55,6 +56,9 @@ class TemplateCache {
     SceneObject* Load(std::string_view path);
     /// As Load, but a template that has no file is no error: nullptr and no log line.
     SceneObject* LoadIfExists(std::string_view path);
+    /// What the cache holds for `path`, reading nothing: the template root, or nullptr when the
+    /// path is known to have none; nullopt while it has not been loaded (or is still loading).
+    std::optional<SceneObject*> Find(std::string_view path) const;
     /// Starts a background load; a cached or refused path gives a request that is done at once.
     std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path);
     /// Finishes background loads whose file has been parsed. Once per frame.
@@ -69,6 +73,8 @@ class TemplateCache {
   private:
     /// The cache key for `path`, or empty when refused; `file` gets the file to read.
     std::string KeyOf(std::string_view path, std::filesystem::path& file) const;
+    /// The cache key `path` has if it is not refused.
+    static std::string NormalKey(std::string_view path);
     SceneObject* Build(const std::string& key, const std::filesystem::path& file,
                        const ParsedJson& parsed);
 

@@ -10,7 +10,11 @@
 namespace sky {
 
 namespace {
-Engine* g_current = nullptr;
+/// Every engine alive, oldest first: when the current one goes, the newest left takes over.
+std::vector<Engine*>& LiveEngines() {
+    static std::vector<Engine*> live;
+    return live;
+}
 
 /// Visits `object` and its descendants in tree order. Children are taken as weak handles first
 /// so that hooks may change the tree while it is walked.
@@ -38,30 +42,28 @@ std::vector<Ref<Component>> ComponentsOf(const SceneObject& object) {
 }  // namespace
 
 Engine::Engine() {
-    assert(g_current == nullptr && "one engine at a time");
-    g_current = this;
+    LiveEngines().push_back(this);
+    _current = this;
 }
 
 Engine::~Engine() {
-    if (_keptScene) UnloadScene(*_keptScene);
-    while (!_scenes.empty()) UnloadScene(*_scenes.back());
-    _routines.Compact();
-    FreeGraveyard();
-    _modules.clear();
-    while (!_teardown.empty()) {
-        std::function<void()> reset = std::move(_teardown.back());
-        _teardown.pop_back();
-        reset();
+    {
+        Scope own(*this);
+        if (_keptScene) UnloadScene(*_keptScene);
+        while (!_scenes.empty()) UnloadScene(*_scenes.back());
+        _routines.Compact();
+        FreeGraveyard();
+        _modules.clear();
+        _locals.Clear();
     }
-    if (g_current == this) g_current = nullptr;
+    std::erase(LiveEngines(), this);
+    if (_current == this) _current = LiveEngines().empty() ? nullptr : LiveEngines().back();
 }
 
 Engine& Engine::Current() {
-    assert(g_current != nullptr && "no engine is running");
-    return *g_current;
+    assert(_current != nullptr && "no engine is running");
+    return *_current;
 }
-
-Engine* Engine::CurrentOrNull() { return g_current; }
 
 // Scenes -------------------------------------------------------------------------------------
 
@@ -458,6 +460,7 @@ size_t Engine::ComponentCount() const { return _components.size(); }
 void Engine::Quit() {
     if (_quitDone) return;
     _quitDone = true;
+    Scope own(*this);
     _components.ForEach([](Component& c) { HookDispatch::Quit(c); });
     for (auto& module : _modules) module->Shutdown(*this);
 }

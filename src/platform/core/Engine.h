@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/EngineLocals.h"
 #include "platform/core/EngineModule.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/Scene.h"
@@ -35,17 +36,36 @@ struct TimeState {
 };
 
 /// The engine: loaded scenes, the lifecycle of their objects and components, routines, the
-/// modules, and the frame loop (Frame). One engine is current at a time.
+/// modules, and the frame loop (Frame). Several engines may live at once and share nothing;
+/// the static facades (Time, Screen, ResourceLoader, Find...) reach the current one.
 class Engine {
   public:
+    /// The new engine is current.
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    /// The engine made last and not yet destroyed. Asserts there is one.
+    /// The engine that code running now belongs to: the one running a frame, quitting or
+    /// being destroyed; between frames the one made current last (by its constructor, by
+    /// MakeCurrent or by a Scope), and once that is destroyed the newest engine left. Code that
+    /// works on another engine's objects between frames makes that engine current first.
+    /// Current() asserts there is one.
     static Engine& Current();
-    static Engine* CurrentOrNull();
+    static Engine* CurrentOrNull() { return _current; }
+    /// Makes this engine the current one until another is.
+    void MakeCurrent() { _current = this; }
+    /// Makes `engine` current for the scope's life, then restores the engine that was.
+    class Scope {
+      public:
+        explicit Scope(Engine& engine) : _previous(_current) { _current = &engine; }
+        ~Scope() { _current = _previous; }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+      private:
+        Engine* _previous;
+    };
 
     // Scenes ---------------------------------------------------------------------------------
     /// A new empty scene; the first one becomes the active scene.
@@ -167,9 +187,8 @@ class Engine {
     void Quit();
     /// Components on live objects (including inactive ones), for tools and checks.
     size_t ComponentCount() const;
-    /// Runs `reset` when this engine is destroyed, after its scenes are gone, so state that
-    /// outlives engines (per-type statics) never reaches the next one. Last added runs first.
-    void AtTeardown(std::function<void()> reset) { _teardown.push_back(std::move(reset)); }
+    /// This engine's values of every EngineLocal; destroyed after its scenes and modules.
+    EngineLocals& locals() { return _locals; }
 
   private:
     friend class Component;
@@ -230,11 +249,13 @@ class Engine {
     std::vector<std::unique_ptr<SceneObject>> _graveyardObjects;
     std::vector<std::unique_ptr<Component>> _graveyardComponents;
     std::vector<std::unique_ptr<EngineModule>> _modules;
-    std::vector<std::function<void()>> _teardown;
+    EngineLocals _locals;
     RoutineScheduler _routines;
     TimeState _time;
     bool _quitRequested = false;
     bool _quitDone = false;
+
+    inline static Engine* _current = nullptr;
 };
 
 // Shorthands for game code.

@@ -1,34 +1,29 @@
 #pragma once
 
+#include <cstddef>
+
 #include "platform/core/Engine.h"
+#include "platform/core/EngineLocals.h"
 
 namespace sky {
 
-/// A value that belongs to the running engine although it is stored in a static: it returns
-/// to `State{}` when that engine is destroyed, so two engines in one process (two tests)
-/// never see each other's value. Main thread only.
+/// A value that each engine has a copy of, although it is declared once (usually as a static):
+/// every engine starts with `State{}` and destroys its copy when it is destroyed, so two engines
+/// in one process, alive together or one after the other, never see each other's value. Which
+/// copy Get() reads is the current engine's (see Engine::Current). Main thread only.
 template <class State>
 class EngineLocal {
   public:
-    /// The value for the running engine; with no engine running, a value nothing resets.
+    /// The current engine's value; with no engine, a value of its own that no engine resets.
     State& Get() {
-        if (!_armed) {
-            if (Engine* engine = Engine::CurrentOrNull()) {
-                _value = State{};
-                _armed = true;
-                engine->AtTeardown([this] {
-                    _value = State{};
-                    _armed = false;
-                });
-            }
-        }
-        return _value;
+        Engine* engine = Engine::CurrentOrNull();
+        return engine != nullptr ? engine->locals().Get<State>(_slot) : _detached;
     }
     State* operator->() { return &Get(); }
 
   private:
-    State _value{};
-    bool _armed = false;
+    const size_t _slot = EngineLocals::NewSlot();
+    State _detached{};
 };
 
 }  // namespace sky

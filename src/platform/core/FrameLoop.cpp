@@ -19,6 +19,7 @@ void Engine::RunFirstFrames() {
 }
 
 void Engine::Frame(float deltaSeconds) {
+    Scope own(*this);
     _time.unscaledDeltaTime = deltaSeconds;
     _time.deltaTime = deltaSeconds * _time.timeScale;
     // A scale changed during the frame takes effect with the next one, so a pause excludes

@@ -1,13 +1,18 @@
 #include "platform/core/Random.h"
 
+#include "platform/core/EngineLocal.h"
 #include "platform/core/Pcg32.h"
 
 namespace sky {
 
 namespace {
+struct EngineRandom {
+    Pcg32 generator{0x5eed};
+};
+
 Pcg32& Generator() {
-    static Pcg32 generator(0x5eed);
-    return generator;
+    static EngineLocal<EngineRandom> random;
+    return random->generator;
 }
 }  // namespace
 

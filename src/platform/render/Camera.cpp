@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/EngineLocal.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Screen.h"
 
@@ -9,8 +10,8 @@ namespace sky {
 
 namespace {
 std::vector<Camera*>& Enabled() {
-    static std::vector<Camera*> cameras;
-    return cameras;
+    static EngineLocal<std::vector<Camera*>> cameras;
+    return cameras.Get();
 }
 
 Vector2 HalfExtents(const Camera& camera) {

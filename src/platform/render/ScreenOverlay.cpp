@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/core/EngineLocal.h"
+
 namespace sky {
 
 namespace {
 std::vector<ScreenOverlay*>& Added() {
-    static std::vector<ScreenOverlay*> overlays;
-    return overlays;
+    static EngineLocal<std::vector<ScreenOverlay*>> overlays;
+    return overlays.Get();
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/EngineLocal.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 
@@ -19,8 +20,8 @@ SKY_DEFINE_TYPE(Canvas) {
 
 namespace {
 std::vector<Canvas*>& EnabledCanvases() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
+    static EngineLocal<std::vector<Canvas*>> canvases;
+    return canvases.Get();
 }
 }  // namespace
 
