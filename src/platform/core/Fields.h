@@ -63,6 +63,11 @@ namespace detail {
 /// The JSON number for a float: the shortest decimal that reads back as the same float, so
 /// saved files show 0.1 rather than 0.10000000149011612.
 nlohmann::json FloatToJson(float value);
+/// A JSON list of the values, each written as FloatToJson writes it.
+template <class... F>
+nlohmann::json FloatsToJson(F... values) {
+    return {FloatToJson(values)...};
+}
 
 /// Lets plain records (structs that are not Objects) use FieldList: their field functions
 /// reach the record through this box. Made on the stack by the record serializer.
@@ -93,10 +98,16 @@ const T& FieldOwner(const Object& object) {
 template <class V, class Enable = void>
 struct FieldTraits;
 
+/// The copy of the kinds that hold no references: plain assignment.
 template <class V>
-requires(std::is_same_v<V, bool> || std::is_same_v<V, std::string>) struct FieldTraits<V> {
-    static std::string Kind() { return std::is_same_v<V, bool> ? "bool" : "string"; }
+struct CopiedByValue {
     static void Copy(V& dst, const V& src, const CloneMap&) { dst = src; }
+};
+
+template <class V>
+requires(std::is_same_v<V, bool> || std::is_same_v<V, std::string>) struct FieldTraits<V>
+    : CopiedByValue<V> {
+    static std::string Kind() { return std::is_same_v<V, bool> ? "bool" : "string"; }
     static bool Read(const nlohmann::json& j, V& v, ReadContext&) {
         if constexpr (std::is_same_v<V, bool>) {
             if (!j.is_boolean()) return false;
@@ -110,9 +121,9 @@ requires(std::is_same_v<V, bool> || std::is_same_v<V, std::string>) struct Field
 };
 
 template <class V>
-requires(std::is_arithmetic_v<V> && !std::is_same_v<V, bool>) struct FieldTraits<V> {
+requires(std::is_arithmetic_v<V> && !std::is_same_v<V, bool>) struct FieldTraits<V>
+    : CopiedByValue<V> {
     static std::string Kind() { return std::is_integral_v<V> ? "int" : "float"; }
-    static void Copy(V& dst, const V& src, const CloneMap&) { dst = src; }
     static bool Read(const nlohmann::json& j, V& v, ReadContext&) { return JsonToNumber(j, v); }
     static nlohmann::json Write(const V& v, WriteContext&) {
         if constexpr (std::is_same_v<V, float>) {
@@ -129,9 +140,8 @@ bool ReadFloats(const nlohmann::json& j, float* out, size_t minCount, size_t max
 }  // namespace detail
 
 template <>
-struct FieldTraits<Vector2> {
+struct FieldTraits<Vector2> : CopiedByValue<Vector2> {
     static std::string Kind() { return "vector2"; }
-    static void Copy(Vector2& d, const Vector2& s, const CloneMap&) { d = s; }
     static bool Read(const nlohmann::json& j, Vector2& v, ReadContext&) {
         float f[2] = {};
         if (!detail::ReadFloats(j, f, 2, 2, nullptr)) return false;
@@ -139,14 +149,13 @@ struct FieldTraits<Vector2> {
         return true;
     }
     static nlohmann::json Write(const Vector2& v, WriteContext&) {
-        return {detail::FloatToJson(v.x), detail::FloatToJson(v.y)};
+        return detail::FloatsToJson(v.x, v.y);
     }
 };
 
 template <>
-struct FieldTraits<Vector3> {
+struct FieldTraits<Vector3> : CopiedByValue<Vector3> {
     static std::string Kind() { return "vector3"; }
-    static void Copy(Vector3& d, const Vector3& s, const CloneMap&) { d = s; }
     static bool Read(const nlohmann::json& j, Vector3& v, ReadContext&) {
         float f[3] = {};
         size_t n = 0;
@@ -155,15 +164,14 @@ struct FieldTraits<Vector3> {
         return true;
     }
     static nlohmann::json Write(const Vector3& v, WriteContext&) {
-        return {detail::FloatToJson(v.x), detail::FloatToJson(v.y), detail::FloatToJson(v.z)};
+        return detail::FloatsToJson(v.x, v.y, v.z);
     }
 };
 
 /// Quaternions read as Euler degrees [x, y, z], a single z angle, or [x, y, z, w].
 template <>
-struct FieldTraits<Quaternion> {
+struct FieldTraits<Quaternion> : CopiedByValue<Quaternion> {
     static std::string Kind() { return "rotation"; }
-    static void Copy(Quaternion& d, const Quaternion& s, const CloneMap&) { d = s; }
     static bool Read(const nlohmann::json& j, Quaternion& q, ReadContext&) {
         if (float angle = 0.0f; JsonToFloat(j, angle)) {
             q = Quaternion::Euler(0.0f, 0.0f, angle);
@@ -177,20 +185,17 @@ struct FieldTraits<Quaternion> {
         return true;
     }
     static nlohmann::json Write(const Quaternion& q, WriteContext&) {
-        return {detail::FloatToJson(q.x), detail::FloatToJson(q.y), detail::FloatToJson(q.z),
-                detail::FloatToJson(q.w)};
+        return detail::FloatsToJson(q.x, q.y, q.z, q.w);
     }
 };
 
 /// Colours read as [r, g, b] or [r, g, b, a] in 0..1, or "#RRGGBB" / "#RRGGBBAA".
 template <>
-struct FieldTraits<Color> {
+struct FieldTraits<Color> : CopiedByValue<Color> {
     static std::string Kind() { return "colour"; }
-    static void Copy(Color& d, const Color& s, const CloneMap&) { d = s; }
     static bool Read(const nlohmann::json& j, Color& c, ReadContext&);
     static nlohmann::json Write(const Color& c, WriteContext&) {
-        return {detail::FloatToJson(c.r), detail::FloatToJson(c.g), detail::FloatToJson(c.b),
-                detail::FloatToJson(c.a)};
+        return detail::FloatsToJson(c.r, c.g, c.b, c.a);
     }
 };
 
