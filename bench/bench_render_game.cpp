@@ -50,7 +50,7 @@ double FullScreenQuadMs(sky::GlDevice& device, int width, int height) {
         device.BeginFrame(width, height);
         device.Finish();
         const auto start = Clock::now();
-        device.DrawTriangles(quad, indices, texture);
+        device.DrawTriangles(quad, indices, sky::Fill::Texture, texture);
         device.Finish();
         ms.push_back(bench::MillisecondsSince(start));
     }

@@ -1,17 +1,35 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "effects/CameraShader.h"
+#include "platform/core/Math.h"
 
 namespace skystack {
 
-/// A permanent darkening towards the screen's corners. Sets "_VignettePower" each frame.
+/// A permanent darkening towards the screen's corners; the centre is left untouched. Over a
+/// picture p it gives p * (1 - vignettePower / 100 * smoothstep(0.45, 1.15, r)), r being the
+/// distance from the centre in screen widths. Drawn as rings over the darkened part only,
+/// rather than as a shader over every pixel.
 class CameraShaderVignette : public CameraShader {
     SKY_TYPE(CameraShaderVignette)
   public:
-    /// How dark the far corners get, in percent of black (0..200; the shader caps it at 100).
+    /// How dark the far corners get, in percent of black (0..200, capped at 100).
     float vignettePower = 5.0f;
 
-    void UpdateShaderParams() override;
+    bool PaintOverPicture(sky::Painter& screen) override;
+
+  private:
+    /// The rings for a screen of `width` x `height` pixels at `darkness` (0..1].
+    void BuildRings(int width, int height, float darkness);
+
+    std::vector<sky::Vector2> _points;
+    std::vector<sky::Color> _colors;
+    std::vector<uint16_t> _triangles;
+    int _builtWidth = 0;
+    int _builtHeight = 0;
+    float _builtDarkness = -1.0f;
 };
 
 }  // namespace skystack

@@ -16,7 +16,7 @@ SKY_DEFINE_TYPE(Manager) {
 }
 
 void Manager::OnCreate() {
-    if (dontDestroy) sky::Engine::Current().KeepAcrossLoads(sceneObject());
+    if (OnManagerCreate() && dontDestroy) sky::Engine::Current().KeepAcrossLoads(sceneObject());
 }
 
 void Manager::InitManager() {

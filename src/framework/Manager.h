@@ -41,7 +41,11 @@ class Manager : public sky::Component, public IManagerInitializer {
     const std::string& onScreenLog() const { return _logStr; }
 
   protected:
-    void OnCreate() override;
+    /// Runs OnManagerCreate, then keeps the object across scene loads when dontDestroy is set
+    /// and the manager stays.
+    void OnCreate() final;
+    /// The deriving manager's creation work; false when this manager does not stay (a copy).
+    virtual bool OnManagerCreate() { return true; }
     /// Set-up for test runs; called from InitManager when testMode is set.
     virtual void TestMode() {}
 

@@ -31,7 +31,8 @@ class ManagerInstance : public Manager {
     void ForceInstanceCreation() {}
 
   protected:
-    void OnCreate() final;
+    /// Makes this the instance when it is the only one; destroys the copies otherwise.
+    bool OnManagerCreate() final;
     void OnDestroy() final {
         if (!statics().isDestroyingCopy) statics().isInstantiated = false;
     }
@@ -116,20 +117,18 @@ T* ManagerInstance<T>::MakeInstance() {
 }
 
 template <class T>
-void ManagerInstance<T>::OnCreate() {
+bool ManagerInstance<T>::OnManagerCreate() {
     if (!IsManagerInitialized() || statics().isInstantiated) {
         if (T* instance = script()) instance->ForceInstanceCreation();
     }
     const std::vector<T*> found = sky::FindAll<T>();
-    if (found.empty()) return;
+    if (found.empty()) return false;
     SetScript(found.front());
-    if (found.size() == 1) {
-        Manager::OnCreate();
-        return;
-    }
+    if (found.size() == 1) return true;
     statics().isDestroyingCopy = true;
     DestroyAllButFirst(found);
     statics().isDestroyingCopy = false;
+    return false;
 }
 
 }  // namespace skystack

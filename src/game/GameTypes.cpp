@@ -12,6 +12,7 @@
 #include "effects/RotateEffect.h"
 #include "effects/ScaleToBeat.h"
 #include "effects/SkyGradient.h"
+#include "effects/SkyHaze.h"
 #include "effects/SpringToPlace.h"
 #include "flow/BackKey.h"
 #include "flow/BackgroundCamera.h"
@@ -106,7 +107,7 @@ namespace skystack {
 void RegisterGameTypes() {
     using sky::RegisterTypes;
     RegisterTypes<AnimateToBeat, DontRotate, LogoPart, RotateEffect, ScaleToBeat, SkyGradient,
-                  SpringToPlace>();
+                  SkyHaze, SpringToPlace>();
     RegisterTypes<CameraShader, CameraShaderTransition, CameraShaderTransitonShutter,
                   CameraShaderTransitonShutterWithLogo, CameraShaderTransitonWheel,
                   CameraShaderVignette>();

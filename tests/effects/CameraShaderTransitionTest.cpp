@@ -7,7 +7,6 @@
 #include "effects/CameraShaderTransitonShutter.h"
 #include "effects/CameraShaderTransitonShutterWithLogo.h"
 #include "effects/CameraShaderTransitonWheel.h"
-#include "effects/CameraShaderVignette.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -164,8 +163,6 @@ TEST_F(CameraShaderTransitionTest, TwoChangesBothRunAndTheLastToEndDecides) {
 
 TEST_F(CameraShaderTransitionTest, EveryVariantSetsItsParametersByName) {
     sky::SceneObject* object = world.Create("Passes");
-    auto* vignette = object->AddComponent<CameraShaderVignette>();
-    vignette->vignettePower = 28.0f;
     auto* shutter = object->AddComponent<CameraShaderTransitonShutter>();
     shutter->ratio = 0.25f;
     shutter->backgroundColor = sky::Color{0.1f, 0.2f, 0.3f, 1.0f};
@@ -182,11 +179,9 @@ TEST_F(CameraShaderTransitionTest, EveryVariantSetsItsParametersByName) {
         }
         return nullptr;
     };
-    for (sky::CameraPass* pass : std::vector<sky::CameraPass*>{vignette, shutter, wheel}) {
+    for (sky::CameraPass* pass : std::vector<sky::CameraPass*>{shutter, wheel}) {
         EXPECT_TRUE(pass->BeforePass());
     }
-    ASSERT_NE(param(*vignette, "_VignettePower"), nullptr);
-    EXPECT_EQ(param(*vignette, "_VignettePower")->floatValue, 28.0f);
     ASSERT_NE(param(*shutter, "ratio"), nullptr);
     EXPECT_EQ(param(*shutter, "ratio")->floatValue, 0.25f);
     ASSERT_NE(param(*shutter, "backgroundColour"), nullptr);

@@ -35,7 +35,9 @@ class CountingRenderDevice : public RenderDevice {
         _counts.lastHeight = height;
     }
     void Clear(const Color&) override {}
-    void DrawTriangles(std::span<const Vertex>, std::span<const uint16_t>, TextureId) override {}
+    void FillRows(std::span<const Color>) override {}
+    void DrawTriangles(std::span<const Vertex>, std::span<const uint16_t>, Fill,
+                       TextureId) override {}
     void RunFullScreenPass(ShaderId, std::span<const ShaderParam>) override {}
     void EndFrame() override {}
     void SetKeepFrames(bool) override {}

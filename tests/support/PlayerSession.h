@@ -38,6 +38,8 @@ class PlayerSession {
     bool Open(const std::filesystem::path& contentRoot, std::string_view scene, std::string& why);
 
     TestWorld& world() { return *_world; }
+    /// The GL context the session draws with, for reading frames (Capture).
+    OffscreenGraphics& graphics() { return _graphics; }
     /// Runs `frames` frames (each drawn).
     void Step(int frames = 1);
     /// Looks for a frame, then presses and releases the pointer over the middle of the UI

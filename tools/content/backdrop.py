@@ -67,10 +67,15 @@ def windmill(pos):
         far("Sails", [0, 0.1], comp("RotateEffect"), children=sails)])
 
 
-def ridge(name, color, points, order):
-    """A ground silhouette closed along the bottom of the screen."""
-    outline = [(-SIDE, -REACH)] + points + [(SIDE, -REACH)]
-    return far(name, [0, 0], polygon(outline, color, order))
+def ridge(name, color, points, order, hidden_below=-REACH):
+    """A ground silhouette closed along the bottom of the screen, or along `hidden_below` where
+    nearer ground covers everything lower. Drawn as a flat block up to its lowest point and the
+    crest on top: a block fills far cheaper than the slivers of one tall outline."""
+    low = min(y for _, y in points)
+    crest = [(-SIDE, low)] + points + [(SIDE, low)]
+    block = [(-SIDE, hidden_below), (SIDE, hidden_below), (SIDE, low), (-SIDE, low)]
+    return far(name, [0, 0], polygon(crest, color, order), children=[
+        far("Block", [0, 0], polygon(block, color, order))])
 
 
 def rolling(base, bumps, height, phase=0.0):
@@ -95,7 +100,8 @@ def meadow():
     return world_set("Meadow", [
         glow("Sun", [3.0, 6.6], 2.0, world["light"], ORDER_DECOR - 20),
         *clouds,
-        ridge("FarHills", world["far"], rolling(-6.2, 3, 1.6, 0.6), ORDER_DECOR - 16),
+        # The near hills cover the far ones below their own lowest point.
+        ridge("FarHills", world["far"], rolling(-6.2, 3, 1.6, 0.6), ORDER_DECOR - 16, hidden_below=-7.6),
         ridge("NearHills", world["near"], rolling(-7.6, 2, 1.4, 2.2), ORDER_DECOR - 12),
         *trees,
         windmill([-2.4, -5.3]),
@@ -111,18 +117,20 @@ def mesa(left, right, top, base):
 
 def canyon():
     world = p.WORLDS["Canyon"]
-    far_rocks = [far("FarMesa%d" % i, [0, 0], polygon(mesa(l, r, t, -REACH), world["far"], ORDER_DECOR - 16))
+    # The canyon floor covers the rocks below its own lowest point.
+    floor_low = -8.4
+    far_rocks = [far("FarMesa%d" % i, [0, 0], polygon(mesa(l, r, t, floor_low), world["far"], ORDER_DECOR - 16))
                  for i, (l, r, t) in enumerate([(-6.5, -2.2, -3.4), (-0.6, 2.8, -4.6), (2.4, 6.8, -2.6),
                                                 (-13.5, -7.5, -2.9), (7.5, 12.5, -3.8), (-21.0, -14.5, -4.1),
                                                 (13.0, 19.5, -2.4), (19.0, 25.5, -3.6)])]
-    near_rocks = [far("Mesa%d" % i, [0, 0], polygon(mesa(l, r, t, -REACH), world["near"], ORDER_DECOR - 12))
+    near_rocks = [far("Mesa%d" % i, [0, 0], polygon(mesa(l, r, t, floor_low), world["near"], ORDER_DECOR - 12))
                   for i, (l, r, t) in enumerate([(-6.2, -3.0, -5.4), (3.6, 6.6, -6.0), (-11.0, -7.6, -5.8),
                                                  (9.0, 12.2, -5.2), (-18.5, -15.0, -5.5), (16.0, 20.0, -6.1)])]
     return world_set("Canyon", [
         glow("Sun", [-2.6, 2.2], 3.2, world["light"], ORDER_DECOR - 20, spread=2.2),
         far("Haze", [0, -2.2], rounded([2 * SIDE, 0.5], "#FFFFFF26", 0.25, ORDER_DECOR - 19)),
         *far_rocks,
-        ridge("Floor", world["near"], rolling(-8.4, 1, 0.5, 1.0), ORDER_DECOR - 12),
+        ridge("Floor", world["near"], rolling(floor_low, 1, 0.5, 1.0), ORDER_DECOR - 12),
         *near_rocks,
     ])
 

@@ -228,7 +228,7 @@ def cameras():
     play = obj("PlayCamera", pos=[0, 6.0, -10], components=[
         comp("Camera", orthographicSize=9.6, backgroundColor=p.WORLDS["Meadow"]["bottom"], depth=0, isMain=True,
              clearMode="Nothing", cullingMask=~(1 << backdrop.LAYER_FAR)),
-        comp("CameraShaderVignette", shader="vignette", vignettePower=VIGNETTE_POWER),
+        comp("CameraShaderVignette", vignettePower=VIGNETTE_POWER),
         # Behind the world and level menus only the scenery shows, not the last level played.
         comp("MenuBackdrop", menuState=ref(GAME), menuCullingMask=(1 << LAYER_GROUND)),
         # Sounds pan by where they are across the play column.
@@ -243,7 +243,7 @@ def cameras():
         comp("SkyGradient", gameController=ref(GAME, "GameController"), worlds="Worlds",
              bottomColors=[p.WORLDS[w]["bottom"] for w in p.WORLD_ORDER],
              topColors=[p.WORLDS[w]["top"] for w in p.WORLD_ORDER], scenery=backdrop.scenery_refs()),
-        comp("CameraPass", shader="sky"),
+        comp("SkyHaze"),
     ])
     # Covers the screen (menus included) as a wheel when the game goes back to the title, and
     # opens the game when it comes from there.

@@ -4,50 +4,12 @@ import os
 
 from common import CONTENT
 
-# These passes never read the picture: the engine blends their premultiplied colour over it,
-# so a pass costs one fill and no copy of the screen. Their gradients are worked out per corner
-# of the engine's pass grid and interpolated, so each pixel only writes a colour: per-pixel
-# arithmetic is what a software renderer (and a phone's fill rate) pays for.
-GRADIENT_FRAGMENT = """precision mediump float;
-varying vec4 colour;
-
-void main() {
-    gl_FragColor = colour;
-}
-"""
-
 VERTEX_HEADER = """attribute vec2 aPosition;
 varying vec4 colour;
 """
 
-# The sky behind everything: a haze that brightens towards the bottom of the screen, over the
-# sky colour and the far scenery alike, and a slightly deeper colour at the top. Over a picture
-# p it gives (p * (1 - haze) + haze) * keep.
-SKY = VERTEX_HEADER + """
-void main() {
-    float y = aPosition.y * 0.5 + 0.5;
-    float haze = (1.0 - smoothstep(0.0, 0.55, y)) * 0.22;
-    float keep = 1.0 - smoothstep(0.6, 1.0, y) * 0.10;
-    colour = vec4(vec3(haze * keep), 1.0 - (1.0 - haze) * keep);
-    gl_Position = vec4(aPosition, 0.0, 1.0);
-}
-"""
-
-# Darker corners pull the eye to the middle of the column; the centre is left untouched.
-# _VignettePower is the darkness far out in percent: over a picture p it gives
-# p * (1 - power / 100 * fall).
-VIGNETTE = VERTEX_HEADER + """uniform vec2 _ScreenSize;
-uniform float _VignettePower;
-
-void main() {
-    vec2 centred = aPosition * 0.5 * vec2(1.0, _ScreenSize.y / max(_ScreenSize.x, 1.0));
-    float fall = smoothstep(0.45, 1.15, length(centred));
-    colour = vec4(0.0, 0.0, 0.0, clamp(_VignettePower * 0.01, 0.0, 1.0) * fall);
-    gl_Position = vec4(aPosition, 0.0, 1.0);
-}
-"""
-
-# The screen transitions never read the picture either: they blend their colour over it.
+# The screen transitions never read the picture: the engine blends their premultiplied colour over
+# it, so a pass costs one fill and no copy of the screen.
 # "ratio" is the covered share (0 clear, 1 covered); "fadeToBackgroundColour" picks the look:
 # 0 a hard edge, 1 the covered part fades in from transparent with the ratio, 2 the whole
 # screen fades to the colour with the ratio (the shape is ignored).
@@ -113,9 +75,6 @@ def write(name, extension, source):
 
 
 def build_all():
-    for name, vertex in (("sky", SKY), ("vignette", VIGNETTE)):
-        write(name, ".vert", vertex)
-        write(name, ".frag", GRADIENT_FRAGMENT)
     write("shutter", ".vert", SHUTTER_VERTEX)
     write("shutter", ".frag", SHUTTER_FRAGMENT)
     write("wheel", ".frag", WHEEL)

@@ -86,8 +86,8 @@ def cameras():
     title = obj(CAMERA, pos=[0, 0, -10], components=[
         comp("Camera", orthographicSize=9.6, backgroundColor=p.WORLDS["Meadow"]["bottom"], isMain=True,
              cullingMask=~(1 << LAYER_TRANSITION)),
-        comp("CameraPass", shader="sky"),
-        comp("CameraShaderVignette", shader="vignette", vignettePower=VIGNETTE_POWER),
+        comp("SkyHaze"),
+        comp("CameraShaderVignette", vignettePower=VIGNETTE_POWER),
     ])
     shutter = obj(TRANSITION, pos=[0, 200, -10], components=[
         comp("Camera", enabled=False, orthographicSize=9.6, clearMode="Nothing", depth=100,

@@ -117,6 +117,11 @@ inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; 
 inline float InverseLerp(float a, float b, float v) {
     return a == b ? 0.0f : Clamp01((v - a) / (b - a));
 }
+/// GLSL's smoothstep: 0 at or below `from`, 1 at or above `to`, an S-curve between.
+inline float SmoothStep(float from, float to, float v) {
+    const float t = InverseLerp(from, to, v);
+    return t * t * (3.0f - 2.0f * t);
+}
 }  // namespace Mathf
 
 inline Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {

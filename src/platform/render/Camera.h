@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/render/Geometry.h"
+#include "platform/render/ScreenGrade.h"
 
 namespace sky {
 
@@ -39,6 +40,9 @@ class Camera : public Component {
     /// Runs the camera's full-screen passes before its objects, so that they show over the
     /// pass (a logo on a shutter).
     bool passesUnderObjects = false;
+    /// A grade over the camera's background and everything it draws (not over what earlier
+    /// cameras drew); set by code, not content. Empty: none.
+    ScreenGrade grade;
 
     /// Screen width over height.
     float aspect() const;

@@ -9,11 +9,13 @@
 
 namespace sky {
 
+class Painter;
+
 /// A full-screen shader pass on a camera's object. After that camera has drawn, the whole
 /// picture so far (earlier cameras included) runs through the fragment shader
 /// content/shaders/<shader>.frag (see below for how the result meets the picture). Several passes
 /// on one camera run in component order. An empty or broken shader skips the pass (broken: logged
-/// once).
+/// once). A pass may draw itself instead (PaintOverPicture).
 ///
 /// Shader conventions (GLSL ES 1.00): `varying vec2 uv;` (0..1, origin bottom-left),
 /// `uniform sampler2D _MainTex;` (the picture), optionally `uniform vec2 _ScreenSize;`
@@ -37,6 +39,13 @@ class CameraPass : public Component {
     /// Called by the render module each frame the camera draws, right before the pass:
     /// subclasses set their parameters here. Returning false skips the pass this frame.
     virtual bool BeforePass() { return true; }
+    /// A pass that covers only part of the screen may draw itself there instead of running its
+    /// shader over every pixel: called after BeforePass with a painter in screen pixels (origin
+    /// bottom-left); returning true means it has drawn, and the shader is not run.
+    virtual bool PaintOverPicture(Painter& screen) {
+        (void)screen;
+        return false;
+    }
 
   private:
     ShaderParam& Param(std::string_view name, ShaderParam::Kind kind);

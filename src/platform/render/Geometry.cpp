@@ -20,4 +20,11 @@ uint32_t PackColor(const Color& color) {
            (channel(color.a) << 24);
 }
 
+Color UnpackColor(uint32_t rgba) {
+    const auto channel = [rgba](int shift) {
+        return static_cast<float>((rgba >> shift) & 0xFFu) / 255.0f;
+    };
+    return {channel(0), channel(8), channel(16), channel(24)};
+}
+
 }  // namespace sky

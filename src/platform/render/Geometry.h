@@ -73,5 +73,7 @@ struct Vertex {
 
 /// Packs a colour into Vertex::rgba (channels clamped to 0..1).
 uint32_t PackColor(const Color& color);
+/// The colour packed in a Vertex::rgba.
+Color UnpackColor(uint32_t rgba);
 
 }  // namespace sky

@@ -42,6 +42,25 @@ void main() {
 }
 )";
 
+// Hard-edged polygons and the background: the vertex colour alone, which software rasterisers
+// (Mesa's llvmpipe) fill several times faster than a textured or cut-out pixel.
+constexpr const char* kFlatVertex = R"(
+attribute vec2 aPosition;
+attribute vec4 aColor;
+uniform vec2 uPixelsToClip;
+varying vec4 vColor;
+void main() {
+    vColor = aColor;
+    gl_Position = vec4(aPosition * uPixelsToClip - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kFlatFragment = R"(
+precision mediump float;
+varying vec4 vColor;
+void main() { gl_FragColor = vColor; }
+)";
+
 // Solid shapes: vShape.xy is the pixel's place in the shape frame, vShape.zw the box's half
 // extents and vRadius its corner radius, all in pixels; the signed distance to the rounded
 // box gives an anti-aliased edge. No texture fetch: on software rasterisers it costs more
@@ -143,6 +162,7 @@ GlDevice::GlDevice(std::function<void()> present) : _present(std::move(present))
 GlDevice::~GlDevice() {
     if (_passSource != 0) glDeleteTextures(1, &_passSource);
     for (auto& [id, program] : _passes) glDeleteProgram(program.id);
+    if (_flat.id != 0) glDeleteProgram(_flat.id);
     if (_solid.id != 0) glDeleteProgram(_solid.id);
     if (_textured.id != 0) glDeleteProgram(_textured.id);
     const GLuint buffers[4] = {_vertexBuffer, _indexBuffer, _gridBuffer, _gridIndexBuffer};
@@ -161,6 +181,8 @@ bool GlDevice::Initialise(std::string& error) {
         {kColor, "aColor"},
         {kShape, "aShape"},
         {kRadius, "aRadius"}};
+    _flat.id = Link(kFlatVertex, kFlatFragment, attributes, error);
+    if (_flat.id == 0) return false;
     _solid.id = Link(kSpriteVertex, kSolidFragment, attributes, error);
     if (_solid.id == 0) return false;
     _textured.id = Link(kSpriteVertex, kTexturedFragment, attributes, error);
@@ -316,13 +338,44 @@ void GlDevice::Clear(const Color& color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void GlDevice::UseSpriteState(bool textured) {
-    Program& program = textured ? _textured : _solid;
+void GlDevice::FillRows(std::span<const Color> rows) {
+    if (rows.empty()) return;
+    // Two vertices per row, across the screen; each band between rows is one rectangle, which
+    // software rasterisers fill fastest.
+    const size_t last = std::max<size_t>(rows.size(), 2) - 1;
+    _rowVertices.clear();
+    _rowIndices.clear();
+    for (size_t row = 0; row <= last; ++row) {
+        Color color = rows[std::min(row, rows.size() - 1)];
+        color.a = 1.0f;
+        Vertex left;
+        left.y = static_cast<float>(_height) * static_cast<float>(row) / static_cast<float>(last);
+        left.rgba = PackColor(color);
+        Vertex right = left;
+        right.x = static_cast<float>(_width);
+        _rowVertices.insert(_rowVertices.end(), {left, right});
+        if (row == last) break;
+        const auto base = static_cast<uint16_t>(row * 2);
+        _rowIndices.insert(
+            _rowIndices.end(),
+            {base, static_cast<uint16_t>(base + 1), static_cast<uint16_t>(base + 3), base,
+             static_cast<uint16_t>(base + 3), static_cast<uint16_t>(base + 2)});
+    }
+    UseSpriteState(Fill::Flat);
+    glDisable(GL_BLEND);
+    Upload(_rowVertices, _rowIndices);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_rowIndices.size()), GL_UNSIGNED_SHORT,
+                   nullptr);
+    glEnable(GL_BLEND);
+}
+
+void GlDevice::UseSpriteState(Fill fill) {
+    Program& program = fill == Fill::Flat ? _flat : fill == Fill::Shapes ? _solid : _textured;
     if (_boundSprite != &program) {
         glUseProgram(program.id);
         glUniform2f(Uniform(program, "uPixelsToClip"), 2.0f / static_cast<float>(_width),
                     2.0f / static_cast<float>(_height));
-        if (textured) glUniform1i(Uniform(program, "uTexture"), 0);
+        if (fill == Fill::Texture) glUniform1i(Uniform(program, "uTexture"), 0);
     }
     if (_spriteStateBound) {
         _boundSprite = &program;
@@ -352,18 +405,23 @@ void GlDevice::UseSpriteState(bool textured) {
     _spriteStateBound = true;
 }
 
-void GlDevice::DrawTriangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices,
-                             TextureId texture) {
-    if (indices.empty()) return;
-    UseSpriteState(texture != 0);
-    if (texture != 0) {
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, texture);
-    }
+void GlDevice::Upload(std::span<const Vertex> vertices, std::span<const uint16_t> indices) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
                  GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()),
                  indices.data(), GL_STREAM_DRAW);
+}
+
+void GlDevice::DrawTriangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices,
+                             Fill fill, TextureId texture) {
+    if (indices.empty()) return;
+    if (fill == Fill::Texture && texture == 0) fill = Fill::Shapes;
+    UseSpriteState(fill);
+    if (fill == Fill::Texture) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, texture);
+    }
+    Upload(vertices, indices);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, nullptr);
 }
 

@@ -48,8 +48,9 @@ class GlDevice : public RenderDevice {
                                               std::string_view vertexSource);
     void BeginFrame(int width, int height) override;
     void Clear(const Color& color) override;
+    void FillRows(std::span<const Color> rows) override;
     void DrawTriangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices,
-                       TextureId texture) override;
+                       Fill fill, TextureId texture) override;
     void RunFullScreenPass(ShaderId shader, std::span<const ShaderParam> params) override;
     void EndFrame() override;
     /// Off by default: the read-back stalls the GPU.
@@ -71,9 +72,11 @@ class GlDevice : public RenderDevice {
     void CopyPictureToPassSource();
     void SetPassUniforms(Program& program, std::span<const ShaderParam> params);
     int Uniform(Program& program, const std::string& name);
-    void UseSpriteState(bool textured);
+    void UseSpriteState(Fill fill);
+    void Upload(std::span<const Vertex> vertices, std::span<const uint16_t> indices);
 
     std::function<void()> _present;
+    Program _flat;
     Program _solid;
     Program _textured;
     std::unordered_map<ShaderId, Program> _passes;
@@ -91,6 +94,8 @@ class GlDevice : public RenderDevice {
     bool _spriteStateBound = false;  // blending and vertex layout set
     Program* _boundSprite = nullptr;
     bool _keepFrames = false;
+    std::vector<Vertex> _rowVertices;
+    std::vector<uint16_t> _rowIndices;
 };
 
 }  // namespace sky

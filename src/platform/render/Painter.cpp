@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/render/GlyphAtlas.h"
+#include "platform/render/ScreenGrade.h"
 #include "platform/render/TextLayout.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/Triangulate.h"
@@ -48,6 +49,9 @@ int ClipEdge(const Vertex* in, int count, Vertex* out, int axis, float limit, bo
 }
 
 bool IsFullyTransparent(const Color& color) { return !(color.a > 0.0f); }
+
+// Pixels of bounding box from which a polygon is worth a draw call of its own.
+constexpr float kLargePolygonPixels = 128.0f * 128.0f;
 }  // namespace
 
 Painter::Painter(RenderDevice& device, GlyphAtlas& atlas, TextureCache& textures)
@@ -61,9 +65,15 @@ void Painter::PopClip() {
     if (!_clips.empty()) _clips.pop_back();
 }
 
-void Painter::UseTexture(TextureId texture) {
-    if (texture == _texture) return;
+void Painter::SetGrade(const ScreenGrade* grade, float screenHeight) {
+    _grade = grade != nullptr && !grade->empty() && screenHeight > 0.0f ? grade : nullptr;
+    _gradeHeight = screenHeight;
+}
+
+void Painter::UseBatch(Fill fill, TextureId texture) {
+    if (fill == _fill && texture == _texture) return;
     Flush();
+    _fill = fill;
     _texture = texture;
 }
 
@@ -77,7 +87,7 @@ void Painter::Flush() {
         return;
     }
     _atlas.Upload();
-    _device.DrawTriangles(_vertices, _indices, _texture);
+    _device.DrawTriangles(_vertices, _indices, _fill, _texture);
     ++_drawCalls;
     _vertices.clear();
     _indices.clear();
@@ -98,6 +108,40 @@ void Painter::AddConvex(const Vertex* corners, int count) {
         poly = bufferA;
     }
     if (count < 3) return;
+    if (_grade != nullptr) {
+        AddGraded(poly, count);
+    } else {
+        Emit(poly, count);
+    }
+}
+
+void Painter::AddGraded(const Vertex* corners, int count) {
+    // Cut at the grade's rows, so that each corner's graded colour, interpolated, is the grade
+    // itself; what lies above or below the screen is dropped on the way.
+    float low = corners[0].y, high = corners[0].y;
+    for (int i = 1; i < count; ++i) {
+        low = std::min(low, corners[i].y);
+        high = std::max(high, corners[i].y);
+    }
+    const int bands = static_cast<int>(_grade->rows.size()) - 1;
+    const float bandHeight = _gradeHeight / static_cast<float>(bands);
+    const int first = std::max(0, static_cast<int>(std::floor(low / bandHeight)));
+    const int last = std::min(bands - 1, static_cast<int>(std::ceil(high / bandHeight)) - 1);
+    for (int band = first; band <= last; ++band) {
+        Vertex below[kMaxCorners];
+        Vertex piece[kMaxCorners];
+        int n = ClipEdge(corners, count, below, 1, static_cast<float>(band) * bandHeight, false);
+        n = ClipEdge(below, n, piece, 1, static_cast<float>(band + 1) * bandHeight, true);
+        if (n < 3) continue;
+        for (int i = 0; i < n; ++i) {
+            piece[i].rgba =
+                PackColor(_grade->Apply(UnpackColor(piece[i].rgba), piece[i].y / _gradeHeight));
+        }
+        Emit(piece, n);
+    }
+}
+
+void Painter::Emit(const Vertex* poly, int count) {
     Reserve(static_cast<size_t>(count));
     const auto base = static_cast<uint16_t>(_vertices.size());
     _vertices.insert(_vertices.end(), poly, poly + count);
@@ -140,7 +184,7 @@ void Painter::AddShapeBox(const Rect& rect, float radiusUnits, bool ellipse, con
         ellipse ? shortest : std::clamp(radiusUnits * std::min(sx, sy), 0.0f, shortest);
     // Room outside the shape for its anti-aliased fringe, which ends half a pixel out.
     const float marginPx = 0.5f / std::min(squeezeX, squeezeY);
-    UseTexture(0);
+    UseBatch(Fill::Shapes);
     const uint32_t rgba = PackColor(color);
     Vertex corners[4];
     const float xs[4] = {-1.0f, 1.0f, 1.0f, -1.0f};
@@ -180,11 +224,24 @@ void Painter::FillTriangle(const Rect& rect, const Color& color) {
     FillPolygon(points, color);
 }
 
+bool Painter::IsLarge(std::span<const Vector2> points) const {
+    Vector2 low = _transform.Apply(points[0]);
+    Vector2 high = low;
+    for (const Vector2& point : points.subspan(1)) {
+        const Vector2 p = _transform.Apply(point);
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    return (high.x - low.x) * (high.y - low.y) > kLargePolygonPixels;
+}
+
 void Painter::FillPolygon(std::span<const Vector2> points, const Color& color) {
     if (IsFullyTransparent(color) || points.size() < 3) return;
     _scratchIndices.clear();
     if (!Triangulate(points, _scratchIndices)) return;
-    UseTexture(0);
+    // A polygon needs no shape frame, so it may join an open batch of shapes: a small one does,
+    // sparing a draw call; a large one fills faster in a flat batch of its own.
+    if (_fill != Fill::Shapes || _indices.empty() || IsLarge(points)) UseBatch(Fill::Flat);
     const uint32_t rgba = PackColor(color);
     for (size_t i = 0; i + 2 < _scratchIndices.size(); i += 3) {
         Vertex corners[3];
@@ -198,6 +255,26 @@ void Painter::FillPolygon(std::span<const Vector2> points, const Color& color) {
     }
 }
 
+void Painter::FillMesh(std::span<const Vector2> points, std::span<const Color> colors,
+                       std::span<const uint16_t> triangles) {
+    if (colors.size() < points.size()) return;
+    UseBatch(Fill::Flat);
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        Vertex corners[3];
+        bool shown = false;
+        for (int k = 0; k < 3; ++k) {
+            const uint16_t index = triangles[i + static_cast<size_t>(k)];
+            if (index >= points.size()) return;
+            const Vector2 p = _transform.Apply(points[index]);
+            corners[k].x = p.x;
+            corners[k].y = p.y;
+            corners[k].rgba = PackColor(colors[index]);
+            shown = shown || !IsFullyTransparent(colors[index]);
+        }
+        if (shown) AddConvex(corners, 3);
+    }
+}
+
 void Painter::DrawImage(const Rect& rect, std::string_view texture, const Color& tint,
                         const Rect& source) {
     if (IsFullyTransparent(tint)) return;
@@ -206,7 +283,7 @@ void Painter::DrawImage(const Rect& rect, std::string_view texture, const Color&
         FillRect(rect, tint);
         return;
     }
-    UseTexture(found->id);
+    UseBatch(Fill::Texture, found->id);
     const Vector2 corners[4] = {
         {rect.x, rect.y}, {rect.xMax(), rect.y}, {rect.xMax(), rect.yMax()}, {rect.x, rect.yMax()}};
     const float u0 = source.x, u1 = source.xMax(), vTop = source.y, vBottom = source.yMax();
@@ -235,7 +312,7 @@ void Painter::DrawText(std::string_view utf8, const Rect& box, const TextStyle& 
         origin = {(std::round(px.x) - _transform.tx) / _transform.a,
                   (std::round(px.y) - _transform.ty) / _transform.d};
     }
-    UseTexture(_atlas.texture());
+    UseBatch(Fill::Texture, _atlas.texture());
     const uint32_t rgba = PackColor(style.color);
     for (const TextBlock::Glyph& glyph : block.glyphs) {
         const GlyphAtlas::Entry* entry =

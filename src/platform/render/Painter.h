@@ -13,6 +13,7 @@
 namespace sky {
 
 class GlyphAtlas;
+struct ScreenGrade;
 class TextureCache;
 
 /// Batched 2D drawing: the one API for everything on screen. The render module hands a
@@ -37,6 +38,10 @@ class Painter {
     const Affine2& view() const { return _view; }
     void SetView(const Affine2& worldToPixels) { _view = worldToPixels; }
 
+    /// Grades the colours of the following calls by their height on a screen `screenHeight`
+    /// pixels tall (see ScreenGrade); nullptr stops grading. The grade must outlive its use.
+    void SetGrade(const ScreenGrade* grade, float screenHeight);
+
     /// Restricts drawing to `pixels` (intersected with the current clip) until PopClip.
     void PushClip(const Rect& pixels);
     void PopClip();
@@ -50,6 +55,10 @@ class Painter {
     void FillTriangle(const Rect& rect, const Color& color);
     /// A simple polygon (any winding); a self-crossing one is not drawn.
     void FillPolygon(std::span<const Vector2> points, const Color& color);
+    /// Triangles (three indices each into `points`) coloured per point, linear in between:
+    /// gradients of any shape at the cost of a flat fill.
+    void FillMesh(std::span<const Vector2> points, std::span<const Color> colors,
+                  std::span<const uint16_t> triangles);
     /// A texture by name (see TextureCache), tinted by `tint`. `source` is the part of the
     /// image to show, 0..1 with (0, 0) at the image's top-left. An unknown texture draws a
     /// plain rectangle in `tint`.
@@ -65,10 +74,16 @@ class Painter {
     int drawCalls() const { return _drawCalls; }
 
   private:
-    void UseTexture(TextureId texture);
+    /// Starts a new batch unless the open one already fills this way.
+    void UseBatch(Fill fill, TextureId texture = 0);
     void Reserve(size_t vertexCount);
     /// Adds a convex polygon of up to 8 corners, clipped when a clip is set.
     void AddConvex(const Vertex* corners, int count);
+    /// Adds it in bands of the grade's rows, its colours graded at each corner.
+    void AddGraded(const Vertex* corners, int count);
+    void Emit(const Vertex* corners, int count);
+    /// Whether a polygon's bounding box on screen is large enough for a flat batch of its own.
+    bool IsLarge(std::span<const Vector2> points) const;
     /// A solid box or ellipse with the shape frame for the fragment shader.
     void AddShapeBox(const Rect& rect, float radiusUnits, bool ellipse, const Color& color);
     void AddQuad(const Vector2 (&localCorners)[4], const Vector2 (&uvs)[4], uint32_t rgba);
@@ -83,7 +98,10 @@ class Painter {
     std::vector<uint16_t> _indices;
     std::vector<uint16_t> _scratchIndices;
     std::vector<Vector2> _scratchPoints;
-    TextureId _texture = 0;  // 0: solid shapes
+    Fill _fill = Fill::Shapes;
+    TextureId _texture = 0;  // of Fill::Texture
+    const ScreenGrade* _grade = nullptr;
+    float _gradeHeight = 0.0f;
     int _drawCalls = 0;
 };
 

@@ -16,6 +16,13 @@ using TextureId = uint32_t;
 /// A full-screen shader made by a device; 0 is none.
 using ShaderId = uint32_t;
 
+/// What DrawTriangles fills its triangles with.
+enum class Fill {
+    Flat,     ///< the vertex colour alone: hard-edged polygons, the cheapest per pixel
+    Shapes,   ///< the vertex colour cut out by each vertex's shape frame (smooth-edged boxes)
+    Texture,  ///< the texture tinted by the vertex colour
+};
+
 /// A named value handed to a full-screen shader: a float, an int or a colour (vec4).
 struct ShaderParam {
     enum class Kind { Float, Int, Color };
@@ -54,10 +61,15 @@ class RenderDevice {
     virtual void BeginFrame(int width, int height) = 0;
     /// Fills the picture with `color`.
     virtual void Clear(const Color& color) = 0;
-    /// Draws indexed triangles with pixel positions, blended over the picture: textured
-    /// when `texture` is not 0, else solid shapes cut out by their Vertex shape frame.
+    /// Fills the picture with colours that change with height: `rows` evenly spaced from the
+    /// bottom edge (first) to the top edge (last), linear in between; one row fills flat. Opaque
+    /// (alpha is ignored), so it replaces the picture instead of blending: the cheapest
+    /// full-screen layer, and no clear is needed under it.
+    virtual void FillRows(std::span<const Color> rows) = 0;
+    /// Draws indexed triangles with pixel positions, blended over the picture, filled as `fill`
+    /// says (`texture` is used by Fill::Texture only).
     virtual void DrawTriangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices,
-                               TextureId texture) = 0;
+                               Fill fill, TextureId texture) = 0;
     /// Runs the whole picture so far through `shader` with `params`; the result becomes the
     /// picture.
     virtual void RunFullScreenPass(ShaderId shader, std::span<const ShaderParam> params) = 0;

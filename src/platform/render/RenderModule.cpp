@@ -60,25 +60,47 @@ ShaderId RenderModule::ShaderFor(const std::string& name) {
     return shader;
 }
 
-void RenderModule::DrawCamera(Camera& camera, Painter& painter, double time) {
-    if (camera.clearMode == Camera::ClearMode::SolidColor) {
-        painter.Flush();
+void RenderModule::FillBackground(const Camera& camera, Painter& painter) {
+    painter.Flush();
+    if (camera.grade.empty()) {
         _device->Clear(camera.backgroundColor);
+        return;
     }
-    if (camera.passesUnderObjects) RunPasses(camera, time);
+    const size_t rows = camera.grade.rows.size();
+    _backgroundRows.resize(rows);
+    for (size_t row = 0; row < rows; ++row) {
+        const float height = static_cast<float>(row) / static_cast<float>(rows - 1);
+        _backgroundRows[row] = camera.grade.Apply(camera.backgroundColor, height);
+    }
+    _device->FillRows(_backgroundRows);
+}
+
+void RenderModule::DrawCamera(Camera& camera, Painter& painter, double time) {
+    if (camera.clearMode == Camera::ClearMode::SolidColor) FillBackground(camera, painter);
+    if (camera.passesUnderObjects) RunPasses(camera, painter, time);
     painter.SetView(camera.WorldToScreenMatrix());
+    painter.SetGrade(&camera.grade, static_cast<float>(Screen::height()));
     _queue.Build(camera, _drawList);
     for (const Renderer* renderer : _drawList) renderer->Paint(painter);
     painter.Flush();
+    painter.SetGrade(nullptr, 0.0f);
     _stats.renderers += static_cast<int>(_drawList.size());
     ++_stats.cameras;
-    if (!camera.passesUnderObjects) RunPasses(camera, time);
+    if (!camera.passesUnderObjects) RunPasses(camera, painter, time);
 }
 
-void RenderModule::RunPasses(Camera& camera, double time) {
+void RenderModule::RunPasses(Camera& camera, Painter& painter, double time) {
     for (CameraPass* pass : camera.sceneObject().GetComponents<CameraPass>()) {
-        if (!pass->IsActiveAndEnabled() || pass->shader.empty()) continue;
+        if (!pass->IsActiveAndEnabled()) continue;
         if (!pass->BeforePass()) continue;
+        painter.SetView(Affine2{});
+        painter.SetTransform(Affine2{});
+        if (pass->PaintOverPicture(painter)) {
+            painter.Flush();
+            ++_stats.passes;
+            continue;
+        }
+        if (pass->shader.empty()) continue;
         const ShaderId shader = ShaderFor(pass->shader);
         if (shader == 0) continue;
         _passParams = pass->params();

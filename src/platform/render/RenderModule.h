@@ -53,7 +53,8 @@ class RenderModule : public EngineModule {
   private:
     ShaderId ShaderFor(const std::string& name);
     void DrawCamera(class Camera& camera, Painter& painter, double time);
-    void RunPasses(class Camera& camera, double time);
+    void FillBackground(const class Camera& camera, Painter& painter);
+    void RunPasses(class Camera& camera, Painter& painter, double time);
 
     std::unique_ptr<RenderDevice> _device;
     std::filesystem::path _contentRoot;
@@ -63,6 +64,7 @@ class RenderModule : public EngineModule {
     RenderQueue _queue;
     std::vector<const Renderer*> _drawList;
     std::vector<ShaderParam> _passParams;
+    std::vector<Color> _backgroundRows;
     FrameStats _stats;
 };
 

@@ -1,6 +1,0 @@
-precision mediump float;
-varying vec4 colour;
-
-void main() {
-    gl_FragColor = colour;
-}
