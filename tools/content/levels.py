@@ -29,17 +29,17 @@ WORLDS = [
       "Saw_Twin", "Ledge_Boost", "Saw_Gauntlet", S, "Saw_Doors", C, "Saw_Slow", C, "Saw_Gauntlet",
       "Saw_Twin", "Saw_Fast", "Saw_Diagonal"],
      [7, 10, 13, 17, 21, 25]),
-    ("Canyon", CALM + SAWS + CANNONS + FINISH, 6, 4.0, 0.9,
+    ("Canyon", CALM + SAWS + CANNONS + FINISH, 8, 4.0, 0.9,
      [C, "Cannon_Intro", S, "Cannon_Right", C, "Swing_Single", "Mixed_CannonSaw", S, "Saw_Twin", "Cannon_Left", C,
       "Swing_Double", "Cannon_Both", S, "Mixed_SawSwing", C, "Cannon_Left", C, "Saw_Gauntlet",
       "Cannon_Volley", S, "Swing_Double", C, "Swing_Shears"],
      [7, 10, 13, 17, 20, 24]),
-    ("Storm", CALM + SAWS + CANNONS + ROTORS + FINISH, 7, 5.5, 1.1,
+    ("Storm", CALM + SAWS + CANNONS + ROTORS + FINISH, 9, 5.5, 1.1,
      [S, "Rotor_Intro", C, "Rotor_Side", S, "Rotor_Cross", "Saw_Slow", C, "Rotor_Twin", "Cannon_Right", S,
       "Swing_Single", "Mixed_RotorSaw", C, "Rotor_Cross", "Rotor_Side", S, "Swing_Shears", "Rotor_Fast",
       "Rotor_Gate", "Saw_Twin", "Rotor_Side", S, "Mixed_RotorSwing", "Rotor_Fast", "Rotor_Twin", "Rotor_Gate",
       "Mixed_RotorSaw", "Rotor_Fast", "Swing_Double"],
-     [13, 16, 19, 22, 26, 30]),
+     [13, 16, 19, 22, 27, 30]),
 ]
 
 
