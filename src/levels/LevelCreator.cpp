@@ -129,8 +129,11 @@ void LevelCreator::AddSegment(const std::string* levelPath, bool isLastSegment) 
 }
 
 LevelSegment* LevelCreator::TemplateFor(const LevelSegmentData& entry) {
-    if (levelCacher->GetSegment(entry.levelPath) == nullptr) levelCacher->Cache(entry.levelPath);
     LevelSegment* segmentTemplate = levelCacher->GetSegment(entry.levelPath);
+    if (segmentTemplate == nullptr) {
+        levelCacher->Cache(entry.levelPath);
+        segmentTemplate = levelCacher->GetSegment(entry.levelPath);
+    }
     if (segmentTemplate == nullptr) {
         sky::Log::Warning("Unable to find a segment template at " + entry.levelPath);
         return nullptr;

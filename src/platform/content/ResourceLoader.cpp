@@ -31,6 +31,11 @@ std::string TemplateCache::KeyOf(std::string_view path, fs::path& file) const {
 }
 
 std::string TemplateCache::NormalKey(std::string_view path) {
+    // Level builds look up every segment: a plain "a/b/c" path is its own key, no parse needed.
+    const bool plain = !path.empty() && path.find('.') == std::string_view::npos &&
+                       path.find("//") == std::string_view::npos && path.front() != '/' &&
+                       path.back() != '/';
+    if (plain) return std::string(path);
     return fs::path(std::string(path)).lexically_normal().generic_string();
 }
 
