@@ -280,7 +280,7 @@ void Painter::FillGlow(const Rect& rect, const Color& color) {
     if (IsFullyTransparent(color)) return;
     // Rings close enough that the straight steps between them, around and across, stay within
     // a level of 8-bit colour of the smooth fall-off.
-    constexpr int kRings = 12;
+    constexpr int kRings = 16;
     constexpr int kSpokes = 32;
     static const std::array<Vector2, kSpokes> spokes = [] {
         std::array<Vector2, kSpokes> around{};
