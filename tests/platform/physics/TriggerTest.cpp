@@ -256,6 +256,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](SceneObject&, SceneObject&) {
                                      Physics2D::SetLayerCollision(0, 0, false);
                                  }},
+                      PairChange{"MoverMovesToALayerThatDoesNotCollide",
+                                 [](SceneObject&, SceneObject& mover) {
+                                     Physics2D::SetLayerCollision(0, 5, false);
+                                     mover.SetLayer(5);
+                                 }},
                       PairChange{"MoverTurnsStatic",
                                  [](SceneObject&, SceneObject& mover) {
                                      mover.GetComponent<Rigidbody2D>()->SetBodyType(kStatic);
