@@ -295,15 +295,16 @@ void Engine::LeaveDefaultHook(Component& c, unsigned char hook) {
 // Lifecycle ----------------------------------------------------------------------------------
 
 void Engine::UpdateActiveAndEnabled(Component& c) {
-    const bool live = !c._destroyed && c._owner != nullptr && c._owner->scene() != nullptr &&
-                      c._owner->activeInHierarchy();
-    if (live && !c._created) {
+    const auto live = [&c] {
+        return !c._destroyed && c._owner != nullptr && c._owner->scene() != nullptr &&
+               c._owner->activeInHierarchy();
+    };
+    if (live() && !c._created) {
         c._created = true;
         c.OnCreate();
     }
-    const bool should = !c._destroyed && c._owner->scene() != nullptr &&
-                        c._owner->activeInHierarchy() && c._enabled;
-    if (should) {
+    // Asked again: OnCreate may have deactivated or destroyed what it is on.
+    if (live() && c._enabled) {
         Enable(c);
     } else {
         Disable(c);
