@@ -170,6 +170,11 @@ class Engine {
         }
         return nullptr;
     }
+    /// The current engine's module T; nullptr with no engine or no such module.
+    template <class T>
+    static T* CurrentModule() {
+        return _current != nullptr ? _current->GetModule<T>() : nullptr;
+    }
 
     // The frame ------------------------------------------------------------------------------
     /// Runs one frame of `deltaSeconds` (unscaled) in the fixed order; see FrameLoop.cpp.
