@@ -397,10 +397,8 @@ void Engine::DestroyImmediate(SceneObject* object) {
         return;
     }
     DestroyTree(*object);
-    std::unique_ptr<SceneObject> owned = object->_parent != nullptr
-                                             ? object->_parent->DetachChild(object)
-                                             : object->_scene->DetachRoot(object);
-    if (owned) _graveyardObjects.push_back(std::move(owned));
+    if (std::unique_ptr<SceneObject> owned = TakeOutOf(*object->OwnerList(), object))
+        _graveyardObjects.push_back(std::move(owned));
 }
 
 void Engine::DestroyImmediate(const std::vector<SceneObject*>& objects) {
@@ -413,8 +411,7 @@ void Engine::DestroyImmediate(const std::vector<SceneObject*>& objects) {
             continue;
         }
         DestroyTree(*object);
-        auto* owner =
-            object->_parent != nullptr ? &object->_parent->_children : &object->_scene->_roots;
+        auto* owner = object->OwnerList();
         if (std::find(owners.begin(), owners.end(), owner) == owners.end()) owners.push_back(owner);
     }
     for (auto* list : owners) {
