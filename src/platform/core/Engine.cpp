@@ -390,12 +390,21 @@ void Engine::DestroyTree(SceneObject& object) {
     }
 }
 
-void Engine::DestroyImmediate(SceneObject* object) {
-    if (object == nullptr || object->_destroyed) return;
+namespace {
+/// Whether the engine is the one to destroy `object`: a live object in a scene. A detached tree
+/// (a template) is its owner's to destroy; asking the engine is an error.
+bool DestroyableInScene(const SceneObject* object) {
+    if (object == nullptr || object->IsDestroyed()) return false;
     if (object->scene() == nullptr) {
         Log::Error("CORE: a detached (template) object is destroyed by its owner, not the engine");
-        return;
+        return false;
     }
+    return true;
+}
+}  // namespace
+
+void Engine::DestroyImmediate(SceneObject* object) {
+    if (!DestroyableInScene(object)) return;
     DestroyTree(*object);
     if (std::unique_ptr<SceneObject> owned = TakeOutOf(*object->OwnerList(), object))
         _graveyardObjects.push_back(std::move(owned));
@@ -404,12 +413,7 @@ void Engine::DestroyImmediate(SceneObject* object) {
 void Engine::DestroyImmediate(const std::vector<SceneObject*>& objects) {
     std::vector<std::vector<std::unique_ptr<SceneObject>>*> owners;
     for (SceneObject* object : objects) {
-        if (object == nullptr || object->_destroyed) continue;
-        if (object->scene() == nullptr) {
-            Log::Error(
-                "CORE: a detached (template) object is destroyed by its owner, not the engine");
-            continue;
-        }
+        if (!DestroyableInScene(object)) continue;
         DestroyTree(*object);
         auto* owner = object->OwnerList();
         if (std::find(owners.begin(), owners.end(), owner) == owners.end()) owners.push_back(owner);
