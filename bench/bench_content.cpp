@@ -1,6 +1,5 @@
 // Content costs: parsing and instantiating a 50-object template cold (read, parse, build,
 // clone) and warm (clone of the cached template), and saving 1,000 preferences.
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "Stats.h"
 #include "platform/content/ContentModule.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -64,11 +64,6 @@ nlohmann::json FiftyObjectTemplate() {
              {"children", pieces}});
     }
     return {{"name", "Root"}, {"components", {{{"type", "BenchPiece"}}}}, {"children", groups}};
-}
-
-double Median(std::vector<double> samples) {
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
 }
 
 double Microseconds(Clock::time_point start) {
@@ -140,6 +135,6 @@ int main() {
     fs::remove_all(dir);
     std::printf(
         "content template_cold_us: %.1f instantiate_warm_us: %.1f prefs_save_1000_ms: %.2f\n",
-        Median(cold), Median(warm), Median(save));
+        bench::Median(cold), bench::Median(warm), bench::Median(save));
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Stats.h"
 #include "flow/RestartController.h"
 #include "game/GameTypes.h"
 #include "levels/LevelCreator.h"
@@ -79,7 +80,7 @@ double RebuildMs(sky::Engine& engine, skystack::LevelCreator& creator,
     engine.Frame(1.0f / 60.0f);
     const auto start = Clock::now();
     creator.GenerateLevel();
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const double ms = bench::MillisecondsSince(start);
     engine.Frame(1.0f / 60.0f);
     return ms;
 }
@@ -128,8 +129,7 @@ int main() {
             creator->SetSettings(level);
             const auto start = Clock::now();
             creator->GenerateLevel();
-            samples.push_back(
-                std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            samples.push_back(bench::MillisecondsSince(start));
             if (creator->GetUsedSegments().size() != static_cast<size_t>(kSegments)) {
                 std::fprintf(stderr, "level-build: built %zu segments, expected %d\n",
                              creator->GetUsedSegments().size(), kSegments);

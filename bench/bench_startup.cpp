@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Stats.h"
+
 int main() {
     const auto data = std::filesystem::temp_directory_path() / "skystack-bench-startup";
     const std::string command = std::string("\"") + SKYSTACK_GAME_BINARY +
@@ -20,9 +22,7 @@ int main() {
             std::fprintf(stderr, "bench_startup: the game failed to start: %s\n", command.c_str());
             return 1;
         }
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
+        ms.push_back(bench::MillisecondsSince(start));
     }
     std::filesystem::remove_all(data);
     std::sort(ms.begin(), ms.end());

@@ -2,13 +2,13 @@
 // small connected blocks built through scripted input across the base, then a hazard kills
 // the character and the whole tower collapses. Every frame is one 0.02 s physics step;
 // prints the median frame cost and its ratio to the physics step alone.
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "Stats.h"
 #include "flow/Character.h"
 #include "flow/Danger.h"
 #include "flow/GameController.h"
@@ -50,7 +50,7 @@ class StepClock final : public sky::EngineModule {
         if (_starts) {
             _mark = Clock::now();
         } else {
-            _spentMs += std::chrono::duration<double, std::milli>(Clock::now() - _mark).count();
+            _spentMs += bench::MillisecondsSince(_mark);
         }
     }
 
@@ -59,12 +59,6 @@ class StepClock final : public sky::EngineModule {
     Clock::time_point& _mark;
     double& _spentMs;
 };
-
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0.0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 struct Phase {
     std::vector<double> frameMs;
@@ -104,8 +98,7 @@ int main() {
         physicsMs = 0.0;
         const Clock::time_point start = Clock::now();
         engine.Frame(kFrame);
-        phase.frameMs.push_back(
-            std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        phase.frameMs.push_back(bench::MillisecondsSince(start));
         phase.physicsMs.push_back(physicsMs);
     };
 
@@ -135,10 +128,10 @@ int main() {
     Phase all = build;
     all.frameMs.insert(all.frameMs.end(), collapse.frameMs.begin(), collapse.frameMs.end());
     all.physicsMs.insert(all.physicsMs.end(), collapse.physicsMs.begin(), collapse.physicsMs.end());
-    const double frameMedian = Median(all.frameMs);
-    const double physicsMedian = Median(all.physicsMs);
-    const double collapseFrame = Median(collapse.frameMs);
-    const double collapsePhysics = Median(collapse.physicsMs);
+    const double frameMedian = bench::Median(all.frameMs);
+    const double physicsMedian = bench::Median(all.physicsMs);
+    const double collapseFrame = bench::Median(collapse.frameMs);
+    const double collapsePhysics = bench::Median(collapse.physicsMs);
     std::printf(
         "tower frames: %zu blocks: %zu collapsed: %s median_ms: %.3f physics_ms: %.3f ratio: %.2f "
         "collapse_median_ms: %.3f collapse_physics_ms: %.3f collapse_ratio: %.2f\n",

@@ -5,6 +5,7 @@
 #include "flow/RestartController.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -48,12 +49,13 @@ void Character::ShowNotLifted() {
 }
 
 void Character::OnTriggerEnter(sky::Collider2D& other) {
-    if (other.sceneObject().GetComponent<Danger>() != nullptr) Die();
+    if (const auto* danger = other.sceneObject().GetComponent<Danger>()) Die(*danger);
 }
 
-void Character::Die() {
+void Character::Die(const Danger& killer) {
     if (_hasDied) return;
     _hasDied = true;
+    sky::Log::Info("FLOW: killed by " + killer.sceneObject().Path());
     if (auto* controller = sky::Find<GameController>()) controller->TouchedDanger();
     if (auto* animator = sceneObject().GetComponentInChildren<sky::Animator>())
         animator->Play("Died");

@@ -11,6 +11,8 @@ class Rigidbody2D;
 
 namespace skystack {
 
+class Danger;
+
 /// The figure carried up the tower. While alive its body is kinematic and only the tower
 /// moves it; a hazard touching it kills it once per attempt, which collapses the tower and
 /// flings the character up and spinning.
@@ -30,7 +32,8 @@ class Character : public sky::Component, public IRestart {
     void OnTriggerEnter(sky::Collider2D& other) override;
 
   private:
-    void Die();
+    /// Dies once per attempt, saying in the log which hazard did it.
+    void Die(const Danger& killer);
 
     bool _hasDied = false;
     sky::Vector3 _startPos;

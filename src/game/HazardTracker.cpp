@@ -10,15 +10,14 @@ float WrapAngle(float radians) {
     while (radians < -sky::kPi) radians += 2.0f * sky::kPi;
     return radians;
 }
-
-/// Half the extent of `box` along the unit `axis`.
-float Reach(const OrientedBox& box, sky::Vector2 axis) {
-    const sky::Vector2 u{std::cos(box.angleRadians), std::sin(box.angleRadians)};
-    const sky::Vector2 v{-u.y, u.x};
-    return box.halfSize.x * std::fabs(sky::Vector2::Dot(u, axis)) +
-           box.halfSize.y * std::fabs(sky::Vector2::Dot(v, axis));
-}
 }  // namespace
+
+float OrientedBox::HalfExtentAlong(sky::Vector2 axis) const {
+    const sky::Vector2 u{std::cos(angleRadians), std::sin(angleRadians)};
+    const sky::Vector2 v{-u.y, u.x};
+    return halfSize.x * std::fabs(sky::Vector2::Dot(u, axis)) +
+           halfSize.y * std::fabs(sky::Vector2::Dot(v, axis));
+}
 
 bool OrientedBox::Overlaps(const OrientedBox& other) const {
     const sky::Vector2 d = other.centre - centre;
@@ -26,7 +25,8 @@ bool OrientedBox::Overlaps(const OrientedBox& other) const {
                              other.angleRadians + sky::kPi / 2};
     for (float angle : angles) {
         const sky::Vector2 axis{std::cos(angle), std::sin(angle)};
-        if (std::fabs(sky::Vector2::Dot(d, axis)) > Reach(*this, axis) + Reach(other, axis))
+        if (std::fabs(sky::Vector2::Dot(d, axis)) >
+            HalfExtentAlong(axis) + other.HalfExtentAlong(axis))
             return false;
     }
     return true;

@@ -14,6 +14,8 @@ struct OrientedBox {
     float angleRadians = 0.0f;
 
     bool Overlaps(const OrientedBox& other) const;
+    /// Half the box's extent along the unit `axis`.
+    float HalfExtentAlong(sky::Vector2 axis) const;
 };
 
 /// Watches the killing parts as a player's eye would (where each one is, frame after frame)

@@ -57,12 +57,8 @@ constexpr float kSideSteps[] = {0.0f, -0.5f, 0.5f, -0.9f, 0.9f};
 
 /// Whether `box` overlaps the view rectangle around `centre`.
 bool OnScreen(const OrientedBox& box, sky::Vector2 centre, sky::Vector2 half) {
-    const float c = std::fabs(std::cos(box.angleRadians));
-    const float s = std::fabs(std::sin(box.angleRadians));
-    const sky::Vector2 reach{box.halfSize.x * c + box.halfSize.y * s,
-                             box.halfSize.x * s + box.halfSize.y * c};
-    return std::fabs(box.centre.x - centre.x) <= reach.x + half.x &&
-           std::fabs(box.centre.y - centre.y) <= reach.y + half.y;
+    return std::fabs(box.centre.x - centre.x) <= box.HalfExtentAlong({1.0f, 0.0f}) + half.x &&
+           std::fabs(box.centre.y - centre.y) <= box.HalfExtentAlong({0.0f, 1.0f}) + half.y;
 }
 
 uint64_t SplitMix64(uint64_t x) {

@@ -101,6 +101,8 @@ TEST(CharacterDeathTest, TouchingHazardsKillsOnceAndFlingsTheCharacterUp) {
         EXPECT_TRUE(local.character->HasDied());
         EXPECT_TRUE(local.controller->hasDied());
         EXPECT_EQ(fails, 1);
+        EXPECT_EQ(local.world.log().CountExact(sky::Log::Level::Info, "FLOW: killed by Hazard"), 1)
+            << "the log names the hazard, once";
         auto* body = local.character->GetComponent<sky::Rigidbody2D>();
         EXPECT_EQ(body->bodyType(), sky::Rigidbody2D::BodyType::Dynamic);
         if (c.hazards == 1) firstLaunch = body->velocity().y;

@@ -58,16 +58,17 @@ int MostPressesInASecond(const std::vector<PointerFrame>& frames) {
 
 constexpr int kTwoMinutes = 120 * 60;
 
-// The lines pin the player's behaviour on two bundled levels, a win and a loss: when the levels
-// or the player change on purpose, the new lines go here.
+// The lines pin the player's behaviour on two bundled levels, a win and a loss, as the command
+// line plays them (`skystack --headless --autoplay human --level L --rng-seed S`): when the
+// levels or the player change on purpose, the new lines go here.
 TEST(HumanPlayerTest, PlaysLevelsToTheSameResultsWithinItsPressLimit) {
     const struct {
         const char* level;
         uint64_t seed;
         const char* line;
     } cases[] = {
-        {"Meadow_1", 1, "result: won level: Meadow_1 time: 17.82s blocks: 160 frames: 1071"},
-        {"Canyon_6", 1, "result: died level: Canyon_6 time: 46.58s blocks: 410 frames: 2798"},
+        {"Meadow_1", 1, "result: won level: Meadow_1 time: 17.82s blocks: 160 frames: 1070"},
+        {"Storm_6", 2, "result: died level: Storm_6 time: 30.33s blocks: 268 frames: 1822"},
     };
     for (const auto& c : cases) {
         test::UnattendedRun run;

@@ -15,12 +15,12 @@
 
 namespace skystack::test {
 
-GameWorld::GameWorld(float frameDelta) : world(frameDelta) {
+GameWorld::GameWorld(float frameDelta, Start start) : world(frameDelta) {
     sky::test::AddTestContent(world, SKYSTACK_CONTENT_DIR);
     world.input();  // before the UI module, which reads its snapshot
     world.engine().AddModule(std::make_unique<sky::UIModule>());
     EXPECT_NE(sky::SceneManager::LoadScene("Game"), nullptr);
-    world.Step();
+    if (start == Start::FirstFrameRun) world.Step();
     controller = sky::Find<GameController>();
     menu = sky::Find<MenuState>();
     EXPECT_NE(controller, nullptr);

@@ -12,12 +12,17 @@ class MenuState;
 namespace skystack::test {
 
 /// The game's own scene from the bundled content, headless: scripted input, the UI module
-/// turning the pointer into clicks, physics, and preferences in a temporary folder. The scene
-/// has run its first frame (the world menu shows) when the constructor returns. Frames last
+/// turning the pointer into clicks, physics, and preferences in a temporary folder. Frames last
 /// `frameDelta` seconds of game time.
 class GameWorld {
   public:
-    explicit GameWorld(float frameDelta = 1.0f / 60.0f);
+    /// How far the constructor takes the scene.
+    enum class Start {
+        FirstFrameRun,  ///< its first frame has run: the world menu shows
+        SceneLoaded,    ///< loaded only, as the runner has it when it adds the run's objects
+    };
+
+    explicit GameWorld(float frameDelta = 1.0f / 60.0f, Start start = Start::FirstFrameRun);
 
     /// Starts the named level as the level menu would; false when there is no such level.
     bool Play(const std::string& level);

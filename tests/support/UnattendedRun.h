@@ -36,7 +36,9 @@ class UnattendedRun {
         for (int i = 0; i < frames && !world.engine().quitRequested(); ++i) world.Step();
     }
 
-    GameWorld game;
+    // The runner adds its director and player before the scene's first frame: a level that
+    // starts a frame later meets the physics steps at another phase and plays out otherwise.
+    GameWorld game{1.0f / 60.0f, GameWorld::Start::SceneLoaded};
     sky::test::TestWorld& world = game.world;
     GameOptions options;
     RunOutcome outcome;
