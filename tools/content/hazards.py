@@ -152,13 +152,14 @@ PULSE = {"length": 1.0, "loop": True, "tracks": [{"path": "", "scale": [
     {"time": 0, "value": [1, 1, 1]}, {"time": 0.5, "value": [1.25, 1.25, 1]}, {"time": 1.0, "value": [1, 1, 1]}]}]}
 
 
-# Shots as (template, launch force: x away from the wall, y up): a fast one straight across the
-# column, and a slow drifting one that stays in sight long enough to be waited out.
-FAST_SHOT = ("Bullets/Cannonball", (260.0, 90.0))
+# Shots as (template, launch force: x away from the wall, y up): a slow drifting one that stays
+# in sight long enough to be waited out (every bundled cannon fires it), and a fast one straight
+# across the column.
 SLOW_SHOT = ("Bullets/SlowShot", (56.0, 31.0))
+FAST_SHOT = ("Bullets/Cannonball", (260.0, 90.0))
 
 
-def cannon(name, pos, facing_right=True, interval=2.5, offset=0.0, shot=FAST_SHOT):
+def cannon(name, pos, facing_right=True, interval=2.5, offset=0.0, shot=SLOW_SHOT):
     """A cannon on the side wall that fires shots across the column; its barrel points the way
     its shots leave."""
     sign = 1 if facing_right else -1

@@ -85,20 +85,19 @@ def definitions():
 
         # Cannons: watch the muzzle and pass between shots.
         # One slow cannon low on the wall, its shots arcing over an empty stretch.
-        "Cannon_Intro": (11, "STANDARD", 0.5, hz.cannon("Cannon", [-4.7, 4], interval=4.0, offset=1.0, shot=hz.SLOW_SHOT)),
-        "Cannon_Left": (10, "STANDARD", 0.8, hz.cannon("Cannon", [-4.7, 3], interval=3.8, shot=hz.SLOW_SHOT)),
-        "Cannon_Right": (10, "STANDARD", 0.8, hz.cannon("Cannon", [4.7, 3], facing_right=False, interval=3.6, shot=hz.SLOW_SHOT)),
+        "Cannon_Intro": (11, "STANDARD", 0.5, hz.cannon("Cannon", [-4.7, 4], interval=4.0, offset=1.0)),
+        "Cannon_Left": (10, "STANDARD", 0.8, hz.cannon("Cannon", [-4.7, 3], interval=3.8)),
+        "Cannon_Right": (10, "STANDARD", 0.8, hz.cannon("Cannon", [4.7, 3], facing_right=False, interval=3.6)),
         "Cannon_Both": (11, "STANDARD", 0.5,
-                        hz.cannon("CannonLeft", [-4.7, 2.5], interval=5.0, shot=hz.SLOW_SHOT) +
-                        hz.cannon("CannonRight", [4.7, 6.5], facing_right=False, interval=5.0, offset=2.5,
-                                  shot=hz.SLOW_SHOT)),
+                        hz.cannon("CannonLeft", [-4.7, 2.5], interval=5.0) +
+                        hz.cannon("CannonRight", [4.7, 6.5], facing_right=False, interval=5.0, offset=2.5)),
         # Two cannons one above the other, firing in turn.
         "Cannon_Volley": (12, "STANDARD", 0.4,
-                          hz.cannon("CannonLow", [-4.7, 2.5], interval=4.7, shot=hz.SLOW_SHOT) +
-                          hz.cannon("CannonHigh", [-4.7, 6.5], interval=4.7, offset=2.35, shot=hz.SLOW_SHOT)),
+                          hz.cannon("CannonLow", [-4.7, 2.5], interval=4.7) +
+                          hz.cannon("CannonHigh", [-4.7, 6.5], interval=4.7, offset=2.35)),
         "Mixed_CannonSaw": (12, "STANDARD", 0.5,
                             hz.saw("Saw", [0, 3], distance_x=3.5, speed=0.45) +
-                            hz.cannon("Cannon", [-4.7, 5.5], interval=3.6, shot=hz.SLOW_SHOT)),
+                            hz.cannon("Cannon", [-4.7, 5.5], interval=3.6)),
 
         # Turning bars: climb through while the bar points away.
         # A short bar off to one side that never reaches the middle of the column.
@@ -125,7 +124,7 @@ def definitions():
                            hz.pendulum("Pendulum", [0, 11.5], length=3.5, angle=50, speed=0.5)),
         "Mixed_CannonRotor": (12, "STANDARD", 0.4,
                               hz.rotor("Rotor", [-1.9, 3.5], half_length=2.2, speed=60) +
-                              hz.cannon("Cannon", [4.7, 8.5], facing_right=False, interval=3.6, shot=hz.SLOW_SHOT)),
+                              hz.cannon("Cannon", [4.7, 8.5], facing_right=False, interval=3.6)),
         "Mixed_RotorSwing": (12, "STANDARD", 0.4,
                              hz.rotor("Rotor", [1.8, 3.5], half_length=2.1, speed=65) +
                              hz.pendulum("Pendulum", [0, 11.5], length=3.5, angle=50, speed=0.55)),
