@@ -90,8 +90,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         ->excludes("--headless");
     cli.add_flag("--mute", options.mute, "No sound");
     cli.add_flag("--verbose", options.app.verbose,
-                 "Log where the time to the first frame goes (window and GL, shaders, fonts, "
-                 "sounds, content)");
+                 "Log the run's information lines too: where the time to the first frame goes "
+                 "(window and GL, shaders, fonts, sounds, content), the levels built and what "
+                 "killed the figure");
     auto* level = AddText(cli, "--level", "Start the level with this name, as the level menu would",
                           "a level name", [&](const std::string& name) { options.level = name; })
                       ->type_name("NAME");

@@ -46,11 +46,23 @@ void RemoveBelow(std::vector<sky::Ref<DropItem>>& items, float lineY) {
     });
 }
 
-void DestroyAll(std::vector<sky::Ref<DropItem>>& items) {
-    for (const sky::Ref<DropItem>& item : items) {
-        if (item) sky::Destroy(&item->sceneObject());
+/// Destroys the objects of the entries still alive and empties the list.
+template <class T>
+void DestroyAll(std::vector<sky::Ref<T>>& entries) {
+    for (const sky::Ref<T>& entry : entries) {
+        if (entry) sky::Destroy(&entry->sceneObject());
     }
-    items.clear();
+    entries.clear();
+}
+
+/// The entries still alive, in order.
+template <class T>
+std::vector<T*> LiveEntries(const std::vector<sky::Ref<T>>& entries) {
+    std::vector<T*> live;
+    for (const sky::Ref<T>& entry : entries) {
+        if (entry) live.push_back(entry.Get());
+    }
+    return live;
 }
 
 }  // namespace
@@ -105,20 +117,10 @@ void Tower::RemoveAll() {
     DestroyAll(_unconnectedItems);
 }
 
-std::vector<DropItem*> Tower::ConnectedItems() const {
-    std::vector<DropItem*> items;
-    for (const sky::Ref<DropItem>& item : _allItems) {
-        if (item) items.push_back(item.Get());
-    }
-    return items;
-}
+std::vector<DropItem*> Tower::ConnectedItems() const { return LiveEntries(_allItems); }
 
 std::vector<BackgroundTower*> Tower::BackgroundTowers() const {
-    std::vector<BackgroundTower*> towers;
-    for (const sky::Ref<BackgroundTower>& tower : _backgroundTowers) {
-        if (tower) towers.push_back(tower.Get());
-    }
-    return towers;
+    return LiveEntries(_backgroundTowers);
 }
 
 sky::Routine Tower::CleanUp() {
@@ -168,11 +170,6 @@ void Tower::RecolorTowers() {
     }
 }
 
-void Tower::RemoveBackgroundTowers() {
-    for (const sky::Ref<BackgroundTower>& tower : _backgroundTowers) {
-        if (tower) sky::Destroy(&tower->sceneObject());
-    }
-    _backgroundTowers.clear();
-}
+void Tower::RemoveBackgroundTowers() { DestroyAll(_backgroundTowers); }
 
 }  // namespace skystack
