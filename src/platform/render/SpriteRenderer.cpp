@@ -11,8 +11,7 @@ SKY_DEFINE_TYPE(SpriteRenderer) {
                  {"RoundedRectangle", Shape::RoundedRectangle},
                  {"Circle", Shape::Circle},
                  {"Triangle", Shape::Triangle},
-                 {"Polygon", Shape::Polygon},
-                 {"Glow", Shape::Glow}});
+                 {"Polygon", Shape::Polygon}});
     fields.Field("size", &SpriteRenderer::size);
     fields.Field("color", &SpriteRenderer::color);
     fields.Field("cornerRadius", &SpriteRenderer::cornerRadius);
@@ -42,9 +41,6 @@ void SpriteRenderer::Paint(Painter& painter) const {
             break;
         case Shape::Polygon:
             painter.FillPolygon(points, color);
-            break;
-        case Shape::Glow:
-            painter.FillGlow(box, color);
             break;
     }
 }

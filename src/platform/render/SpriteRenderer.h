@@ -12,11 +12,10 @@ namespace sky {
 class SpriteRenderer : public Renderer {
     SKY_TYPE(SpriteRenderer)
   public:
-    enum class Shape { Rectangle, RoundedRectangle, Circle, Triangle, Polygon, Glow };
+    enum class Shape { Rectangle, RoundedRectangle, Circle, Triangle, Polygon };
 
     Shape shape = Shape::Rectangle;
-    /// Width and height in local units (the box the shape fills; a Circle is the ellipse in it,
-    /// a Glow the soft light fading out to that ellipse's rim: see Painter::FillGlow).
+    /// Width and height in local units (the box the shape fills; a Circle is the ellipse in it).
     Vector2 size{1.0f, 1.0f};
     /// Multiplies the texture; the fill of a plain shape. Alpha blends.
     Color color{};
