@@ -56,8 +56,9 @@ void CameraShaderVignette::BuildStrips(int width, int height, float darkness) {
     for (int row = 0; row < height; row += stripRows) {
         const float low = static_cast<float>(row);
         const float high = std::min(low + static_cast<float>(stripRows), h);
-        const float gap = std::abs(std::clamp(h * 0.5f, low, high) - h * 0.5f);
-        // The widest run of this strip's rows that the darkening leaves alone.
+        // The run across the middle that the darkening leaves alone in all of this strip's rows:
+        // the one of its row farthest from the centre.
+        const float gap = std::max(std::abs(low - h * 0.5f), std::abs(high - h * 0.5f));
         const float halfClear = gap < clear ? std::sqrt(clear * clear - gap * gap) : 0.0f;
         if (halfClear > 0.0f) {
             AddSpan(0.0f, std::floor(w * 0.5f - halfClear), low, high);
