@@ -27,10 +27,7 @@ ContentModule::ContentModule(ContentSettings settings)
 
 ContentModule::~ContentModule() { _preferences.SaveIfChanged(); }
 
-ContentModule* ContentModule::Current() {
-    Engine* engine = Engine::CurrentOrNull();
-    return engine != nullptr ? engine->GetModule<ContentModule>() : nullptr;
-}
+ContentModule* ContentModule::Current() { return Engine::CurrentModule<ContentModule>(); }
 
 ContentModule* ContentModule::Require(const char* operation) {
     ContentModule* content = Current();

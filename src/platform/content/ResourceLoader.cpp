@@ -39,18 +39,22 @@ std::string TemplateCache::NormalKey(std::string_view path) {
     return fs::path(std::string(path)).lexically_normal().generic_string();
 }
 
-std::optional<SceneObject*> TemplateCache::Find(std::string_view path) const {
-    // A refused path is never cached, so its unchecked key finds nothing.
-    auto it = _templates.find(NormalKey(path));
+std::optional<SceneObject*> TemplateCache::Cached(const std::string& key) const {
+    auto it = _templates.find(key);
     if (it == _templates.end()) return std::nullopt;
     return it->second.get();
+}
+
+std::optional<SceneObject*> TemplateCache::Find(std::string_view path) const {
+    // A refused path is never cached, so its unchecked key finds nothing.
+    return Cached(NormalKey(path));
 }
 
 SceneObject* TemplateCache::Load(std::string_view path) {
     fs::path file;
     const std::string key = KeyOf(path, file);
     if (key.empty()) return nullptr;
-    if (auto it = _templates.find(key); it != _templates.end()) return it->second.get();
+    if (const auto cached = Cached(key)) return *cached;
     if (std::find(_building.begin(), _building.end(), key) != _building.end()) {
         Log::Error("CONTENT: template \"" + key + "\" would contain a copy of itself");
         return nullptr;
@@ -69,7 +73,7 @@ SceneObject* TemplateCache::LoadIfExists(std::string_view path) {
     fs::path file;
     const std::string key = KeyOf(path, file);
     if (key.empty()) return nullptr;
-    if (auto it = _templates.find(key); it != _templates.end()) return it->second.get();
+    if (const auto cached = Cached(key)) return *cached;
     std::error_code error;
     if (!fs::exists(file, error)) return nullptr;
     return Load(path);
@@ -112,8 +116,8 @@ std::shared_ptr<ResourceRequest> TemplateCache::LoadAsync(std::string_view path)
     request->_path = std::string(path);
     request->_key = KeyOf(path, request->_file);
     if (request->_key.empty()) return FailedRequest(path);
-    if (auto it = _templates.find(request->_key); it != _templates.end()) {
-        request->_result = it->second.get();
+    if (const auto cached = Cached(request->_key)) {
+        request->_result = *cached;
         request->_done = true;
         return request;
     }
@@ -130,9 +134,8 @@ void TemplateCache::Poll() {
         ResourceRequest& request = *_pending[finished];
         if (!IsReadReady(request._parsed)) break;
         const ParsedJson parsed = request._parsed.get();
-        auto it = _templates.find(request._key);  // a synchronous load may have come first
-        request._result =
-            it != _templates.end() ? it->second.get() : Build(request._key, request._file, parsed);
+        const auto cached = Cached(request._key);  // a synchronous load may have come first
+        request._result = cached ? *cached : Build(request._key, request._file, parsed);
         request._done = true;
     }
     _pending.erase(_pending.begin(), _pending.begin() + static_cast<std::ptrdiff_t>(finished));

@@ -295,15 +295,16 @@ void Engine::LeaveDefaultHook(Component& c, unsigned char hook) {
 // Lifecycle ----------------------------------------------------------------------------------
 
 void Engine::UpdateActiveAndEnabled(Component& c) {
-    const bool live = !c._destroyed && c._owner != nullptr && c._owner->scene() != nullptr &&
-                      c._owner->activeInHierarchy();
-    if (live && !c._created) {
+    const auto live = [&c] {
+        return !c._destroyed && c._owner != nullptr && c._owner->scene() != nullptr &&
+               c._owner->activeInHierarchy();
+    };
+    if (live() && !c._created) {
         c._created = true;
         c.OnCreate();
     }
-    const bool should = !c._destroyed && c._owner->scene() != nullptr &&
-                        c._owner->activeInHierarchy() && c._enabled;
-    if (should) {
+    // Asked again: OnCreate may have deactivated or destroyed what it is on.
+    if (live() && c._enabled) {
         Enable(c);
     } else {
         Disable(c);
@@ -389,31 +390,32 @@ void Engine::DestroyTree(SceneObject& object) {
     }
 }
 
-void Engine::DestroyImmediate(SceneObject* object) {
-    if (object == nullptr || object->_destroyed) return;
+namespace {
+/// Whether the engine is the one to destroy `object`: a live object in a scene. A detached tree
+/// (a template) is its owner's to destroy; asking the engine is an error.
+bool DestroyableInScene(const SceneObject* object) {
+    if (object == nullptr || object->IsDestroyed()) return false;
     if (object->scene() == nullptr) {
         Log::Error("CORE: a detached (template) object is destroyed by its owner, not the engine");
-        return;
+        return false;
     }
+    return true;
+}
+}  // namespace
+
+void Engine::DestroyImmediate(SceneObject* object) {
+    if (!DestroyableInScene(object)) return;
     DestroyTree(*object);
-    std::unique_ptr<SceneObject> owned = object->_parent != nullptr
-                                             ? object->_parent->DetachChild(object)
-                                             : object->_scene->DetachRoot(object);
-    if (owned) _graveyardObjects.push_back(std::move(owned));
+    if (std::unique_ptr<SceneObject> owned = TakeOutOf(*object->OwnerList(), object))
+        _graveyardObjects.push_back(std::move(owned));
 }
 
 void Engine::DestroyImmediate(const std::vector<SceneObject*>& objects) {
     std::vector<std::vector<std::unique_ptr<SceneObject>>*> owners;
     for (SceneObject* object : objects) {
-        if (object == nullptr || object->_destroyed) continue;
-        if (object->scene() == nullptr) {
-            Log::Error(
-                "CORE: a detached (template) object is destroyed by its owner, not the engine");
-            continue;
-        }
+        if (!DestroyableInScene(object)) continue;
         DestroyTree(*object);
-        auto* owner =
-            object->_parent != nullptr ? &object->_parent->_children : &object->_scene->_roots;
+        auto* owner = object->OwnerList();
         if (std::find(owners.begin(), owners.end(), owner) == owners.end()) owners.push_back(owner);
     }
     for (auto* list : owners) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -170,6 +169,11 @@ class Engine {
             if (auto* t = dynamic_cast<T*>(m.get())) return t;
         }
         return nullptr;
+    }
+    /// The current engine's module T; nullptr with no engine or no such module.
+    template <class T>
+    static T* CurrentModule() {
+        return _current != nullptr ? _current->GetModule<T>() : nullptr;
     }
 
     // The frame ------------------------------------------------------------------------------

@@ -26,11 +26,4 @@ std::unique_ptr<SceneObject> Scene::DetachRoot(SceneObject* root) {
     return TakeOutOf(_roots, root);
 }
 
-size_t Scene::IndexOf(const SceneObject* root) const {
-    for (size_t i = 0; i < _roots.size(); ++i) {
-        if (_roots[i].get() == root) return i;
-    }
-    return _roots.size();
-}
-
 }  // namespace sky

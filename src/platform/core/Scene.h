@@ -31,7 +31,6 @@ class Scene {
 
     void AddRoot(std::unique_ptr<SceneObject> root, size_t index);
     std::unique_ptr<SceneObject> DetachRoot(SceneObject* root);
-    size_t IndexOf(const SceneObject* root) const;
 
     static uint64_t NextId() {
         static std::atomic<uint64_t> next{1};

@@ -38,7 +38,12 @@ void SceneObject::SetLayer(int layer) {
         Log::Error("CORE: layer " + std::to_string(layer) + " is outside 0..31 on " + Path());
         return;
     }
+    if (_layer == layer) return;
     _layer = layer;
+    // By index: a hook may add components.
+    for (size_t i = 0; i < _components.size(); ++i) {
+        if (_components[i]->IsActiveAndEnabled()) _components[i]->OnLayerChanged();
+    }
 }
 
 static bool IsSelfOrAncestor(const SceneObject* candidate, const SceneObject* of) {
@@ -67,8 +72,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPosition) {
     // Watchers below move with this object: their counts leave the old parents for the new.
     const int watchers = _transform.watchedBelow();
     if (_parent != nullptr) _parent->transform().CountWatchers(-watchers);
-    std::unique_ptr<SceneObject> self =
-        _parent != nullptr ? _parent->DetachChild(this) : _scene->DetachRoot(this);
+    std::unique_ptr<SceneObject> self = TakeOutOf(*OwnerList(), this);
     assert(self);
     if (newParent != nullptr) {
         _parent = newParent;
@@ -109,24 +113,21 @@ SceneObject* SceneObject::FindChild(std::string_view nameOrPath) const {
 }
 
 size_t SceneObject::SiblingIndex() const {
-    if (_parent != nullptr) {
-        for (size_t i = 0; i < _parent->_children.size(); ++i) {
-            if (_parent->_children[i].get() == this) return i;
+    if (const auto* list = OwnerList()) {
+        for (size_t i = 0; i < list->size(); ++i) {
+            if ((*list)[i].get() == this) return i;
         }
-    } else if (_scene != nullptr) {
-        return _scene->IndexOf(this);
     }
     return 0;
 }
 
 void SceneObject::SetSiblingIndex(size_t index) {
-    auto& list =
-        _parent != nullptr ? _parent->_children : (_scene != nullptr ? _scene->_roots : _children);
-    if (&list == &_children) return;
-    std::unique_ptr<SceneObject> self = TakeOutOf(list, this);
+    std::vector<std::unique_ptr<SceneObject>>* list = OwnerList();
+    if (list == nullptr) return;
+    std::unique_ptr<SceneObject> self = TakeOutOf(*list, this);
     if (!self) return;
-    index = std::min(index, list.size());
-    list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    index = std::min(index, list->size());
+    list->insert(list->begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
 }
 
 Component* SceneObject::AttachComponent(std::unique_ptr<Component> component) {
@@ -161,8 +162,9 @@ std::string SceneObject::Path() const {
     return path;
 }
 
-std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject* child) {
-    return TakeOutOf(_children, child);
+std::vector<std::unique_ptr<SceneObject>>* SceneObject::OwnerList() const {
+    if (_parent != nullptr) return &_parent->_children;
+    return _scene != nullptr ? &_scene->_roots : nullptr;
 }
 
 }  // namespace sky

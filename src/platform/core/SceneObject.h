@@ -49,6 +49,7 @@ class SceneObject final : public Object {
     SceneObject* GetChild(size_t index) const { return _children[index].get(); }
     /// A direct child by name, or a path "a/b/c" of names.
     SceneObject* FindChild(std::string_view nameOrPath) const;
+    /// Its place among its siblings (the scene's roots, for a root); 0 for a detached root.
     size_t SiblingIndex() const;
     void SetSiblingIndex(size_t index);
 
@@ -132,7 +133,9 @@ class SceneObject final : public Object {
             if (!child->_destroyed) child->CollectInChildren<T>(found, includeInactive);
         }
     }
-    std::unique_ptr<SceneObject> DetachChild(SceneObject* child);
+    /// The list that owns this object: its parent's children or its scene's roots; nullptr for
+    /// a detached root.
+    std::vector<std::unique_ptr<SceneObject>>* OwnerList() const;
 
     std::string _name;
     bool _activeSelf = true;

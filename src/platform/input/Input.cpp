@@ -15,8 +15,7 @@ namespace sky {
 
 const InputFrame& Input::frame() {
     static const InputFrame kNothing;
-    Engine* engine = Engine::CurrentOrNull();
-    InputModule* module = engine != nullptr ? engine->GetModule<InputModule>() : nullptr;
+    InputModule* module = Engine::CurrentModule<InputModule>();
     return module != nullptr ? module->frame() : kNothing;
 }
 

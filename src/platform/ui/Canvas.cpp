@@ -28,7 +28,7 @@ std::vector<Canvas*>& EnabledCanvases() {
 const std::vector<Canvas*>& Canvas::Enabled() { return EnabledCanvases(); }
 
 void Canvas::OnEnable() {
-    if (!(referenceResolution.x > 0.0f && referenceResolution.y > 0.0f)) {
+    if (!HasUsableReference()) {
         Log::Warning("UI: the canvas on " + sceneObject().Path() +
                      " has no usable reference resolution; it is drawn unscaled");
     }
@@ -37,11 +37,12 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
 
+bool Canvas::HasUsableReference() const {
+    return referenceResolution.x > 0.0f && referenceResolution.y > 0.0f;
+}
+
 float Canvas::ScaleFactor(Vector2 screenSize) const {
-    if (!(referenceResolution.x > 0.0f && referenceResolution.y > 0.0f) || screenSize.x <= 0.0f ||
-        screenSize.y <= 0.0f) {
-        return 1.0f;
-    }
+    if (!HasUsableReference() || screenSize.x <= 0.0f || screenSize.y <= 0.0f) return 1.0f;
     const float byWidth = screenSize.x / referenceResolution.x;
     const float byHeight = screenSize.y / referenceResolution.y;
     if (screenMatchMode == ScreenMatchMode::Expand) return std::min(byWidth, byHeight);

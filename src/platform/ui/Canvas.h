@@ -37,6 +37,10 @@ class Canvas : public Component {
   protected:
     void OnEnable() override;
     void OnDisable() override;
+
+  private:
+    /// Both sides of the reference resolution are positive numbers (NaN is not).
+    bool HasUsableReference() const;
 };
 
 }  // namespace sky

@@ -30,8 +30,7 @@ void UIModule::BeginFrame(Engine& engine) {
 }
 
 bool UIModule::PrimaryPressTaken() {
-    const Engine* engine = Engine::CurrentOrNull();
-    const UIModule* ui = engine != nullptr ? engine->GetModule<UIModule>() : nullptr;
+    const UIModule* ui = Engine::CurrentModule<UIModule>();
     return ui != nullptr && ui->pointer().pressTaken();
 }
 

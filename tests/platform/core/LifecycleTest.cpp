@@ -94,6 +94,27 @@ class Square : public Shape {
 
 SKY_DEFINE_TYPE(Square) { fields.Inherit<Shape>(); }
 
+/// Undoes its own start from OnCreate: deactivates its object or destroys itself.
+class UndoesItsStart : public Component {
+    SKY_TYPE(UndoesItsStart)
+  public:
+    bool destroyItself = false;
+
+  protected:
+    void OnCreate() override {
+        g_calls.push_back("OnCreate");
+        if (destroyItself) {
+            Engine::Current().DestroyImmediate(this);
+        } else {
+            sceneObject().SetActive(false);
+        }
+    }
+    void OnEnable() override { g_calls.push_back("OnEnable"); }
+    void OnDestroy() override { g_calls.push_back("OnDestroy"); }
+};
+
+SKY_DEFINE_TYPE(UndoesItsStart) {}
+
 class LifecycleTest : public ::testing::Test {
   protected:
     void SetUp() override { g_calls.clear(); }
@@ -135,6 +156,21 @@ TEST_F(LifecycleTest, ActivatingAnInactiveTreeRunsCreateThenEnableInTreeOrder) {
     g_calls.clear();
     child->SetActive(true);  // created once only
     EXPECT_EQ(g_calls, (std::vector<std::string>{"child:OnEnable", "grand:OnEnable"}));
+}
+
+TEST_F(LifecycleTest, ComponentThatUndoesItsStartInOnCreateIsNeverEnabled) {
+    for (const bool destroyItself : {false, true}) {
+        g_calls.clear();
+        auto* object = world.Create("Undone");
+        object->SetActive(false);
+        object->AddComponent<UndoesItsStart>()->destroyItself = destroyItself;
+        object->SetActive(true);
+        world.Step(1);
+        const std::vector<std::string> expected =
+            destroyItself ? std::vector<std::string>{"OnCreate", "OnDestroy"}
+                          : std::vector<std::string>{"OnCreate"};
+        EXPECT_EQ(g_calls, expected) << (destroyItself ? "destroyed" : "deactivated");
+    }
 }
 
 TEST_F(LifecycleTest, ObjectCreatedMidFrameGetsFirstFrameOnceBeforeItsFirstFrameHook) {
