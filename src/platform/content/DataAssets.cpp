@@ -15,7 +15,7 @@ DataAssetStore::DataAssetStore(const ContentPaths& paths, ContentResolver& resol
 DataAsset* DataAssetStore::Find(std::string_view name) {
     std::optional<fs::path> file = _paths.Resolve("data", name, Extension(), "data-asset name");
     if (!file) return nullptr;
-    const std::string key = fs::path(std::string(name)).lexically_normal().generic_string();
+    const std::string key = ContentPaths::Key(name);
     if (auto it = _assets.find(key); it != _assets.end()) return it->second.get();
     return Read(key, *file);
 }
