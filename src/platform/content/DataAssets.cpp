@@ -61,7 +61,8 @@ DataAsset* DataAssetStore::Read(const std::string& key, const fs::path& file) {
         if (entry == "fields") {
             context.ReadFields(*asset, *type, value);
         } else {
-            context.Warn("unknown key \"" + entry + "\"; field values go in \"fields\"");
+            context.Warn("unknown key \"" + TextPreview(entry) +
+                         "\"; field values go in \"fields\"");
         }
     }
     return asset;
