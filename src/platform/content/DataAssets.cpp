@@ -25,10 +25,7 @@ DataAsset* DataAssetStore::Read(const std::string& key, const fs::path& file) {
     const std::string display = _paths.Display(file);
     const ParsedJson parsed = ReadJsonFile(file, display, true);
     if (!parsed.value) {
-        Log::Error(
-            "CONTENT: " +
-            (parsed.failure == ParsedJson::Failure::Missing ? "no data asset: " : std::string()) +
-            parsed.error);
+        Log::Error("CONTENT: " + FailureMessage(parsed, "data asset"));
         return nullptr;
     }
     const nlohmann::json& json = *parsed.value;

@@ -73,10 +73,7 @@ SceneObject* TemplateCache::LoadIfExists(std::string_view path) {
 SceneObject* TemplateCache::Build(const std::string& key, const fs::path& file,
                                   const ParsedJson& parsed) {
     if (!parsed.value) {
-        Log::Error(
-            "CONTENT: " +
-            (parsed.failure == ParsedJson::Failure::Missing ? "no template: " : std::string()) +
-            parsed.error);
+        Log::Error("CONTENT: " + FailureMessage(parsed, "template"));
         _templates.emplace(key, nullptr);
         return nullptr;
     }
