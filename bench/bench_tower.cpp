@@ -119,7 +119,7 @@ int main() {
     // Collapse: a hazard appears on the character.
     sky::SceneObject* hazard = engine.CreateObject("Hazard");
     hazard->transform().SetPosition(sky::Find<skystack::Character>()->transform().position());
-    hazard->AddComponent<sky::BoxCollider2D>()->isTrigger = true;
+    hazard->AddComponent<sky::BoxCollider2D>()->SetIsTrigger(true);
     hazard->AddComponent<skystack::Danger>();
     Phase collapse;
     for (int frame = 0; frame < kCollapseFrames; ++frame) runFrame(collapse);

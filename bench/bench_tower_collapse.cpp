@@ -67,7 +67,7 @@ sky::SceneObject* MakeBox(sky::Engine& engine, sky::Vector2 centre, sky::Vector2
     object->SetActive(false);
     object->transform().SetPosition(centre);
     if (type != nullptr) object->AddComponent<sky::Rigidbody2D>()->SetBodyType(*type);
-    object->AddComponent<sky::BoxCollider2D>()->size = size;
+    object->AddComponent<sky::BoxCollider2D>()->SetSize(size);
     return object;
 }
 

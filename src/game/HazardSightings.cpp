@@ -42,9 +42,9 @@ std::vector<HazardSighting> SightHazards(float maxHalfHeights) {
         for (const sky::BoxCollider2D* box :
              danger->sceneObject().GetComponents<sky::BoxCollider2D>()) {
             if (!box->enabled()) continue;
-            const sky::Vector3 centre = t.TransformPoint({box->offset.x, box->offset.y, 0.0f});
-            const sky::Vector2 half{std::fabs(box->size.x * scale.x) * 0.5f,
-                                    std::fabs(box->size.y * scale.y) * 0.5f};
+            const sky::Vector3 centre = t.TransformPoint({box->offset().x, box->offset().y, 0.0f});
+            const sky::Vector2 half{std::fabs(box->size().x * scale.x) * 0.5f,
+                                    std::fabs(box->size().y * scale.y) * 0.5f};
             sightings.push_back({box, OrientedBox{centre.XY(), half, angle}});
         }
     }

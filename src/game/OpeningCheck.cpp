@@ -45,9 +45,9 @@ Span SpanOf(const sky::SceneObject& hazard) {
     float radius = 0.0f;
     const sky::Vector3 scale = hazard.transform().lossyScale();
     for (const auto* box : hazard.GetComponents<sky::BoxCollider2D>()) {
-        const float w = box->size.x * scale.x;
-        const float h = box->size.y * scale.y;
-        radius = std::max(radius, std::hypot(w, h) * 0.5f + box->offset.Length());
+        const float w = box->size().x * scale.x;
+        const float h = box->size().y * scale.y;
+        radius = std::max(radius, std::hypot(w, h) * 0.5f + box->offset().Length());
     }
     float sweep = 0.0f;
     for (const sky::SceneObject* at = &hazard; at != nullptr; at = at->parent()) {
@@ -99,7 +99,7 @@ bool OpeningCheck::Prepare(std::vector<std::string>& problems) {
     float blockHeight = 0.0f;
     if (!dropper->dropItems.empty() && dropper->dropItems.front()) {
         if (const auto* box = dropper->dropItems.front()->GetComponent<sky::BoxCollider2D>())
-            blockHeight = box->size.y;
+            blockHeight = box->size().y;
     }
     // Holding the press drops a block every repeat interval and lifts the figure by each.
     const float climb = kCalmSeconds / DropTrigger::kRepeatInterval * blockHeight;

@@ -26,15 +26,15 @@ PlayerSizes PlayerSizes::Read(const Character& character, const Dropper& dropper
     if (const auto* hit = character.sceneObject().GetComponentInChildren<sky::BoxCollider2D>()) {
         const sky::Transform& t = hit->transform();
         const sky::Vector3 scale = t.lossyScale();
-        sizes.bodyOffset = t.localPosition().XY() + hit->offset;
-        sizes.bodyHalf = {std::fabs(hit->size.x * scale.x) * 0.5f + kBodyBerth,
-                          std::fabs(hit->size.y * scale.y) * 0.5f + kBodyBerth};
+        sizes.bodyOffset = t.localPosition().XY() + hit->offset();
+        sizes.bodyHalf = {std::fabs(hit->size().x * scale.x) * 0.5f + kBodyBerth,
+                          std::fabs(hit->size().y * scale.y) * 0.5f + kBodyBerth};
     }
     for (const auto& item : dropper.dropItems) {
         const auto* box = item ? item->GetComponent<sky::BoxCollider2D>() : nullptr;
         if (box == nullptr) continue;
         // A block snaps onto the one below it: it lifts the character by its own height.
-        sizes.blockHeight = box->size.y * item->transform().localScale().y;
+        sizes.blockHeight = box->size().y * item->transform().localScale().y;
         break;
     }
     float viewHalfWidth = ViewWidth::kHalfWidth;

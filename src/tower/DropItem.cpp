@@ -22,7 +22,7 @@ constexpr float kCharacterLift = 0.3f;
 
 sky::Vector2 BoxSize(const DropItem& item) {
     const auto* box = item.GetComponent<sky::BoxCollider2D>();
-    return box != nullptr ? box->size : sky::Vector2{};
+    return box != nullptr ? box->size() : sky::Vector2{};
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ sky::SceneObject* ScatteredPiece(sky::test::TestWorld& world, uint64_t seed, boo
     sky::SceneObject* piece = world.Create("Piece");
     piece->transform().SetPosition({3.0f, 4.0f, 5.0f});
     auto* body = piece->AddComponent<sky::Rigidbody2D>();
-    body->gravityScale = 0.0f;
+    body->SetGravityScale(0.0f);
     body->SetFreezeRotation(lockAngle);
     piece->AddComponent<sky::BoxCollider2D>();
     piece->AddComponent<LogoPart>();

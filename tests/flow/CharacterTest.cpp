@@ -35,8 +35,8 @@ sky::SceneObject* MakeBox(sky::test::TestWorld& world, const char* name, sky::Ve
     object->transform().SetPosition(at);
     object->SetLayer(layer);
     auto* box = object->AddComponent<sky::BoxCollider2D>();
-    box->size = size;
-    box->isTrigger = trigger;
+    box->SetSize(size);
+    box->SetIsTrigger(trigger);
     return object;
 }
 

@@ -124,8 +124,8 @@ std::vector<PointerFrame> PlayMeadow(int before, bool surprise, uint64_t& appear
         hazard->transform().SetPosition(feet + sky::Vector3{0.0f, 2.5f, 0.0f});
         hazard->AddComponent<Danger>();
         auto* box = hazard->AddComponent<sky::BoxCollider2D>();
-        box->size = {3.0f, 0.4f};
-        box->isTrigger = true;
+        box->SetSize({3.0f, 0.4f});
+        box->SetIsTrigger(true);
     }
     game.world.Step(60);
     return log->frames;

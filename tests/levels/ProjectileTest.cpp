@@ -36,7 +36,7 @@ TEST(ProjectileTest, AShotInFlightLeavesPlayBelowOrBesideTheViewOrWhenOld) {
         shot->transform().SetPosition(c.at);
         auto* body = shot->AddComponent<sky::Rigidbody2D>();
         body->SetBodyType(c.body);
-        body->gravityScale = 0.0f;
+        body->SetGravityScale(0.0f);
         shot->AddComponent<Projectile>()->lifetime = 1.0f;
         sky::Ref<sky::SceneObject> alive = shot;
         world.StepSeconds(c.seconds);

@@ -59,8 +59,8 @@ PlayWorld::PlayWorld(float frameDelta)
     character = figure->AddComponent<Character>();
     sky::SceneObject* hit = world.Create("Hit", figure);
     auto* hitBox = hit->AddComponent<sky::BoxCollider2D>();
-    hitBox->isTrigger = true;
-    hitBox->size = {0.6f, 0.6f};
+    hitBox->SetIsTrigger(true);
+    hitBox->SetSize({0.6f, 0.6f});
     sky::SceneObject* look = world.Create("Look", figure);
     look->SetActive(false);
     characterAnimator = look->AddComponent<sky::Animator>();

@@ -34,7 +34,7 @@ class TowerTest : public ::testing::Test {
                          sky::Vector3 scale = sky::Vector3::One()) {
         DropItem* block = play.SpawnBlock(at);
         block->GetComponent<sky::Rigidbody2D>()->SetBodyType(Body::Static);
-        block->GetComponent<sky::BoxCollider2D>()->offset = offset;
+        block->GetComponent<sky::BoxCollider2D>()->SetOffset(offset);
         block->transform().SetLocalScale(scale);
         return block;
     }
@@ -150,7 +150,7 @@ TEST_F(TowerTest, OnlyABlockWithinTheViewDepthLiftsTheCharacter) {
 TEST_F(TowerTest, ADeadCharacterIsNeverLifted) {
     sky::SceneObject* hazard = play.world.Create("Hazard");
     hazard->transform().SetPosition(CharacterPosition());
-    hazard->AddComponent<sky::BoxCollider2D>()->isTrigger = true;
+    hazard->AddComponent<sky::BoxCollider2D>()->SetIsTrigger(true);
     hazard->AddComponent<Danger>();
     play.world.Step(2);
     ASSERT_TRUE(play.character->HasDied());

@@ -61,6 +61,8 @@ class Component : public Object {
     virtual void OnTriggerStay(Collider2D& /*other*/) {}
     virtual void OnTriggerExit(Collider2D& /*other*/) {}
     virtual void OnPointerClick() {}
+    /// Its object's layer changed while it was active and enabled.
+    virtual void OnLayerChanged() {}
     virtual void OnDestroy() {}
     virtual void OnQuit() {}
 

@@ -38,7 +38,12 @@ void SceneObject::SetLayer(int layer) {
         Log::Error("CORE: layer " + std::to_string(layer) + " is outside 0..31 on " + Path());
         return;
     }
+    if (_layer == layer) return;
     _layer = layer;
+    // By index: a hook may add components.
+    for (size_t i = 0; i < _components.size(); ++i) {
+        if (_components[i]->IsActiveAndEnabled()) _components[i]->OnLayerChanged();
+    }
 }
 
 static bool IsSelfOrAncestor(const SceneObject* candidate, const SceneObject* of) {

@@ -4,7 +4,7 @@ namespace sky {
 
 SKY_DEFINE_TYPE(BoxCollider2D) {
     fields.Inherit<Collider2D>();
-    fields.Field("size", &BoxCollider2D::size);
+    fields.Field("size", &BoxCollider2D::_size);
 }
 
 }  // namespace sky

@@ -10,10 +10,17 @@ class BoxCollider2D final : public Collider2D {
     SKY_TYPE(BoxCollider2D)
   public:
     /// Width and height in local units.
-    Vector2 size{1.0f, 1.0f};
+    Vector2 size() const { return _size; }
+    void SetSize(Vector2 size) {
+        _size = size;
+        OutlineChanged();
+    }
 
   protected:
-    LocalBox Outline() const override { return {offset, size}; }
+    LocalBox Outline() const override { return {offset(), _size}; }
+
+  private:
+    Vector2 _size{1.0f, 1.0f};
 };
 
 }  // namespace sky

@@ -21,13 +21,37 @@ bool Near(Vector2 a, Vector2 b) { return Near(a.x, b.x) && Near(a.y, b.y); }
 }  // namespace
 
 SKY_DEFINE_TYPE(Collider2D) {
-    fields.Field("offset", &Collider2D::offset);
-    fields.Field("isTrigger", &Collider2D::isTrigger);
-    fields.Field("density", &Collider2D::density);
-    fields.Field("friction", &Collider2D::friction);
+    fields.Field("offset", &Collider2D::_offset);
+    fields.Field("isTrigger", &Collider2D::_isTrigger);
+    fields.Field("density", &Collider2D::_density);
+    fields.Field("friction", &Collider2D::_friction);
 }
 
 Collider2D::~Collider2D() { assert(!_registered && "a collider outlived its lifecycle hooks"); }
+
+void Collider2D::SetOffset(Vector2 offset) {
+    _offset = offset;
+    SettingsChanged();
+}
+
+void Collider2D::SetIsTrigger(bool isTrigger) {
+    _isTrigger = isTrigger;
+    SettingsChanged();
+}
+
+void Collider2D::SetDensity(float density) {
+    _density = density;
+    SettingsChanged();
+}
+
+void Collider2D::SetFriction(float friction) {
+    _friction = friction;
+    SettingsChanged();
+}
+
+void Collider2D::SettingsChanged() {
+    if (_registered) _world->NoteSettingsChanged(*this);
+}
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
     // The tree decides; the fixture follows at the next sync.
@@ -74,9 +98,9 @@ Collider2D::BuiltShape Collider2D::ComputeShape(const Rigidbody2D* body) const {
     BuiltShape shape;
     shape.outline = Outline();
     shape.layer = sceneObject().layer();
-    shape.isTrigger = isTrigger;
-    shape.density = std::isfinite(density) ? std::max(density, 0.0f) : 0.0f;
-    shape.friction = std::isfinite(friction) ? std::max(friction, 0.0f) : 0.0f;
+    shape.isTrigger = _isTrigger;
+    shape.density = std::isfinite(_density) ? std::max(_density, 0.0f) : 0.0f;
+    shape.friction = std::isfinite(_friction) ? std::max(_friction, 0.0f) : 0.0f;
 
     // The box in the frame of the body's object, through the local transforms in between, so
     // a child collider keeps its exact place however the body moves.
@@ -118,7 +142,7 @@ void Collider2D::Attach() {
         target = _ownBody;
     }
     _built = ComputeShape(body);
-    _world->ForgetMoved(*this);
+    _world->ForgetStale(*this);
 
     Vector2 half = _built.halfSize;
     if (!IsFinite(half) || !IsFinite(_built.center) || !std::isfinite(_built.angle)) {
@@ -190,7 +214,8 @@ void Collider2D::Sync(bool moved) {
         }
     }
     if (!moved && _built.outline == Outline() && _built.layer == sceneObject().layer() &&
-        _built.isTrigger == isTrigger && _built.density == density && _built.friction == friction) {
+        _built.isTrigger == _isTrigger && _built.density == _density &&
+        _built.friction == _friction) {
         return;
     }
     if (SameShape(ComputeShape(_attached), _built) && (!moved || FindNearestBody() == _attached)) {

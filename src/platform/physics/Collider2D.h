@@ -16,20 +16,25 @@ class Rigidbody2D;
 
 /// Base of the 2D colliders. A collider attaches to the nearest enabled Rigidbody2D on its
 /// object or up its parents; without one it is static. Disabled, it has no contacts and casts
-/// miss it. Its layer is its object's layer. Fields are read again before every step.
+/// miss it. Its layer is its object's layer. Changed settings and layers take effect at the
+/// next step or cast.
 class Collider2D : public Component, private TransformWatcher {
     SKY_TYPE(Collider2D)
   public:
     ~Collider2D() override;
 
     /// Centre of the shape in the object's local units (scaled with the object).
-    Vector2 offset{};
+    Vector2 offset() const { return _offset; }
+    void SetOffset(Vector2 offset);
     /// A trigger reports overlaps (OnTriggerEnter/Stay/Exit) instead of colliding.
-    bool isTrigger = false;
+    bool isTrigger() const { return _isTrigger; }
+    void SetIsTrigger(bool isTrigger);
     /// Kilograms per square world unit; gives an attached dynamic body its mass.
-    float density = 1.0f;
+    float density() const { return _density; }
+    void SetDensity(float density);
     /// Coulomb friction, usually 0..1.
-    float friction = 0.4f;
+    float friction() const { return _friction; }
+    void SetFriction(float friction);
 
     /// The body this collider moves with: the nearest enabled Rigidbody2D on its object or up
     /// its parents; nullptr when it is static on its own or not enabled.
@@ -45,10 +50,13 @@ class Collider2D : public Component, private TransformWatcher {
 
     Collider2D() = default;
     virtual LocalBox Outline() const = 0;
+    /// Subclasses call it when what Outline() returns changed.
+    void OutlineChanged() { SettingsChanged(); }
 
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnLayerChanged() override { SettingsChanged(); }
 
   private:
     friend class PhysicsWorld;
@@ -80,10 +88,16 @@ class Collider2D : public Component, private TransformWatcher {
     /// before steps and casts.
     void Sync(bool moved);
     void WorldPoseChanged() override;
+    void SettingsChanged();
     BuiltShape ComputeShape(const Rigidbody2D* body) const;
     /// Same fixture, up to round-off in the body-space geometry.
     static bool SameShape(const BuiltShape& a, const BuiltShape& b);
     Rigidbody2D* FindNearestBody() const;
+
+    Vector2 _offset{};
+    bool _isTrigger = false;
+    float _density = 1.0f;
+    float _friction = 0.4f;
 
     PhysicsWorld* _world = nullptr;
     Rigidbody2D* _attached = nullptr;
@@ -92,9 +106,11 @@ class Collider2D : public Component, private TransformWatcher {
     BuiltShape _built;
     Vector2 _ownPosition{};  // own static body pose as last synced
     float _ownAngle = 0.0f;
-    uint32_t _serial = 0;  // registration order; orders casts and contacts
-    int _slot = -1;        // index in the world's collider list
-    int _movedSlot = -1;   // index in the world's list of colliders moved since the sync
+    uint32_t _serial = 0;           // registration order; orders casts and contacts
+    int _slot = -1;                 // index in the world's collider list
+    int _staleSlot = -1;            // index in the world's list of colliders to sync
+    bool _poseChanged = false;      // moved since the sync
+    bool _settingsChanged = false;  // a setting or the layer changed since the sync
     bool _registered = false;
     bool _pairsChanged = false;  // listed for TriggerTracker's next look
 };

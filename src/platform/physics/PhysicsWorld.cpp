@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <string>
@@ -90,7 +91,13 @@ void PhysicsWorld::AddCollider(Collider2D& collider) {
 
 void PhysicsWorld::RemoveCollider(Collider2D& collider) {
     _colliders.Remove(collider);
-    _movedColliders.Remove(collider);
+    ForgetStale(collider);
+}
+
+void PhysicsWorld::ForgetStale(Collider2D& collider) {
+    collider._poseChanged = false;
+    collider._settingsChanged = false;
+    _staleColliders.Remove(collider);
 }
 
 void PhysicsWorld::QueueAttach(Collider2D& collider) { _pendingAttach.emplace_back(&collider); }
@@ -146,14 +153,19 @@ void PhysicsWorld::SetGravity(Vector2 gravity) {
 
 // Stepping -------------------------------------------------------------------------------------
 
+template <class T, class List>
+std::vector<T*> PhysicsWorld::InRegistrationOrder(const List& list) {
+    std::vector<T*> items;
+    items.reserve(list.size());
+    list.ForEach([&items](T& item) { items.push_back(&item); });
+    std::sort(items.begin(), items.end(),
+              [](const T* a, const T* b) { return a->_slot < b->_slot; });
+    return items;
+}
+
 void PhysicsWorld::SyncBody(Rigidbody2D& body) {
     b2Body* b = body._body;
-    if (b == nullptr) return;
-    if (std::isfinite(body.gravityScale) && body._syncedGravityScale != body.gravityScale) {
-        body._syncedGravityScale = body.gravityScale;
-        b->SetGravityScale(body.gravityScale);
-    }
-    if (!MovedBodies::Contains(body)) return;
+    if (b == nullptr || !MovedBodies::Contains(body)) return;
     _movedBodies.Remove(body);
     const Pose2D pose = WorldPose(body.transform());
     if (!IsFinite(pose.position) || !std::isfinite(pose.angle)) {
@@ -181,12 +193,12 @@ void PhysicsWorld::SyncTransforms() {
             }
         }
     }
-    _bodies.ForEach([this](Rigidbody2D& body) { SyncBody(body); });
-    _colliders.ForEach([this](Collider2D& collider) {
-        const bool moved = MovedColliders::Contains(collider);
-        _movedColliders.Remove(collider);
-        collider.Sync(moved);
-    });
+    for (Rigidbody2D* body : InRegistrationOrder<Rigidbody2D>(_movedBodies)) SyncBody(*body);
+    for (Collider2D* collider : InRegistrationOrder<Collider2D>(_staleColliders)) {
+        const bool moved = collider->_poseChanged;
+        ForgetStale(*collider);
+        collider->Sync(moved);
+    }
 }
 
 void PhysicsWorld::WriteBackPoses() {
@@ -207,7 +219,8 @@ void PhysicsWorld::WriteBackPoses() {
         // The simulation's own move: nothing to hand back to it at the next sync.
         _movedBodies.Remove(body);
         for (Collider2D* collider : body._colliders) {
-            _movedColliders.Remove(*collider);
+            collider->_poseChanged = false;
+            if (!collider->_settingsChanged) _staleColliders.Remove(*collider);
             _triggers->MarkChanged(*collider);
         }
     });

@@ -75,16 +75,25 @@ class PhysicsWorld final : public EngineModule {
         if (!MovedBodies::Contains(body)) _movedBodies.Add(body);
     }
     void NoteMoved(Collider2D& collider) {
-        if (!MovedColliders::Contains(collider)) _movedColliders.Add(collider);
+        collider._poseChanged = true;
+        if (!StaleColliders::Contains(collider)) _staleColliders.Add(collider);
     }
-    /// `collider` was built from its transform as it stands.
-    void ForgetMoved(Collider2D& collider) { _movedColliders.Remove(collider); }
+    /// A setting of `collider` or its object's layer changed: the next sync rebuilds it if need be.
+    void NoteSettingsChanged(Collider2D& collider) {
+        collider._settingsChanged = true;
+        if (!StaleColliders::Contains(collider)) _staleColliders.Add(collider);
+    }
+    /// `collider` was built from its transform and settings as they stand.
+    void ForgetStale(Collider2D& collider);
     static bool MovedSinceSync(const Rigidbody2D& body) { return MovedBodies::Contains(body); }
     /// Ends the trigger contacts of `collider`; their exits wait for DeliverEndedContacts.
     void EndContacts(Collider2D& collider);
     /// Runs the exit hooks of contacts ended since the last call.
     void DeliverEndedContacts();
     void SyncBody(Rigidbody2D& body);
+    /// The items of `list` (bodies or colliders) in the order they joined the world.
+    template <class T, class List>
+    static std::vector<T*> InRegistrationOrder(const List& list);
     void WriteBackPoses();
     /// Kinematic bodies: the speed of the transform moves since the last step (before a step),
     /// and the pose to measure the next ones from (after it).
@@ -96,13 +105,14 @@ class PhysicsWorld final : public EngineModule {
     std::unique_ptr<TriggerTracker> _triggers;
     std::array<uint32_t, kLayerCount> _layerMasks{};
     using MovedBodies = SlotList<Rigidbody2D, &Rigidbody2D::_movedSlot>;
-    using MovedColliders = SlotList<Collider2D, &Collider2D::_movedSlot>;
+    using StaleColliders = SlotList<Collider2D, &Collider2D::_staleSlot>;
 
     SlotList<Rigidbody2D, &Rigidbody2D::_slot> _bodies;
     SlotList<Collider2D, &Collider2D::_slot> _colliders;
-    // Told by the transforms they watch; emptied by the sync and by poses written back.
+    // Told by the transforms they watch and by setters; emptied by the sync (in registration
+    // order, as Box2D's results depend on the order of moves) and by poses written back.
     MovedBodies _movedBodies;
-    MovedColliders _movedColliders;
+    StaleColliders _staleColliders;
     std::vector<Ref<Collider2D>> _pendingAttach;
     uint32_t _nextSerial = 1;
     bool _stepping = false;

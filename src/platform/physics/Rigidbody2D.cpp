@@ -32,7 +32,7 @@ SKY_DEFINE_TYPE(Rigidbody2D) {
     fields.Enum("bodyType", &Rigidbody2D::_bodyType,
                 {{"Dynamic", B::Dynamic}, {"Kinematic", B::Kinematic}, {"Static", B::Static}});
     fields.Field("simulated", &Rigidbody2D::_simulated);
-    fields.Field("gravityScale", &Rigidbody2D::gravityScale);
+    fields.Field("gravityScale", &Rigidbody2D::_gravityScale);
     fields.Field("freezeRotation", &Rigidbody2D::_freezeRotation);
     fields.Enum("collisionDetection", &Rigidbody2D::_collisionDetection,
                 {{"Discrete", C::Discrete}, {"Continuous", C::Continuous}});
@@ -76,8 +76,7 @@ void Rigidbody2D::CreateBody() {
     def.fixedRotation = _freezeRotation;
     def.bullet = _collisionDetection == CollisionDetection::Continuous;
     def.enabled = _simulated;
-    def.gravityScale = std::isfinite(gravityScale) ? gravityScale : 1.0f;
-    _syncedGravityScale = def.gravityScale;
+    def.gravityScale = std::isfinite(_gravityScale) ? _gravityScale : 1.0f;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     _body = _world->box2d().CreateBody(&def);
     transform().Watch(*this);
@@ -181,6 +180,12 @@ void Rigidbody2D::SetSimulated(bool simulated) {
         for (Collider2D* collider : _colliders) _world->EndContacts(*collider);
         _world->DeliverEndedContacts();
     }
+}
+
+void Rigidbody2D::SetGravityScale(float scale) {
+    if (!std::isfinite(scale)) return;
+    _gravityScale = scale;
+    if (_body != nullptr) _body->SetGravityScale(scale);
 }
 
 void Rigidbody2D::SetFreezeRotation(bool freeze) {

@@ -63,8 +63,9 @@ class Rigidbody2D final : public Component, private TransformWatcher {
     CollisionDetection collisionDetection() const { return _collisionDetection; }
     void SetCollisionDetection(CollisionDetection mode);
 
-    /// Multiplies the world's gravity for this body; read at every step.
-    float gravityScale = 1.0f;
+    /// Multiplies the world's gravity for this body. Non-finite scales are ignored.
+    float gravityScale() const { return _gravityScale; }
+    void SetGravityScale(float scale);
 
     /// Kilograms, from the areas and densities of the attached colliders; 0 unless dynamic.
     float mass() const;
@@ -91,6 +92,7 @@ class Rigidbody2D final : public Component, private TransformWatcher {
     CollisionDetection _collisionDetection = CollisionDetection::Discrete;
     bool _simulated = true;
     bool _freezeRotation = false;
+    float _gravityScale = 1.0f;
     // Kept while there is no Box2D body (inactive object), handed to it when it is made.
     Vector2 _velocity{};
     float _angularVelocity = 0.0f;
@@ -102,8 +104,7 @@ class Rigidbody2D final : public Component, private TransformWatcher {
     int _movedSlot = -1;  // index in the world's list of bodies moved by code since the sync
     // The transform as the simulation last saw it (see PhysicsWorld::SyncTransforms).
     Vector2 _syncedPosition{};
-    float _syncedGravityScale = 1.0f;  // as the Box2D body has it
-    float _syncedAngle = 0.0f;         // radians
+    float _syncedAngle = 0.0f;  // radians
     // A kinematic body's pose after the last step, and the speed of the transform moves since.
     Vector2 _stepPosition{};
     float _stepAngle = 0.0f;  // radians

@@ -70,7 +70,7 @@ TEST_F(BodyTest, WritingADynamicBodysTransformTeleportsIt) {
 TEST_F(BodyTest, PoseIsWrittenBackAndRotationIsInDegrees) {
     SceneObject* wheel = Box("Wheel", {0.0f, 0.0f}, {1.0f, 1.0f}, kDynamic);
     Rigidbody2D* body = BodyOf(wheel);
-    body->gravityScale = 0.0f;
+    body->SetGravityScale(0.0f);
     body->SetAngularVelocity(90.0f);
     world.StepSeconds(1.0f);
     EXPECT_NEAR(body->rotation(), 90.0f, 0.01f);
@@ -104,7 +104,7 @@ class ForceModeTest : public PhysicsTest, public ::testing::WithParamInterface<F
 TEST_P(ForceModeTest, ChangesVelocityByForceOverTheStepOrByImpulse) {
     SceneObject* box = Box("Box", {0.0f, 0.0f}, {1.0f, 1.0f}, kDynamic);
     Rigidbody2D* body = BodyOf(box);
-    body->gravityScale = 0.0f;
+    body->SetGravityScale(0.0f);
     ASSERT_NEAR(body->mass(), 1.0f, 1e-5f);
     body->AddForce({10.0f, 0.0f}, GetParam().mode);
     world.Step();
@@ -123,7 +123,7 @@ TEST_F(BodyTest, ForceRightAfterBecomingDynamicIsKept) {
     SceneObject* box = Box("Box", {0.0f, 0.0f}, {1.0f, 1.0f}, kKinematic);
     Rigidbody2D* body = BodyOf(box);
     body->SetBodyType(kDynamic);
-    body->gravityScale = 0.0f;
+    body->SetGravityScale(0.0f);
     body->AddForce({0.0f, 50.0f});
     world.Step();
     EXPECT_NEAR(body->velocity().y, 1.0f, 1e-4f);
@@ -134,7 +134,7 @@ TEST_F(BodyTest, TorqueTurnsAFreeBodyButNotALockedOne) {
     SceneObject* locked = Box("Locked", {3.0f, 0.0f}, {1.0f, 1.0f}, kDynamic);
     BodyOf(locked)->SetFreezeRotation(true);
     for (SceneObject* o : {free, locked}) {
-        BodyOf(o)->gravityScale = 0.0f;
+        BodyOf(o)->SetGravityScale(0.0f);
         BodyOf(o)->AddTorque(5.0f, Rigidbody2D::ForceMode2D::Impulse);
         BodyOf(o)->SetAngularVelocity(45.0f);
     }
@@ -180,7 +180,7 @@ TEST_F(BodyTest, StaticBodyMadeDynamicFallsAndDynamicMadeStaticStops) {
 
 TEST_F(BodyTest, MassComesFromTheCollidersAndTheirDensity) {
     SceneObject* box = Box("Box", {0.0f, 0.0f}, {2.0f, 0.5f}, kDynamic);
-    ColliderOf(box)->density = 3.0f;
+    ColliderOf(box)->SetDensity(3.0f);
     SceneObject* child = Box("Extra", {5.0f, 0.0f}, {1.0f, 1.0f}, std::nullopt, box);
     world.Step();
     EXPECT_EQ(ColliderOf(child)->attachedRigidbody(), BodyOf(box));
@@ -192,7 +192,7 @@ TEST_F(BodyTest, BodyValuesSetOnAnInactiveObjectApplyWhenItActivates) {
     box->SetActive(false);
     Rigidbody2D* body = box->AddComponent<Rigidbody2D>();
     box->AddComponent<BoxCollider2D>();
-    body->gravityScale = 0.0f;
+    body->SetGravityScale(0.0f);
     body->SetVelocity({2.0f, 0.0f});
     box->SetActive(true);
     world.StepSeconds(1.0f);

@@ -29,7 +29,7 @@ TEST_P(ScaledBoxTest, BoxIsItsSizeTimesTheWorldScale) {
     parent->transform().SetLocalScale(c.parentScale);
     SceneObject* box = Box("Box", {0.0f, 0.0f}, c.size, std::nullopt, parent);
     box->transform().SetLocalScale(c.ownScale);
-    ColliderOf(box)->offset = c.offset;
+    ColliderOf(box)->SetOffset(c.offset);
     EXPECT_EQ(Physics2D::OverlapPoint(c.inside), ColliderOf(box));
     EXPECT_EQ(Physics2D::OverlapPoint(c.outside), nullptr);
 }
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ColliderTest, ChangedSizeAndScaleRebuildTheShapeBeforeTheNextQuery) {
     SceneObject* box = Box("Box", {0.0f, 0.0f}, {1.0f, 1.0f}, kStatic);
     EXPECT_EQ(Physics2D::OverlapPoint({0.9f, 0.0f}), nullptr);
-    ColliderOf(box)->size = {2.0f, 1.0f};
+    ColliderOf(box)->SetSize({2.0f, 1.0f});
     EXPECT_EQ(Physics2D::OverlapPoint({0.9f, 0.0f}), ColliderOf(box));
     box->transform().SetLocalScale({0.5f, 1.0f, 1.0f});
     EXPECT_EQ(Physics2D::OverlapPoint({0.9f, 0.0f}), nullptr);
@@ -164,11 +164,11 @@ TEST_F(ColliderTest, AuthoredFieldsLoadByNameAndSurviveCloning) {
     Rigidbody2D* cloneBody = BodyOf(clone);
     BoxCollider2D* cloneBox = ColliderOf(clone);
     EXPECT_EQ(cloneBody->bodyType(), kKinematic);
-    EXPECT_EQ(cloneBody->gravityScale, 0.5f);
+    EXPECT_EQ(cloneBody->gravityScale(), 0.5f);
     EXPECT_TRUE(cloneBody->freezeRotation());
     EXPECT_EQ(cloneBody->collisionDetection(), Rigidbody2D::CollisionDetection::Continuous);
-    EXPECT_EQ(cloneBox->size, (Vector2{2.0f, 0.5f}));
-    EXPECT_TRUE(cloneBox->isTrigger);
+    EXPECT_EQ(cloneBox->size(), (Vector2{2.0f, 0.5f}));
+    EXPECT_TRUE(cloneBox->isTrigger());
     EXPECT_EQ(Physics2D::OverlapPoint({0.9f, 3.4f}), cloneBox);
     EXPECT_EQ(Physics2D::OverlapPoint({0.9f, 3.6f}), nullptr);
 }

@@ -27,7 +27,7 @@ class PhysicsTest : public ::testing::Test {
         SceneObject* object = world.Create(name, parent);
         object->transform().SetPosition(position);
         if (type) object->AddComponent<Rigidbody2D>()->SetBodyType(*type);
-        object->AddComponent<BoxCollider2D>()->size = size;
+        object->AddComponent<BoxCollider2D>()->SetSize(size);
         return object;
     }
     SceneObject* Ground() { return Box("Ground", {0.0f, -0.5f}, {40.0f, 1.0f}, std::nullopt); }

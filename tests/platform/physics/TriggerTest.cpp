@@ -60,11 +60,11 @@ class TriggerPairTest : public TriggerTest, public ::testing::WithParamInterface
 TEST_P(TriggerPairTest, EnterOnceStayEachStepExitOnce) {
     const PairCase& c = GetParam();
     SceneObject* hazard = Box("Hazard", {0.0f, 0.0f}, {1.0f, 1.0f}, c.hazardBody);
-    ColliderOf(hazard)->isTrigger = true;
+    ColliderOf(hazard)->SetIsTrigger(true);
     SceneObject* mover = Box("Mover", {5.0f, 0.0f}, {1.0f, 1.0f}, c.moverBody);
-    ColliderOf(mover)->isTrigger = c.moverIsTrigger;
-    if (c.moverBody) BodyOf(mover)->gravityScale = 0.0f;
-    if (c.hazardBody) BodyOf(hazard)->gravityScale = 0.0f;
+    ColliderOf(mover)->SetIsTrigger(c.moverIsTrigger);
+    if (c.moverBody) BodyOf(mover)->SetGravityScale(0.0f);
+    if (c.hazardBody) BodyOf(hazard)->SetGravityScale(0.0f);
     TriggerProbe* hazardProbe = Probe(hazard);
     TriggerProbe* moverProbe = Probe(mover);
 
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TriggerTest, StayArrivesOncePerStepWhateverTheFrameRate) {
     SceneObject* hazard = Box("Hazard", {0.0f, 0.0f}, {1.0f, 1.0f}, std::nullopt);
-    ColliderOf(hazard)->isTrigger = true;
+    ColliderOf(hazard)->SetIsTrigger(true);
     TriggerProbe* probe = Probe(hazard);
     Box("Mover", {0.2f, 0.0f}, {1.0f, 1.0f}, kKinematic);
     world.engine().Frame(0.06f);  // three steps: an enter, then two stays
@@ -107,7 +107,7 @@ TEST_F(TriggerTest, StayArrivesOncePerStepWhateverTheFrameRate) {
 
 TEST_F(TriggerTest, TwoStaticCollidersNeverTouch) {
     SceneObject* a = Box("A", {0.0f, 0.0f}, {1.0f, 1.0f}, std::nullopt);
-    ColliderOf(a)->isTrigger = true;
+    ColliderOf(a)->SetIsTrigger(true);
     Box("B", {0.2f, 0.0f}, {1.0f, 1.0f}, kStatic);
     TriggerProbe* probe = Probe(a);
     world.Step(3);
@@ -116,7 +116,7 @@ TEST_F(TriggerTest, TwoStaticCollidersNeverTouch) {
 
 TEST_F(TriggerTest, TriggersDoNotPushBodies) {
     SceneObject* zone = Box("Zone", {0.0f, 0.0f}, {4.0f, 1.0f}, std::nullopt);
-    ColliderOf(zone)->isTrigger = true;
+    ColliderOf(zone)->SetIsTrigger(true);
     SceneObject* box = Box("Box", {0.0f, 2.0f}, {1.0f, 1.0f}, kDynamic);
     TriggerProbe* probe = Probe(box);
     world.StepSeconds(2.0f);
@@ -127,7 +127,7 @@ TEST_F(TriggerTest, TriggersDoNotPushBodies) {
 
 TEST_F(TriggerTest, DestroyedOrDisabledSideEndsWithAnExit) {
     SceneObject* hazard = Box("Hazard", {0.0f, 0.0f}, {1.0f, 1.0f}, std::nullopt);
-    ColliderOf(hazard)->isTrigger = true;
+    ColliderOf(hazard)->SetIsTrigger(true);
     TriggerProbe* probe = Probe(hazard);
     SceneObject* doomed = Box("Doomed", {0.2f, 0.0f}, {1.0f, 1.0f}, kKinematic);
     SceneObject* switched = Box("Switched", {-0.2f, 0.0f}, {1.0f, 1.0f}, kKinematic);
@@ -151,7 +151,7 @@ TEST_F(TriggerTest, DestroyedOrDisabledSideEndsWithAnExit) {
 
 TEST_F(TriggerTest, NotSimulatedBodyEndsItsContacts) {
     SceneObject* hazard = Box("Hazard", {0.0f, 0.0f}, {1.0f, 1.0f}, std::nullopt);
-    ColliderOf(hazard)->isTrigger = true;
+    ColliderOf(hazard)->SetIsTrigger(true);
     TriggerProbe* probe = Probe(hazard);
     SceneObject* mover = Box("Mover", {0.2f, 0.0f}, {1.0f, 1.0f}, kKinematic);
     world.Step();
@@ -168,7 +168,7 @@ TEST_F(TriggerTest, ChildColliderReportsToItsObjectAndToTheBodysObject) {
     SceneObject* character = world.Create("Character");
     character->AddComponent<Rigidbody2D>()->SetBodyType(kKinematic);
     SceneObject* hit = Box("Hit", {0.0f, 0.0f}, {0.5f, 0.5f}, std::nullopt, character);
-    ColliderOf(hit)->isTrigger = true;
+    ColliderOf(hit)->SetIsTrigger(true);
     TriggerProbe* rootProbe = Probe(character);
     TriggerProbe* childProbe = Probe(hit);
     SceneObject* hazard = Box("Hazard", {3.0f, 0.0f}, {1.0f, 1.0f}, std::nullopt);
@@ -189,7 +189,7 @@ TEST_F(TriggerTest, ChildColliderReportsToItsObjectAndToTheBodysObject) {
 
 TEST_F(TriggerTest, TwoHazardsTouchedInOneStepRaiseTwoEnters) {
     SceneObject* character = Box("Character", {0.0f, 5.0f}, {0.5f, 0.5f}, kKinematic);
-    ColliderOf(character)->isTrigger = true;
+    ColliderOf(character)->SetIsTrigger(true);
     TriggerProbe* probe = Probe(character);
     Box("SawA", {-0.3f, 0.0f}, {0.5f, 0.5f}, kKinematic);
     Box("SawB", {0.3f, 0.0f}, {0.5f, 0.5f}, kKinematic);
@@ -201,7 +201,7 @@ TEST_F(TriggerTest, TwoHazardsTouchedInOneStepRaiseTwoEnters) {
 
 TEST_F(TriggerTest, HookDestroyingTheOtherSideAtOnceIsSafe) {
     SceneObject* destroyer = Box("Destroyer", {0.0f, 0.0f}, {2.0f, 2.0f}, std::nullopt);
-    ColliderOf(destroyer)->isTrigger = true;
+    ColliderOf(destroyer)->SetIsTrigger(true);
     TriggerProbe* probe = Probe(destroyer);
     probe->destroyOtherOnEnter = true;
     Ref<SceneObject> a = Box("A", {0.0f, 0.2f}, {0.5f, 0.5f}, kKinematic);
@@ -214,7 +214,7 @@ TEST_F(TriggerTest, HookDestroyingTheOtherSideAtOnceIsSafe) {
 
 TEST_F(TriggerTest, LayersThatDoNotCollideRaiseNoTriggers) {
     SceneObject* hazard = Box("Hazard", {0.0f, 0.0f}, {1.0f, 1.0f}, std::nullopt);
-    ColliderOf(hazard)->isTrigger = true;
+    ColliderOf(hazard)->SetIsTrigger(true);
     hazard->SetLayer(8);
     TriggerProbe* probe = Probe(hazard);
     SceneObject* mover = Box("Mover", {0.2f, 0.0f}, {1.0f, 1.0f}, kKinematic);
@@ -238,7 +238,7 @@ class TriggerChangeTest : public TriggerTest, public ::testing::WithParamInterfa
 
 TEST_P(TriggerChangeTest, APairOfStillCollidersEndsWhenWhatMadeItTouchChanges) {
     SceneObject* hazard = Box("Hazard", {0.0f, 0.0f}, {1.0f, 1.0f}, std::nullopt);
-    ColliderOf(hazard)->isTrigger = true;
+    ColliderOf(hazard)->SetIsTrigger(true);
     TriggerProbe* probe = Probe(hazard);
     SceneObject* mover = Box("Mover", {0.2f, 0.0f}, {1.0f, 1.0f}, kKinematic);
     world.Step(3);
@@ -256,18 +256,23 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](SceneObject&, SceneObject&) {
                                      Physics2D::SetLayerCollision(0, 0, false);
                                  }},
+                      PairChange{"MoverMovesToALayerThatDoesNotCollide",
+                                 [](SceneObject&, SceneObject& mover) {
+                                     Physics2D::SetLayerCollision(0, 5, false);
+                                     mover.SetLayer(5);
+                                 }},
                       PairChange{"MoverTurnsStatic",
                                  [](SceneObject&, SceneObject& mover) {
                                      mover.GetComponent<Rigidbody2D>()->SetBodyType(kStatic);
                                  }},
                       PairChange{"TriggerTurnsSolid",
                                  [](SceneObject& hazard, SceneObject&) {
-                                     hazard.GetComponent<BoxCollider2D>()->isTrigger = false;
+                                     hazard.GetComponent<BoxCollider2D>()->SetIsTrigger(false);
                                  }},
                       PairChange{"MoverBoxShrinksAway",
                                  [](SceneObject&, SceneObject& mover) {
-                                     mover.GetComponent<BoxCollider2D>()->size = {0.1f, 0.1f};
-                                     mover.GetComponent<BoxCollider2D>()->offset = {2.0f, 0.0f};
+                                     mover.GetComponent<BoxCollider2D>()->SetSize({0.1f, 0.1f});
+                                     mover.GetComponent<BoxCollider2D>()->SetOffset({2.0f, 0.0f});
                                  }}),
     [](const ::testing::TestParamInfo<PairChange>& info) { return std::string(info.param.name); });
 
