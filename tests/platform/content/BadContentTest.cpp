@@ -112,12 +112,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadValueCase{R"({ "label": "kept", "target": "Root/Nobody" })",
                      "no object at path \"Root/Nobody\""},
         BadValueCase{R"({ "label": "kept", "target": 12 })", "a reference is an object path"},
+        BadValueCase{
+            R"({ "label": "kept",
+                 "target": "Root/an-object-path-far-longer-than-any-message-should-quote/Whole" })",
+            "no object at path "
+            "\"Root/an-object-path-far-longer-than-any-message-should-quote...\""},
         BadValueCase{R"({ "label": "kept", "prefab": { "template": "Nope" } })",
                      "no template at \"Nope\""},
         BadValueCase{R"({ "label": "kept", "prefab": { "template": "../outside" } })",
                      "no template at \"../outside\""},
         BadValueCase{R"({ "label": "kept", "asset": "missing/asset" })",
                      "no data asset named \"missing/asset\""},
+        BadValueCase{
+            R"({ "label": "kept",
+                 "asset": "a-data-asset-name-far-longer-than-any-message-should-quote/whole" })",
+            "no data asset named "
+            "\"a-data-asset-name-far-longer-than-any-message-should-quote/w...\""},
         BadValueCase{
             R"({ "label": "kept", "peer": { "object": "Root", "component": "KindsProbe" } })",
             "no KindsProbe on Root"},
