@@ -10,8 +10,10 @@ namespace skystack {
 
 /// A permanent darkening towards the screen's corners; the centre is left untouched. Over a
 /// picture p it gives p * (1 - vignettePower / 100 * smoothstep(0.45, 1.15, r)), r being the
-/// distance from the centre in screen widths. Drawn as rings over the darkened part only,
-/// rather than as a shader over every pixel.
+/// distance from the centre in screen widths. Drawn over the darkened part only, rather than as
+/// a shader over every pixel, as strips of rows cut across into pieces whose colours change
+/// along the rows no more than the darkening needs: software rasterisers fill such
+/// axis-aligned pieces far faster than sloped rings.
 class CameraShaderVignette : public CameraShader {
     SKY_TYPE(CameraShaderVignette)
   public:
@@ -21,8 +23,14 @@ class CameraShaderVignette : public CameraShader {
     bool PaintOverPicture(sky::Painter& screen) override;
 
   private:
-    /// The rings for a screen of `width` x `height` pixels at `darkness` (0..1].
-    void BuildRings(int width, int height, float darkness);
+    /// The strips for a screen of `width` x `height` pixels at `darkness` (0..1].
+    void BuildStrips(int width, int height, float darkness);
+    /// The darkening's alpha at a pixel of the screen the strips are built for.
+    float Shade(float x, float y) const;
+    /// How far the piece [left, right] x [low, high] strays from the darkening along its rows.
+    float PieceError(float left, float right, float low, float high) const;
+    /// Adds the piece, halved as often as its colours need.
+    void AddSpan(float left, float right, float low, float high);
 
     std::vector<sky::Vector2> _points;
     std::vector<sky::Color> _colors;

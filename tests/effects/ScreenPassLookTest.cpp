@@ -17,20 +17,20 @@
 namespace skystack {
 namespace {
 
-constexpr int kWidth = 180;
-constexpr int kHeight = 320;
-
-// How a cheap effect is put on the camera, and its per-pixel pass.
+// How a cheap effect is put on the camera, its per-pixel pass, and the screen compared.
 struct LookCase {
     const char* reference;
     void (*add)(sky::SceneObject& camera);
+    int width = 180;
+    int height = 320;
 };
 
 class ScreenPassLookTest : public ::testing::TestWithParam<LookCase> {
   protected:
     void SetUp() override {
         std::string why;
-        if (!graphics.Open(kWidth, kHeight, why)) GTEST_SKIP() << "no GL ES 2 context: " << why;
+        if (!graphics.Open(GetParam().width, GetParam().height, why))
+            GTEST_SKIP() << "no GL ES 2 context: " << why;
         const auto content = sky::test::MakeRenderContent(world.dataDir(), {});
         test::WriteReferencePasses(content / "shaders");
         ASSERT_NE(graphics.Install(world.engine(), content), nullptr);
@@ -59,8 +59,8 @@ class ScreenPassLookTest : public ::testing::TestWithParam<LookCase> {
         world.Step();
         EXPECT_TRUE(graphics.Capture());
         std::vector<sky::test::OffscreenGraphics::Pixel> pixels;
-        for (int y = 0; y < kHeight; ++y) {
-            for (int x = 0; x < kWidth; ++x) pixels.push_back(graphics.At(x, y));
+        for (int y = 0; y < GetParam().height; ++y) {
+            for (int x = 0; x < GetParam().width; ++x) pixels.push_back(graphics.At(x, y));
         }
         return pixels;
     }
@@ -90,15 +90,17 @@ TEST_P(ScreenPassLookTest, CheapVersionLooksLikeThePerPixelPass) {
     EXPECT_LE(worst, 3) << look.reference;
 }
 
+void AddGameVignette(sky::SceneObject& camera) {
+    camera.AddComponent<CameraShaderVignette>()->vignettePower = 28.0f;  // the game scene's power
+}
+
 INSTANTIATE_TEST_SUITE_P(
     GameEffects, ScreenPassLookTest,
     ::testing::Values(LookCase{"sky_reference",
                                [](sky::SceneObject& camera) { camera.AddComponent<SkyHaze>(); }},
-                      LookCase{"vignette_reference", [](sky::SceneObject& camera) {
-                                   // The game scene's power.
-                                   camera.AddComponent<CameraShaderVignette>()->vignettePower =
-                                       28.0f;
-                               }}));
+                      LookCase{"vignette_reference", AddGameVignette},
+                      // A phone's full size, where the vignette's strips are at their tallest.
+                      LookCase{"vignette_reference", AddGameVignette, 1080, 1920}));
 
 }  // namespace
 }  // namespace skystack

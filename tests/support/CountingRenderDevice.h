@@ -18,12 +18,15 @@ class CountingRenderDevice : public RenderDevice {
         int frames = 0;
         int lastWidth = 0;
         int lastHeight = 0;
+        int textureUpdates = 0;
     };
 
     explicit CountingRenderDevice(Counts& counts) : _counts(counts) {}
 
     TextureId CreateTexture(int, int, const uint8_t*, bool) override { return ++_lastId; }
-    void UpdateTexture(TextureId, int, int, int, int, const uint8_t*) override {}
+    void UpdateTexture(TextureId, int, int, int, int, const uint8_t*) override {
+        ++_counts.textureUpdates;
+    }
     void DestroyTexture(TextureId) override {}
     ShaderId CreateFullScreenShader(std::string_view, std::string_view, std::string&) override {
         return ++_lastId;

@@ -29,8 +29,8 @@ def far(name, pos, component, children=(), rot=None, active=None, behaviours=())
 
 
 def halo(diameter, color, order, strength=0.8):
-    """A soft glow of `color` fading out to its rim (the generated glow texture)."""
-    return sprite("Rectangle", [diameter, diameter], p.with_alpha(color, strength), order, texture="fx/glow")
+    """A soft glow of `color` fading out to its rim."""
+    return sprite("Glow", [diameter, diameter], p.with_alpha(color, strength), order)
 
 
 def on_kick():

@@ -1,5 +1,5 @@
 """Generated textures below content/textures/: soft white ramps that sprites and UI images
-tint, for what flat shapes cannot draw (smooth fades and glows)."""
+tint, for what flat shapes cannot draw (smooth fades, the touch ring, the logo)."""
 
 import math
 import os
@@ -37,12 +37,6 @@ def smooth(t):
 def build_all():
     # White, opaque at the top and clear at the bottom.
     write_png("ui/fade", 4, 128, lambda x, y: (255, 255, 255, round(255 * smooth(1.0 - (y + 0.5) / 128))))
-
-    # A white disc that fades out to its rim.
-    def glow(x, y):
-        d = math.hypot((x + 0.5) / 32 - 1.0, (y + 0.5) / 32 - 1.0)
-        return (255, 255, 255, round(255 * smooth(1.0 - d)))
-    write_png("fx/glow", 64, 64, glow)
 
     # A white ring inside a dark rim, seen on light and dark skies (where a finger landed).
     def ring(x, y):

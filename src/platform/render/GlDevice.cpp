@@ -98,6 +98,11 @@ void main() {
 }
 )";
 
+bool IsOpaque(std::span<const Vertex> vertices) {
+    return std::all_of(vertices.begin(), vertices.end(),
+                       [](const Vertex& vertex) { return (vertex.rgba >> 24) == 0xFFu; });
+}
+
 GLuint Compile(GLenum kind, std::string_view source, std::string& error) {
     const StartupTimes::Scope timing("shaders");
     const GLuint shader = glCreateShader(kind);
@@ -422,7 +427,12 @@ void GlDevice::DrawTriangles(std::span<const Vertex> vertices, std::span<const u
         glBindTexture(GL_TEXTURE_2D, texture);
     }
     Upload(vertices, indices);
+    // Hard-edged and opaque throughout, the triangles replace what is below: blending them would
+    // give the same pixels at about twice the cost on software rasterisers.
+    const bool replaces = fill == Fill::Flat && IsOpaque(vertices);
+    if (replaces) glDisable(GL_BLEND);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, nullptr);
+    if (replaces) glEnable(GL_BLEND);
 }
 
 void GlDevice::DrawFullScreen(const Program& program) {

@@ -1,6 +1,7 @@
 #include "platform/render/Painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/render/GlyphAtlas.h"
@@ -272,6 +273,52 @@ void Painter::FillMesh(std::span<const Vector2> points, std::span<const Color> c
             shown = shown || !IsFullyTransparent(colors[index]);
         }
         if (shown) AddConvex(corners, 3);
+    }
+}
+
+void Painter::FillGlow(const Rect& rect, const Color& color) {
+    if (IsFullyTransparent(color)) return;
+    // Rings close enough that the straight steps between them, around and across, stay within
+    // a level of 8-bit colour of the smooth fall-off.
+    constexpr int kRings = 16;
+    constexpr int kSpokes = 32;
+    static const std::array<Vector2, kSpokes> spokes = [] {
+        std::array<Vector2, kSpokes> around{};
+        for (int i = 0; i < kSpokes; ++i) {
+            const float angle = 6.28318531f * static_cast<float>(i) / kSpokes;
+            around[static_cast<size_t>(i)] = {std::cos(angle), std::sin(angle)};
+        }
+        return around;
+    }();
+    UseBatch(Fill::Flat);
+    const Vector2 centre = rect.center();
+    const Vector2 half{rect.width * 0.5f, rect.height * 0.5f};
+    const auto corner = [&](int spoke, float reach, float alpha) {
+        const Vector2 unit = spokes[static_cast<size_t>(spoke % kSpokes)];
+        const Vector2 p = _transform.Apply(
+            {centre.x + unit.x * half.x * reach, centre.y + unit.y * half.y * reach});
+        Vertex v;
+        v.x = p.x;
+        v.y = p.y;
+        v.rgba = PackColor({color.r, color.g, color.b, alpha});
+        return v;
+    };
+    for (int ring = 0; ring < kRings; ++ring) {
+        const float inner = static_cast<float>(ring) / kRings;
+        const float outer = static_cast<float>(ring + 1) / kRings;
+        const float innerAlpha = color.a * Mathf::SmoothStep(0.0f, 1.0f, 1.0f - inner);
+        const float outerAlpha = color.a * Mathf::SmoothStep(0.0f, 1.0f, 1.0f - outer);
+        for (int spoke = 0; spoke < kSpokes; ++spoke) {
+            const Vertex cell[4] = {
+                corner(spoke, inner, innerAlpha), corner(spoke, outer, outerAlpha),
+                corner(spoke + 1, outer, outerAlpha), corner(spoke + 1, inner, innerAlpha)};
+            // The innermost ring's cells meet at the centre: triangles.
+            if (ring == 0) {
+                AddConvex(cell, 3);
+            } else {
+                AddConvex(cell, 4);
+            }
+        }
     }
 }
 

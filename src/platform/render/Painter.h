@@ -59,6 +59,10 @@ class Painter {
     /// gradients of any shape at the cost of a flat fill.
     void FillMesh(std::span<const Vector2> points, std::span<const Color> colors,
                   std::span<const uint16_t> triangles);
+    /// A soft light: `color` at the centre of the ellipse inscribed in `rect`, fading out to
+    /// nothing at its rim (alpha times a smoothstep from rim to centre). Colour-only triangles,
+    /// which cost a fraction of a glow texture's fill.
+    void FillGlow(const Rect& rect, const Color& color);
     /// A texture by name (see TextureCache), tinted by `tint`. `source` is the part of the
     /// image to show, 0..1 with (0, 0) at the image's top-left. An unknown texture draws a
     /// plain rectangle in `tint`.

@@ -11,7 +11,8 @@ SKY_DEFINE_TYPE(SpriteRenderer) {
                  {"RoundedRectangle", Shape::RoundedRectangle},
                  {"Circle", Shape::Circle},
                  {"Triangle", Shape::Triangle},
-                 {"Polygon", Shape::Polygon}});
+                 {"Polygon", Shape::Polygon},
+                 {"Glow", Shape::Glow}});
     fields.Field("size", &SpriteRenderer::size);
     fields.Field("color", &SpriteRenderer::color);
     fields.Field("cornerRadius", &SpriteRenderer::cornerRadius);
@@ -41,6 +42,9 @@ void SpriteRenderer::Paint(Painter& painter) const {
             break;
         case Shape::Polygon:
             painter.FillPolygon(points, color);
+            break;
+        case Shape::Glow:
+            painter.FillGlow(box, color);
             break;
     }
 }

@@ -12,10 +12,11 @@ namespace sky {
 class SpriteRenderer : public Renderer {
     SKY_TYPE(SpriteRenderer)
   public:
-    enum class Shape { Rectangle, RoundedRectangle, Circle, Triangle, Polygon };
+    enum class Shape { Rectangle, RoundedRectangle, Circle, Triangle, Polygon, Glow };
 
     Shape shape = Shape::Rectangle;
-    /// Width and height in local units (the box the shape fills; a Circle is the ellipse in it).
+    /// Width and height in local units (the box the shape fills; a Circle is the ellipse in it,
+    /// a Glow the soft light fading out to that ellipse's rim: see Painter::FillGlow).
     Vector2 size{1.0f, 1.0f};
     /// Multiplies the texture; the fill of a plain shape. Alpha blends.
     Color color{};
