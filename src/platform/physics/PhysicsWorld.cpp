@@ -70,10 +70,7 @@ PhysicsWorld& PhysicsWorld::Of(Engine& engine) {
     return *engine.AddModule(std::make_unique<PhysicsWorld>());
 }
 
-PhysicsWorld* PhysicsWorld::Current() {
-    Engine* engine = Engine::CurrentOrNull();
-    return engine != nullptr ? engine->GetModule<PhysicsWorld>() : nullptr;
-}
+PhysicsWorld* PhysicsWorld::Current() { return Engine::CurrentModule<PhysicsWorld>(); }
 
 // Registration ---------------------------------------------------------------------------------
 
