@@ -16,7 +16,8 @@ namespace {
 constexpr float kAwakeHalfHeights = 5.0f;
 
 /// The main camera's world position, read again only after the camera moved or another camera
-/// became the main one: every far hazard asks it each frame.
+/// became the main one: every far hazard asks it each frame. The main camera goes when its scene
+/// is unloaded, and the watch with it.
 class MainCameraPosition final : private sky::TransformWatcher {
   public:
     MainCameraPosition() = default;

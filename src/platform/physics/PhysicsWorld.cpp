@@ -92,9 +92,13 @@ void PhysicsWorld::RemoveCollider(Collider2D& collider) {
 }
 
 void PhysicsWorld::ForgetStale(Collider2D& collider) {
-    collider._poseChanged = false;
     collider._settingsChanged = false;
-    _staleColliders.Remove(collider);
+    ForgetMoved(collider);
+}
+
+void PhysicsWorld::ForgetMoved(Collider2D& collider) {
+    collider._poseChanged = false;
+    if (!collider._settingsChanged) _staleColliders.Remove(collider);
 }
 
 void PhysicsWorld::QueueAttach(Collider2D& collider) { _pendingAttach.emplace_back(&collider); }
@@ -216,8 +220,7 @@ void PhysicsWorld::WriteBackPoses() {
         // The simulation's own move: nothing to hand back to it at the next sync.
         _movedBodies.Remove(body);
         for (Collider2D* collider : body._colliders) {
-            collider->_poseChanged = false;
-            if (!collider->_settingsChanged) _staleColliders.Remove(*collider);
+            ForgetMoved(*collider);
             _triggers->MarkChanged(*collider);
         }
     });
