@@ -7,7 +7,6 @@
 #include "flow/DangerIndex.h"
 #include "flow/FollowViewBottom.h"
 #include "levels/ViewRange.h"
-#include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 

@@ -16,17 +16,28 @@ SKY_DEFINE_TYPE(AudioListener) {
 
 float AudioListener::PanAt(float worldX) const {
     if (!(halfWidth > 0.0f)) return 0.0f;
-    const float offset = (worldX - transform().position().x) / halfWidth;
+    const float offset = (worldX - WorldX()) / halfWidth;
     if (!std::isfinite(offset)) return 0.0f;
     return std::clamp(stereoWidth, 0.0f, 1.0f) * std::clamp(offset, -1.0f, 1.0f);
 }
 
-void AudioListener::OnEnable() { AudioModule::Of(Engine::Current()).AddListener(*this); }
+float AudioListener::WorldX() const {
+    if (!_xKnown) {
+        _x = transform().position().x;
+        _xKnown = IsActiveAndEnabled();
+    }
+    return _x;
+}
+
+void AudioListener::OnEnable() {
+    transform().Watch(*this);
+    AudioModule::Of(Engine::Current()).AddListener(*this);
+}
 
 void AudioListener::OnDisable() {
-    if (Engine* engine = Engine::CurrentOrNull()) {
-        if (auto* module = engine->GetModule<AudioModule>()) module->RemoveListener(*this);
-    }
+    transform().Unwatch(*this);
+    _xKnown = false;
+    if (auto* module = Engine::CurrentModule<AudioModule>()) module->RemoveListener(*this);
 }
 
 }  // namespace sky

@@ -13,6 +13,14 @@ class AudioLowPassFilter : public Component {
     float cutoffFrequency = 5000.0f;
     /// Resonance at the cutoff; 0.707 is flat, higher rings.
     float resonanceQ = 1.0f;
+
+  protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+  private:
+    /// The sources on its object look their filter up again.
+    void TellSources();
 };
 
 }  // namespace sky

@@ -29,6 +29,7 @@ AudioModule::~AudioModule() {
         // Sources outliving their engine keep nothing of it.
         source._module = nullptr;
         source._moduleSlot = -1;
+        source._playingSlot = -1;
         source._voice = {};
     });
 }
@@ -67,7 +68,10 @@ void AudioModule::ApplySettings() {
 
 void AudioModule::Register(AudioSource& source) { _sources.Add(source); }
 
-void AudioModule::Unregister(AudioSource& source) { _sources.Remove(source); }
+void AudioModule::Unregister(AudioSource& source) {
+    _sources.Remove(source);
+    _playing.Remove(source);
+}
 
 void AudioModule::AddListener(AudioListener& listener) { _listeners.push_back(&listener); }
 
@@ -79,7 +83,9 @@ const AudioListener* AudioModule::listener() const {
 
 void AudioModule::EndFrame(Engine& engine) {
     ApplySettings();
-    _sources.ForEach([](AudioSource& source) { source.FlushChanges(); });
+    _playing.ForEach([this](AudioSource& source) {
+        if (!source.FlushChanges()) _playing.Remove(source);
+    });
     if (!silent()) return;
     _silentFrameDebt += static_cast<double>(engine.time().unscaledDeltaTime) * Mixer::kSampleRate;
     const double whole = std::floor(_silentFrameDebt);

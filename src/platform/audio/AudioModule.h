@@ -15,8 +15,8 @@ class AudioListener;
 class Engine;
 
 /// The engine's sound: the mixer, the output device and the player's volume settings. At the
-/// end of each frame it sends changed source fields to the mixer; with no device it moves
-/// every sound on by the frame's real time instead, so positions and isPlaying behave the
+/// end of each frame it sends the changed fields of playing sources to the mixer; with no device it
+/// moves every sound on by the frame's real time instead, so positions and isPlaying behave the
 /// same whether or not anything is heard.
 class AudioModule final : public EngineModule {
   public:
@@ -58,12 +58,18 @@ class AudioModule final : public EngineModule {
     void RemoveListener(AudioListener& listener);
     void Register(AudioSource& source);
     void Unregister(AudioSource& source);
+    /// `source` was started: its changes are sent until it is found stopped.
+    void NotePlaying(AudioSource& source) {
+        if (!Playing::Contains(source)) _playing.Add(source);
+    }
 
     Mixer _mixer;
     AudioDevice _device;
     SlotList<AudioSource, &AudioSource::_moduleSlot> _sources;  // those holding a voice
-    std::vector<AudioListener*> _listeners;                     // enabled, in enable order
-    AudioSettings _unstoredSettings;  // used while no preferences store is running
+    using Playing = SlotList<AudioSource, &AudioSource::_playingSlot>;
+    Playing _playing;                        // started, not seen stopped since
+    std::vector<AudioListener*> _listeners;  // enabled, in enable order
+    AudioSettings _unstoredSettings;         // used while no preferences store is running
     double _silentFrameDebt = 0.0;
     bool _muted = false;
 };

@@ -26,6 +26,7 @@ void AudioSource::OnEnable() {
     // It plays only while enabled, so only then does its position matter.
     transform().Watch(*this);
     _pannedXKnown = false;
+    _filterKnown = false;
     if (playOnAwake && clip) Play();
 }
 
@@ -67,7 +68,7 @@ VoiceParams AudioSource::CurrentParams() const {
         listener != nullptr && positional) {
         p.pan = listener->PanAt(PannedX());
     }
-    if (const auto* filter = GetComponent<AudioLowPassFilter>(); filter && filter->enabled()) {
+    if (const AudioLowPassFilter* filter = Filter(); filter && filter->enabled()) {
         p.lowPass = true;
         p.cutoffHz = filter->cutoffFrequency;
         p.resonanceQ = filter->resonanceQ;
@@ -81,6 +82,14 @@ float AudioSource::PannedX() const {
         _pannedXKnown = true;
     }
     return _pannedX;
+}
+
+const AudioLowPassFilter* AudioSource::Filter() const {
+    if (!_filterKnown) {
+        _filter = GetComponent<AudioLowPassFilter>();
+        _filterKnown = true;
+    }
+    return _filter.Get();
 }
 
 bool AudioSource::SameParams(const VoiceParams& a, const VoiceParams& b) {
@@ -104,6 +113,7 @@ void AudioSource::Play() {
     if (!_module->silent()) clip->Prepare();
     const VoiceParams params = CurrentParams();
     _module->mixer().Play(_voice, clip, params, _startTime);
+    _module->NotePlaying(*this);
     _startTime = 0.0f;
     _postedParams = params;
     _postedClip = clip.get();
@@ -147,18 +157,19 @@ void AudioSource::SetTime(float seconds) {
     }
 }
 
-void AudioSource::FlushChanges() {
-    if (_module == nullptr || !isPlaying()) return;
+bool AudioSource::FlushChanges() {
+    if (_module == nullptr || !isPlaying()) return false;
     Mixer& mixer = _module->mixer();
     if (clip.get() != _postedClip) {
         _postedClip = clip.get();
         mixer.Stop(_voice);
-        return;
+        return false;
     }
     const VoiceParams params = CurrentParams();
-    if (SameParams(params, _postedParams)) return;
+    if (SameParams(params, _postedParams)) return true;
     mixer.SetParams(_voice, params);
     _postedParams = params;
+    return true;
 }
 
 }  // namespace sky

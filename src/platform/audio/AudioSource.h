@@ -5,10 +5,12 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/Mixer.h"
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 
 namespace sky {
 
+class AudioLowPassFilter;
 class AudioModule;
 
 /// Plays one clip at a time. Field changes (volume, pitch, loop, bus, clip, and an
@@ -58,7 +60,8 @@ class AudioSource : public Component, private TransformWatcher {
     void SetTime(float seconds);
 
     /// Sends changed fields to the mixer; called by the audio module at the end of the frame.
-    void FlushChanges();
+    /// False once it is not playing.
+    bool FlushChanges();
 
   protected:
     void OnEnable() override;
@@ -73,16 +76,22 @@ class AudioSource : public Component, private TransformWatcher {
     /// The world x it pans by, read again only after its world pose changed.
     float PannedX() const;
     void WorldPoseChanged() override { _pannedXKnown = false; }
+    /// The first low-pass filter on its object, looked up again after filters came or went.
+    const AudioLowPassFilter* Filter() const;
 
     AudioModule* _module = nullptr;
     Mixer::VoiceId _voice;
     int _moduleSlot = -1;
+    int _playingSlot = -1;
     float _startTime = 0.0f;
     VoiceParams _postedParams;
     const AudioClip* _postedClip = nullptr;
     mutable float _pannedX = 0.0f;
     mutable bool _pannedXKnown = false;
+    mutable Ref<AudioLowPassFilter> _filter;
+    mutable bool _filterKnown = false;
     friend class AudioModule;
+    friend class AudioLowPassFilter;
 };
 
 }  // namespace sky

@@ -62,6 +62,15 @@ std::string ContentPaths::Display(const fs::path& file) const {
     return file.lexically_relative(_root).generic_string();
 }
 
+std::string ContentPaths::Key(std::string_view name) {
+    // Level builds look up every segment: a plain "a/b/c" name is its own key, no parse needed.
+    const bool plain = !name.empty() && name.find('.') == std::string_view::npos &&
+                       name.find("//") == std::string_view::npos && name.front() != '/' &&
+                       name.back() != '/';
+    if (plain) return std::string(name);
+    return fs::path(std::string(name)).lexically_normal().generic_string();
+}
+
 fs::path DefaultDataDirectory(std::string_view appName) {
     const std::string name(appName);
     if (name.empty() || !RefusalReason(name).empty() || name.find('/') != std::string::npos) {

@@ -26,6 +26,10 @@ class ContentPaths {
     /// The path of `file` relative to the root, for messages ("Resources/a.tpl.json").
     std::string Display(const std::filesystem::path& file) const;
 
+    /// What a name that Resolve accepts is cached under: its lexically normal form, so that
+    /// "a/./b" and "a//b" are "a/b".
+    static std::string Key(std::string_view name);
+
   private:
     std::filesystem::path _root;
 };

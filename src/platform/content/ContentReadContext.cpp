@@ -46,7 +46,7 @@ Object* ContentReadContext::ResolveReference(const nlohmann::json& value, bool w
         }
         const std::string name = value.get<std::string>();
         DataAsset* asset = _resolver.FindDataAsset(name);
-        if (asset == nullptr) Warn("no data asset named \"" + name + "\"");
+        if (asset == nullptr) Warn("no data asset named \"" + TextPreview(name) + "\"");
         return asset;
     }
     if (value.is_string()) return FindPath(value.get<std::string>());
@@ -62,7 +62,9 @@ Object* ContentReadContext::ResolveObjectForm(const nlohmann::json& value) {
     SceneObject* object = nullptr;
     if (templatePath != value.end() && templatePath->is_string()) {
         object = _resolver.LoadTemplate(templatePath->get<std::string>());
-        if (object == nullptr) Warn("no template at \"" + templatePath->get<std::string>() + "\"");
+        if (object == nullptr) {
+            Warn("no template at \"" + TextPreview(templatePath->get<std::string>()) + "\"");
+        }
     } else if (objectPath != value.end() && objectPath->is_string()) {
         object = dynamic_cast<SceneObject*>(FindPath(objectPath->get<std::string>()));
     } else {
@@ -78,22 +80,23 @@ Object* ContentReadContext::ResolveObjectForm(const nlohmann::json& value) {
     }
     Component* component = FindComponentByTypeName(*object, componentName->get<std::string>());
     if (component == nullptr) {
-        Warn("no " + componentName->get<std::string>() + " on " + object->Path());
+        Warn("no " + TextPreview(componentName->get<std::string>()) + " on " + object->Path());
     }
     return component;
 }
 
 Object* ContentReadContext::FindPath(const std::string& path) {
     if (_paths == nullptr) {
-        Warn("object path \"" + path + "\" has nothing to refer to outside a scene or template");
+        Warn("object path \"" + TextPreview(path) +
+             "\" has nothing to refer to outside a scene or template");
         return nullptr;
     }
     bool ambiguous = false;
     SceneObject* found = _paths->Find(path, ambiguous);
     if (found == nullptr) {
-        Warn("no object at path \"" + path + "\"");
+        Warn("no object at path \"" + TextPreview(path) + "\"");
     } else if (ambiguous) {
-        Warn("several objects have the path \"" + path + "\"; the first is used");
+        Warn("several objects have the path \"" + TextPreview(path) + "\"; the first is used");
     }
     return found;
 }

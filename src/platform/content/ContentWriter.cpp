@@ -10,24 +10,20 @@ namespace sky {
 
 namespace {
 nlohmann::json TransformToJson(const Transform& transform) {
+    using detail::FloatsToJson;
     nlohmann::json json = nlohmann::json::object();
-    auto floats = [](std::initializer_list<float> values) {
-        nlohmann::json list = nlohmann::json::array();
-        for (float v : values) list.push_back(detail::FloatToJson(v));
-        return list;
-    };
     const Vector3& p = transform.localPosition();
     if (!(p == Vector3()))
-        json["position"] = p.z == 0.0f ? floats({p.x, p.y}) : floats({p.x, p.y, p.z});
+        json["position"] = p.z == 0.0f ? FloatsToJson(p.x, p.y) : FloatsToJson(p.x, p.y, p.z);
     const Quaternion& q = transform.localRotation();
     if (!(q == Quaternion::Identity())) {
         json["rotation"] = q.x == 0.0f && q.y == 0.0f
                                ? detail::FloatToJson(transform.localEulerAngles().z)
-                               : floats({q.x, q.y, q.z, q.w});
+                               : FloatsToJson(q.x, q.y, q.z, q.w);
     }
     const Vector3& s = transform.localScale();
     if (!(s == Vector3::One()))
-        json["scale"] = s.z == 1.0f ? floats({s.x, s.y}) : floats({s.x, s.y, s.z});
+        json["scale"] = s.z == 1.0f ? FloatsToJson(s.x, s.y) : FloatsToJson(s.x, s.y, s.z);
     return json;
 }
 }  // namespace

@@ -15,7 +15,7 @@ DataAssetStore::DataAssetStore(const ContentPaths& paths, ContentResolver& resol
 DataAsset* DataAssetStore::Find(std::string_view name) {
     std::optional<fs::path> file = _paths.Resolve("data", name, Extension(), "data-asset name");
     if (!file) return nullptr;
-    const std::string key = fs::path(std::string(name)).lexically_normal().generic_string();
+    const std::string key = ContentPaths::Key(name);
     if (auto it = _assets.find(key); it != _assets.end()) return it->second.get();
     return Read(key, *file);
 }
@@ -25,10 +25,7 @@ DataAsset* DataAssetStore::Read(const std::string& key, const fs::path& file) {
     const std::string display = _paths.Display(file);
     const ParsedJson parsed = ReadJsonFile(file, display, true);
     if (!parsed.value) {
-        Log::Error(
-            "CONTENT: " +
-            (parsed.failure == ParsedJson::Failure::Missing ? "no data asset: " : std::string()) +
-            parsed.error);
+        Log::Error("CONTENT: " + FailureMessage(parsed, "data asset"));
         return nullptr;
     }
     const nlohmann::json& json = *parsed.value;
@@ -61,7 +58,8 @@ DataAsset* DataAssetStore::Read(const std::string& key, const fs::path& file) {
         if (entry == "fields") {
             context.ReadFields(*asset, *type, value);
         } else {
-            context.Warn("unknown key \"" + entry + "\"; field values go in \"fields\"");
+            context.Warn("unknown key \"" + TextPreview(entry) +
+                         "\"; field values go in \"fields\"");
         }
     }
     return asset;

@@ -53,4 +53,9 @@ ParsedJson ReadJsonFile(const fs::path& file, std::string_view displayName, bool
     return ParseJsonText(*read.text, displayName, allowComments);
 }
 
+std::string FailureMessage(const ParsedJson& parsed, std::string_view what) {
+    if (parsed.failure != ParsedJson::Failure::Missing) return parsed.error;
+    return "no " + std::string(what) + ": " + parsed.error;
+}
+
 }  // namespace sky

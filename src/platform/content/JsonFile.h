@@ -31,4 +31,8 @@ FileText ReadFileText(const std::filesystem::path& file,
 ParsedJson ReadJsonFile(const std::filesystem::path& file, std::string_view displayName,
                         bool allowComments);
 
+/// Why a read gave no value, for a log line: its error, led by "no <what>: " when the file is
+/// missing ("no template: Resources/a.tpl.json: ...").
+std::string FailureMessage(const ParsedJson& parsed, std::string_view what);
+
 }  // namespace sky

@@ -98,13 +98,13 @@ const SceneObject* ObjectTreeReader::InstanceSource(const nlohmann::json& json,
     }
     const SceneObject* source = _resolver.LoadTemplate(it->get<std::string>());
     if (source == nullptr) {
-        _context.Warn("no template at \"" + it->get<std::string>() +
+        _context.Warn("no template at \"" + TextPreview(it->get<std::string>()) +
                       "\"; an empty object is made instead");
         return nullptr;
     }
     const int reached = depth - 1 + TreeHeight(*source);
     if (reached > kMaxObjectDepth) {
-        _context.Warn("a copy of template \"" + it->get<std::string>() +
+        _context.Warn("a copy of template \"" + TextPreview(it->get<std::string>()) +
                       "\" here would make the tree " + std::to_string(reached) +
                       " objects deep, more than " + std::to_string(kMaxObjectDepth) +
                       "; an empty object is made instead");
@@ -147,8 +147,8 @@ void ObjectTreeReader::ReadOverrides(SceneObject& instance, const nlohmann::json
                                ? FindComponentByTypeName(*target, component->get<std::string>())
                                : nullptr;
         if (found == nullptr) {
-            _context.Warn("the copy has no " + component->get<std::string>() +
-                          (inside.empty() ? "" : " on " + inside) + " to override");
+            _context.Warn("the copy has no " + TextPreview(component->get<std::string>()) +
+                          (inside.empty() ? "" : " on " + TextPreview(inside)) + " to override");
             continue;
         }
         _pending.push_back({found, &*fields, target->Path() + " (" + found->Type().Name() + ")"});

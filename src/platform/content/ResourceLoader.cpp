@@ -27,16 +27,7 @@ std::string TemplateCache::KeyOf(std::string_view path, fs::path& file) const {
         _paths.Resolve("Resources", path, ResourceLoader::TemplateExtension(), "resource path");
     if (!resolved) return {};
     file = *resolved;
-    return NormalKey(path);
-}
-
-std::string TemplateCache::NormalKey(std::string_view path) {
-    // Level builds look up every segment: a plain "a/b/c" path is its own key, no parse needed.
-    const bool plain = !path.empty() && path.find('.') == std::string_view::npos &&
-                       path.find("//") == std::string_view::npos && path.front() != '/' &&
-                       path.back() != '/';
-    if (plain) return std::string(path);
-    return fs::path(std::string(path)).lexically_normal().generic_string();
+    return ContentPaths::Key(path);
 }
 
 std::optional<SceneObject*> TemplateCache::Cached(const std::string& key) const {
@@ -47,7 +38,7 @@ std::optional<SceneObject*> TemplateCache::Cached(const std::string& key) const 
 
 std::optional<SceneObject*> TemplateCache::Find(std::string_view path) const {
     // A refused path is never cached, so its unchecked key finds nothing.
-    return Cached(NormalKey(path));
+    return Cached(ContentPaths::Key(path));
 }
 
 SceneObject* TemplateCache::Load(std::string_view path) {
@@ -82,10 +73,7 @@ SceneObject* TemplateCache::LoadIfExists(std::string_view path) {
 SceneObject* TemplateCache::Build(const std::string& key, const fs::path& file,
                                   const ParsedJson& parsed) {
     if (!parsed.value) {
-        Log::Error(
-            "CONTENT: " +
-            (parsed.failure == ParsedJson::Failure::Missing ? "no template: " : std::string()) +
-            parsed.error);
+        Log::Error("CONTENT: " + FailureMessage(parsed, "template"));
         _templates.emplace(key, nullptr);
         return nullptr;
     }

@@ -73,8 +73,6 @@ class TemplateCache {
   private:
     /// The cache key for `path`, or empty when refused; `file` gets the file to read.
     std::string KeyOf(std::string_view path, std::filesystem::path& file) const;
-    /// The cache key `path` has if it is not refused.
-    static std::string NormalKey(std::string_view path);
     /// The cache's entry for `key`: the root, nullptr for a path known to have none, nullopt
     /// when there is no entry.
     std::optional<SceneObject*> Cached(const std::string& key) const;

@@ -4,6 +4,7 @@
 #include "platform/content/ContentModule.h"
 #include "platform/content/ObjectTreeReader.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
 
 namespace sky {
@@ -84,7 +85,8 @@ Scene* SceneLoading::Apply(const std::string& name, LoadSceneMode mode, const fs
     std::vector<std::unique_ptr<SceneObject>> roots;
     for (const auto& [key, value] : json.items()) {
         if (key != "objects") {
-            Log::Warning("CONTENT: " + display + ": unknown scene key \"" + key + "\"");
+            Log::Warning("CONTENT: " + display + ": unknown scene key \"" + TextPreview(key) +
+                         "\"");
         } else if (!value.is_array()) {
             Log::Warning("CONTENT: " + display + ": \"objects\" is a list of objects");
         } else {

@@ -384,10 +384,7 @@ void Engine::DestroyTree(SceneObject& object) {
         }
         objects.push_back(&o);
     });
-    for (SceneObject* o : objects) {
-        o->_destroyed = true;
-        o->MarkDestroyed();
-    }
+    for (SceneObject* o : objects) o->MarkDestroyed();
 }
 
 namespace {
@@ -421,7 +418,7 @@ void Engine::DestroyImmediate(const std::vector<SceneObject*>& objects) {
     for (auto* list : owners) {
         auto kept = list->begin();
         for (auto& child : *list) {
-            if (child->_destroyed) {
+            if (child->IsDestroyed()) {
                 _graveyardObjects.push_back(std::move(child));
             } else {
                 *kept++ = std::move(child);
@@ -441,7 +438,7 @@ void Engine::DestroyImmediate(Component* component) {
 }
 
 void Engine::Destroy(SceneObject* object) {
-    if (object != nullptr && !object->_destroyed) _pendingDestroyObjects.emplace_back(object);
+    if (object != nullptr && !object->IsDestroyed()) _pendingDestroyObjects.emplace_back(object);
 }
 
 void Engine::Destroy(Component* component) {

@@ -26,7 +26,7 @@ bool SceneObject::activeInHierarchy() const {
 }
 
 void SceneObject::SetActive(bool active) {
-    if (_activeSelf == active || _destroyed) return;
+    if (_activeSelf == active || IsDestroyed()) return;
     const bool wasActive = activeInHierarchy();
     _activeSelf = active;
     if (_scene != nullptr && wasActive != activeInHierarchy())
@@ -54,7 +54,7 @@ static bool IsSelfOrAncestor(const SceneObject* candidate, const SceneObject* of
 }
 
 void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPosition) {
-    if (newParent == _parent || _destroyed) return;
+    if (newParent == _parent || IsDestroyed()) return;
     if (newParent != nullptr && IsSelfOrAncestor(this, newParent)) {
         Log::Error("CORE: cannot parent " + Path() + " under itself or its own child");
         return;
@@ -105,7 +105,7 @@ SceneObject* SceneObject::FindChild(std::string_view nameOrPath) const {
     const size_t slash = nameOrPath.find('/');
     const std::string_view head = nameOrPath.substr(0, slash);
     for (const auto& child : _children) {
-        if (child->_destroyed || child->_name != head) continue;
+        if (child->IsDestroyed() || child->_name != head) continue;
         if (slash == std::string_view::npos) return child.get();
         if (SceneObject* found = child->FindChild(nameOrPath.substr(slash + 1))) return found;
     }
@@ -132,7 +132,7 @@ void SceneObject::SetSiblingIndex(size_t index) {
 
 Component* SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     assert(component && component->_owner == nullptr);
-    if (!component || _destroyed) return nullptr;
+    if (!component || IsDestroyed()) return nullptr;
     Component* raw = component.get();
     raw->_owner = this;
     _components.push_back(std::move(component));

@@ -93,7 +93,7 @@ class SceneObject final : public Object {
         if (!includeInactive && !activeInHierarchy()) return nullptr;
         if (T* t = GetComponent<T>()) return t;
         for (const auto& child : _children) {
-            if (child->_destroyed) continue;
+            if (child->IsDestroyed()) continue;
             if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
         }
         return nullptr;
@@ -117,7 +117,7 @@ class SceneObject final : public Object {
     bool keepAcrossLoads() const { return _keepAcrossLoads; }
     void SetKeepAcrossLoads(bool keep) { _keepAcrossLoads = keep; }
 
-    bool IsDestroyed() const { return _destroyed; }
+    bool IsDestroyed() const { return !IsAlive(); }
     /// The path of names from the root, "Root/Child/Leaf".
     std::string Path() const;
 
@@ -130,7 +130,7 @@ class SceneObject final : public Object {
         if (!includeInactive && !activeInHierarchy()) return;
         for (T* t : GetComponents<T>()) found.push_back(t);
         for (const auto& child : _children) {
-            if (!child->_destroyed) child->CollectInChildren<T>(found, includeInactive);
+            if (!child->IsDestroyed()) child->CollectInChildren<T>(found, includeInactive);
         }
     }
     /// The list that owns this object: its parent's children or its scene's roots; nullptr for
@@ -139,7 +139,6 @@ class SceneObject final : public Object {
 
     std::string _name;
     bool _activeSelf = true;
-    bool _destroyed = false;
     bool _keepAcrossLoads = false;
     int _layer = 0;
     Transform _transform;

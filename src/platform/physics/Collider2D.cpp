@@ -213,11 +213,6 @@ void Collider2D::Sync(bool moved) {
             }
         }
     }
-    if (!moved && _built.outline == Outline() && _built.layer == sceneObject().layer() &&
-        _built.isTrigger == _isTrigger && _built.density == _density &&
-        _built.friction == _friction) {
-        return;
-    }
     if (SameShape(ComputeShape(_attached), _built) && (!moved || FindNearestBody() == _attached)) {
         return;
     }

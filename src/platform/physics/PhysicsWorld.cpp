@@ -70,10 +70,7 @@ PhysicsWorld& PhysicsWorld::Of(Engine& engine) {
     return *engine.AddModule(std::make_unique<PhysicsWorld>());
 }
 
-PhysicsWorld* PhysicsWorld::Current() {
-    Engine* engine = Engine::CurrentOrNull();
-    return engine != nullptr ? engine->GetModule<PhysicsWorld>() : nullptr;
-}
+PhysicsWorld* PhysicsWorld::Current() { return Engine::CurrentModule<PhysicsWorld>(); }
 
 // Registration ---------------------------------------------------------------------------------
 
@@ -95,9 +92,13 @@ void PhysicsWorld::RemoveCollider(Collider2D& collider) {
 }
 
 void PhysicsWorld::ForgetStale(Collider2D& collider) {
-    collider._poseChanged = false;
     collider._settingsChanged = false;
-    _staleColliders.Remove(collider);
+    ForgetMoved(collider);
+}
+
+void PhysicsWorld::ForgetMoved(Collider2D& collider) {
+    collider._poseChanged = false;
+    if (!collider._settingsChanged) _staleColliders.Remove(collider);
 }
 
 void PhysicsWorld::QueueAttach(Collider2D& collider) { _pendingAttach.emplace_back(&collider); }
@@ -219,8 +220,7 @@ void PhysicsWorld::WriteBackPoses() {
         // The simulation's own move: nothing to hand back to it at the next sync.
         _movedBodies.Remove(body);
         for (Collider2D* collider : body._colliders) {
-            collider->_poseChanged = false;
-            if (!collider->_settingsChanged) _staleColliders.Remove(*collider);
+            ForgetMoved(*collider);
             _triggers->MarkChanged(*collider);
         }
     });

@@ -85,6 +85,8 @@ class PhysicsWorld final : public EngineModule {
     }
     /// `collider` was built from its transform and settings as they stand.
     void ForgetStale(Collider2D& collider);
+    /// `collider` is where its transform says; a changed setting still waits for the sync.
+    void ForgetMoved(Collider2D& collider);
     static bool MovedSinceSync(const Rigidbody2D& body) { return MovedBodies::Contains(body); }
     /// Ends the trigger contacts of `collider`; their exits wait for DeliverEndedContacts.
     void EndContacts(Collider2D& collider);

@@ -145,6 +145,33 @@ TEST_F(AudioSourceTest, TheLowPassFilterOnTheObjectShapesTheSound) {
     EXPECT_GT(LeftRms(Pull(mixer, 4800), 2400), open * 0.8);
 }
 
+TEST_F(AudioSourceTest, AFilterAddedOrRemovedWhilePlayingTakesEffectAtTheEndOfTheFrame) {
+    AudioSource* source = AddSource("Hiss", SineClip(10000.0f, 1.0f));
+    source->loop = true;
+    source->Play();
+    Mixer& mixer = AudioModule::Of(world.engine()).mixer();
+    const double open = LeftRms(Pull(mixer, 4800), 2400);
+    auto* filter = source->sceneObject().AddComponent<AudioLowPassFilter>();
+    filter->cutoffFrequency = 1500.0f;
+    world.Step();
+    EXPECT_LT(LeftRms(Pull(mixer, 4800), 2400), open * 0.25);
+    world.engine().DestroyImmediate(filter);
+    world.Step();
+    EXPECT_GT(LeftRms(Pull(mixer, 4800), 2400), open * 0.8);
+}
+
+TEST_F(AudioSourceTest, ASourcePlayedAgainAfterItEndedStillTakesChanges) {
+    AudioSource* source = AddSource("Beep", SineClip(440.0f, 0.1f));
+    source->Play();
+    world.Step(12);
+    ASSERT_FALSE(source->isPlaying());
+    source->clip = SineClip(440.0f, 2.0f);
+    source->Play();
+    source->pitch = 2.0f;
+    world.Step(6);
+    EXPECT_NEAR(source->time(), 0.2f, 1e-4f);
+}
+
 TEST_F(AudioSourceTest, VoicesComeBackWhenSourcesAreDestroyed) {
     const auto clip = SineClip(440.0f, 1.0f);
     for (int i = 0; i < 1500; ++i) {

@@ -112,12 +112,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadValueCase{R"({ "label": "kept", "target": "Root/Nobody" })",
                      "no object at path \"Root/Nobody\""},
         BadValueCase{R"({ "label": "kept", "target": 12 })", "a reference is an object path"},
+        BadValueCase{
+            R"({ "label": "kept",
+                 "target": "Root/an-object-path-far-longer-than-any-message-should-quote/Whole" })",
+            "no object at path "
+            "\"Root/an-object-path-far-longer-than-any-message-should-quote...\""},
         BadValueCase{R"({ "label": "kept", "prefab": { "template": "Nope" } })",
                      "no template at \"Nope\""},
         BadValueCase{R"({ "label": "kept", "prefab": { "template": "../outside" } })",
                      "no template at \"../outside\""},
         BadValueCase{R"({ "label": "kept", "asset": "missing/asset" })",
                      "no data asset named \"missing/asset\""},
+        BadValueCase{
+            R"({ "label": "kept",
+                 "asset": "a-data-asset-name-far-longer-than-any-message-should-quote/whole" })",
+            "no data asset named "
+            "\"a-data-asset-name-far-longer-than-any-message-should-quote/w...\""},
         BadValueCase{
             R"({ "label": "kept", "peer": { "object": "Root", "component": "KindsProbe" } })",
             "no KindsProbe on Root"},
@@ -270,8 +280,9 @@ TEST_F(BadContentTest, BadDataAssetFilesAreErrors) {
     Write("data/untyped.asset.json", R"({ "fields": { "value": 1 } })");
     Write("data/unknown.asset.json", R"({ "type": "Nope" })");
     Write("data/component.asset.json", R"({ "type": "KindsProbe" })");
-    Write("data/odd.asset.json",
-          R"({ "type": "ProbeAsset", "value": 3, "fields": { "value": "x" } })");
+    const std::string longKey(500, 'k');
+    Write("data/odd.asset.json", R"({ "type": "ProbeAsset", "value": 3, ")" + longKey +
+                                     R"(": 0, "fields": { "value": "x" } })");
     EXPECT_EQ(DataAssets::FindAny("untyped"), nullptr);
     EXPECT_EQ(Errors("data/untyped.asset.json: a data asset is {\"type\""), 1);
     EXPECT_EQ(DataAssets::FindAny("unknown"), nullptr);
@@ -281,6 +292,8 @@ TEST_F(BadContentTest, BadDataAssetFilesAreErrors) {
     ASSERT_NE(odd, nullptr);
     EXPECT_EQ(odd->value, 0);
     EXPECT_EQ(Warnings("CONTENT: data/odd.asset.json: unknown key \"value\""), 1);
+    EXPECT_EQ(Warnings("unknown key \"" + longKey.substr(0, kPreviewChars)), 1);
+    EXPECT_EQ(Warnings(longKey.substr(0, kPreviewChars + 1)), 0) << "a key is quoted cut short";
     EXPECT_EQ(Warnings("CONTENT: data/odd.asset.json: field value expects int"), 1);
     EXPECT_EQ(DataAssets::FindAny("nothing/here"), nullptr);
     EXPECT_EQ(DataAssets::FindAny("nothing/here"), nullptr);

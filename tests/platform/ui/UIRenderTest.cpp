@@ -31,10 +31,7 @@ class UIRenderTest : public ::testing::Test {
         world.input();
         world.engine().AddModule(std::make_unique<UIModule>());
         ASSERT_NE(graphics.Install(world.engine(), world.dataDir()), nullptr);
-        SceneObject* cameraObject = world.Create("Camera");
-        auto* camera = cameraObject->AddComponent<Camera>();
-        camera->backgroundColor = kBackground;
-        camera->isMain = true;
+        world.CreateMainCamera()->backgroundColor = kBackground;
         canvas = world.Create("Canvas");
         canvas->AddComponent<Canvas>()->referenceResolution = {kWidth, kHeight};
     }

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "levels/ViewRange.h"
+#include "platform/render/Camera.h"
+#include "support/TestWorld.h"
+
+namespace skystack {
+namespace {
+
+sky::Camera* AddCamera(sky::test::TestWorld& world, const char* name, sky::SceneObject* parent,
+                       float y) {
+    sky::SceneObject* object = world.Create(name, parent);
+    object->transform().SetLocalPosition({0.0f, y, 0.0f});
+    auto* camera = object->AddComponent<sky::Camera>();
+    camera->isMain = true;
+    camera->orthographicSize = 2.0f;
+    return camera;
+}
+
+TEST(ViewRangeTest, FollowsTheMainCameraWhereverItGoesAndWhicheverItIs) {
+    sky::test::TestWorld world;
+    EXPECT_EQ(HalfHeightsFromView({0.0f, 50.0f, 0.0f}), 0.0f);  // no camera
+    sky::SceneObject* rig = world.Create("Rig");
+    sky::Camera* first = AddCamera(world, "First", rig, 0.0f);
+    EXPECT_FLOAT_EQ(HalfHeightsFromView({3.0f, -9.0f, 0.0f}), 4.5f);
+    EXPECT_FALSE(FarFromView({0.0f, 9.0f, 0.0f}));
+    EXPECT_TRUE(FarFromView({0.0f, 11.0f, 0.0f}));
+
+    rig->transform().SetLocalPosition({0.0f, 10.0f, 0.0f});  // the camera moves with its parent
+    EXPECT_FALSE(FarFromView({0.0f, 11.0f, 0.0f}));
+    first->transform().SetLocalPosition({0.0f, 30.0f, 0.0f});
+    EXPECT_FLOAT_EQ(HalfHeightsFromView({0.0f, 41.0f, 0.0f}), 0.5f);
+
+    sky::Camera* second = AddCamera(world, "Second", nullptr, 100.0f);
+    first->SetEnabled(false);
+    EXPECT_EQ(HalfHeightsFromView({0.0f, 100.0f, 0.0f}), 0.0f);
+    EXPECT_TRUE(FarFromView({0.0f, 41.0f, 0.0f}));
+    world.engine().DestroyImmediate(&second->sceneObject());
+    first->SetEnabled(true);
+    EXPECT_FLOAT_EQ(HalfHeightsFromView({0.0f, 41.0f, 0.0f}), 0.5f);
+}
+
+}  // namespace
+}  // namespace skystack
