@@ -10,20 +10,11 @@ void ClockedHazard::UpdateSettings(const LevelCreatorSettings& settings) {
     _speedScale = FollowsSawSpeed() ? settings.sawSpeed : 1.0f;
 }
 
-sky::Vector3 ClockedHazard::ViewPoint() const {
-    if (!_positionKnown) {
-        _position = transform().position();
-        _positionKnown = true;
-    }
-    return _position;
-}
+sky::Vector3 ClockedHazard::ViewPoint() const { return _position.Of(transform()); }
 
-void ClockedHazard::OnEnable() { transform().Watch(*this); }
+void ClockedHazard::OnEnable() { _position.Watch(transform()); }
 
-void ClockedHazard::OnDisable() {
-    transform().Unwatch(*this);
-    _positionKnown = false;
-}
+void ClockedHazard::OnDisable() { _position.Unwatch(); }
 
 void ClockedHazard::OnFrame() {
     _passedTime += sky::Time::deltaTime();

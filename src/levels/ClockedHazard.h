@@ -3,16 +3,14 @@
 #include "flow/RestartItem.h"
 #include "levels/IUseCreatorSettings.h"
 #include "platform/core/Math.h"
-#include "platform/core/Transform.h"
+#include "platform/core/WatchedPosition.h"
 
 namespace skystack {
 
 /// Base of hazards whose pose is a function of their own clock: the clock goes back to 0 at
 /// a restart and keeps running while the hazard is too far from the view for its pose to be
 /// written; the level's sawSpeed scales the motion unless the subclass opts out.
-class ClockedHazard : public RestartItem,
-                      public IUseCreatorSettings,
-                      private sky::TransformWatcher {
+class ClockedHazard : public RestartItem, public IUseCreatorSettings {
   public:
     /// Clock back to 0.
     void Restart() override { _passedTime = 0.0f; }
@@ -32,13 +30,11 @@ class ClockedHazard : public RestartItem,
     void OnEnable() final;
     void OnDisable() final;
     void OnFrame() final;
-    void WorldPoseChanged() override { _positionKnown = false; }
 
     // Without settings the hazard moves at its authored speed rather than standing still.
     float _speedScale = 1.0f;
     float _passedTime = 0.0f;
-    mutable sky::Vector3 _position;
-    mutable bool _positionKnown = false;
+    sky::WatchedPosition _position;
 };
 
 }  // namespace skystack

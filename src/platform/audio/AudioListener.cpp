@@ -16,27 +16,18 @@ SKY_DEFINE_TYPE(AudioListener) {
 
 float AudioListener::PanAt(float worldX) const {
     if (!(halfWidth > 0.0f)) return 0.0f;
-    const float offset = (worldX - WorldX()) / halfWidth;
+    const float offset = (worldX - _position.Of(transform()).x) / halfWidth;
     if (!std::isfinite(offset)) return 0.0f;
     return std::clamp(stereoWidth, 0.0f, 1.0f) * std::clamp(offset, -1.0f, 1.0f);
 }
 
-float AudioListener::WorldX() const {
-    if (!_xKnown) {
-        _x = transform().position().x;
-        _xKnown = IsActiveAndEnabled();
-    }
-    return _x;
-}
-
 void AudioListener::OnEnable() {
-    transform().Watch(*this);
+    _position.Watch(transform());
     AudioModule::Of(Engine::Current()).AddListener(*this);
 }
 
 void AudioListener::OnDisable() {
-    transform().Unwatch(*this);
-    _xKnown = false;
+    _position.Unwatch();
     if (auto* module = Engine::CurrentModule<AudioModule>()) module->RemoveListener(*this);
 }
 

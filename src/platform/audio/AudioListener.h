@@ -1,14 +1,14 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/core/Transform.h"
+#include "platform/core/WatchedPosition.h"
 
 namespace sky {
 
 /// Where the sounds are heard from (put it on the play camera): audio sources pan by their x
 /// position relative to it, so a sound at the left of the view plays from the left. The first
 /// enabled listener is used; with none, every sound plays from the centre.
-class AudioListener : public Component, private TransformWatcher {
+class AudioListener : public Component {
     SKY_TYPE(AudioListener)
   public:
     /// World units from the listener to the edge of what is heard as the view, > 0.
@@ -25,13 +25,7 @@ class AudioListener : public Component, private TransformWatcher {
     void OnDisable() override;
 
   private:
-    /// Its world x, read again only after its world pose changed (while enabled, when it is
-    /// watched).
-    float WorldX() const;
-    void WorldPoseChanged() override { _xKnown = false; }
-
-    mutable float _x = 0.0f;
-    mutable bool _xKnown = false;
+    WatchedPosition _position;
 };
 
 }  // namespace sky

@@ -24,15 +24,14 @@ AudioSource::~AudioSource() { ReleaseVoice(); }
 
 void AudioSource::OnEnable() {
     // It plays only while enabled, so only then does its position matter.
-    transform().Watch(*this);
-    _pannedXKnown = false;
+    _position.Watch(transform());
     _filterKnown = false;
     if (playOnAwake && clip) Play();
 }
 
 void AudioSource::OnDisable() {
     Stop();
-    transform().Unwatch(*this);
+    _position.Unwatch();
 }
 
 void AudioSource::OnDestroy() { ReleaseVoice(); }
@@ -66,7 +65,7 @@ VoiceParams AudioSource::CurrentParams() const {
     p.bus = bus;
     if (const AudioListener* listener = _module != nullptr ? _module->listener() : nullptr;
         listener != nullptr && positional) {
-        p.pan = listener->PanAt(PannedX());
+        p.pan = listener->PanAt(_position.Of(transform()).x);
     }
     if (const AudioLowPassFilter* filter = Filter(); filter && filter->enabled()) {
         p.lowPass = true;
@@ -74,14 +73,6 @@ VoiceParams AudioSource::CurrentParams() const {
         p.resonanceQ = filter->resonanceQ;
     }
     return p;
-}
-
-float AudioSource::PannedX() const {
-    if (!_pannedXKnown) {
-        _pannedX = transform().position().x;
-        _pannedXKnown = true;
-    }
-    return _pannedX;
 }
 
 const AudioLowPassFilter* AudioSource::Filter() const {

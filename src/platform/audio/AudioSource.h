@@ -6,7 +6,7 @@
 #include "platform/audio/Mixer.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/core/Transform.h"
+#include "platform/core/WatchedPosition.h"
 
 namespace sky {
 
@@ -19,7 +19,7 @@ class AudioModule;
 ///
 /// Playing runs on the audio device; without one (headless, muted) the position and
 /// isPlaying still advance with the frame clock, exactly as if it were heard.
-class AudioSource : public Component, private TransformWatcher {
+class AudioSource : public Component {
     SKY_TYPE(AudioSource)
   public:
     using Bus = VoiceParams::Bus;
@@ -73,9 +73,6 @@ class AudioSource : public Component, private TransformWatcher {
     void ReleaseVoice();
     VoiceParams CurrentParams() const;
     static bool SameParams(const VoiceParams& a, const VoiceParams& b);
-    /// The world x it pans by, read again only after its world pose changed.
-    float PannedX() const;
-    void WorldPoseChanged() override { _pannedXKnown = false; }
     /// The first low-pass filter on its object, looked up again after filters came or went.
     const AudioLowPassFilter* Filter() const;
 
@@ -86,8 +83,8 @@ class AudioSource : public Component, private TransformWatcher {
     float _startTime = 0.0f;
     VoiceParams _postedParams;
     const AudioClip* _postedClip = nullptr;
-    mutable float _pannedX = 0.0f;
-    mutable bool _pannedXKnown = false;
+    // The position it pans by.
+    WatchedPosition _position;
     mutable Ref<AudioLowPassFilter> _filter;
     mutable bool _filterKnown = false;
     friend class AudioModule;
