@@ -343,37 +343,6 @@ void GlDevice::Clear(const Color& color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void GlDevice::FillRows(std::span<const Color> rows) {
-    if (rows.empty()) return;
-    // Two vertices per row, across the screen; each band between rows is one rectangle, which
-    // software rasterisers fill fastest.
-    const size_t last = std::max<size_t>(rows.size(), 2) - 1;
-    _rowVertices.clear();
-    _rowIndices.clear();
-    for (size_t row = 0; row <= last; ++row) {
-        Color color = rows[std::min(row, rows.size() - 1)];
-        color.a = 1.0f;
-        Vertex left;
-        left.y = static_cast<float>(_height) * static_cast<float>(row) / static_cast<float>(last);
-        left.rgba = PackColor(color);
-        Vertex right = left;
-        right.x = static_cast<float>(_width);
-        _rowVertices.insert(_rowVertices.end(), {left, right});
-        if (row == last) break;
-        const auto base = static_cast<uint16_t>(row * 2);
-        _rowIndices.insert(
-            _rowIndices.end(),
-            {base, static_cast<uint16_t>(base + 1), static_cast<uint16_t>(base + 3), base,
-             static_cast<uint16_t>(base + 3), static_cast<uint16_t>(base + 2)});
-    }
-    UseSpriteState(Fill::Flat);
-    glDisable(GL_BLEND);
-    Upload(_rowVertices, _rowIndices);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_rowIndices.size()), GL_UNSIGNED_SHORT,
-                   nullptr);
-    glEnable(GL_BLEND);
-}
-
 void GlDevice::UseSpriteState(Fill fill) {
     Program& program = fill == Fill::Flat ? _flat : fill == Fill::Shapes ? _solid : _textured;
     if (_boundSprite != &program) {

@@ -5,6 +5,7 @@
 
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/ScreenGrade.h"
+#include "platform/render/ScreenShade.h"
 #include "platform/render/TextLayout.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/Triangulate.h"
@@ -70,6 +71,14 @@ void Painter::SetGrade(const ScreenGrade* grade, float screenHeight) {
     _gradeHeight = screenHeight;
 }
 
+void Painter::SetShade(const ScreenShade* shade, Vector2 screenSize) {
+    _shade = shade != nullptr && !shade->empty() && screenSize.x > 0.0f && screenSize.y > 0.0f
+                 ? shade
+                 : nullptr;
+    _shadeScreen = screenSize;
+    _shadePiece = _shade != nullptr ? _shade->PieceSize(screenSize) : 0.0f;
+}
+
 void Painter::UseBatch(Fill fill, TextureId texture) {
     if (fill == _fill && texture == _texture) return;
     Flush();
@@ -111,12 +120,12 @@ void Painter::AddConvex(const Vertex* corners, int count) {
     if (_grade != nullptr) {
         AddGraded(poly, count);
     } else {
-        Emit(poly, count);
+        AddShaded(poly, count);
     }
 }
 
 void Painter::AddGraded(const Vertex* corners, int count) {
-    // Cut at the grade's rows, so that each corner's graded colour, interpolated, is the grade
+    // Cut at the grade's rows, so that the corners' graded colours, interpolated, are the grade
     // itself; what lies above or below the screen is dropped on the way.
     float low = corners[0].y, high = corners[0].y;
     for (int i = 1; i < count; ++i) {
@@ -132,19 +141,56 @@ void Painter::AddGraded(const Vertex* corners, int count) {
         Vertex piece[kMaxCorners];
         int n = ClipEdge(corners, count, below, 1, static_cast<float>(band) * bandHeight, false);
         n = ClipEdge(below, n, piece, 1, static_cast<float>(band + 1) * bandHeight, true);
-        if (n < 3) continue;
-        for (int i = 0; i < n; ++i) {
-            piece[i].rgba =
-                PackColor(_grade->Apply(UnpackColor(piece[i].rgba), piece[i].y / _gradeHeight));
-        }
-        Emit(piece, n);
+        if (n >= 3) AddShaded(piece, n);
     }
+}
+
+void Painter::AddShaded(const Vertex* corners, int count) {
+    if (_shade == nullptr) {
+        Emit(corners, count);
+        return;
+    }
+    Vector2 low{corners[0].x, corners[0].y};
+    Vector2 high = low;
+    for (int i = 1; i < count; ++i) {
+        low = {std::min(low.x, corners[i].x), std::min(low.y, corners[i].y)};
+        high = {std::max(high.x, corners[i].x), std::max(high.y, corners[i].y)};
+    }
+    const Rect box{low.x, low.y, high.x - low.x, high.y - low.y};
+    const int axis = box.width >= box.height ? 0 : 1;
+    const float extent = axis == 0 ? box.width : box.height;
+    if (extent <= _shadePiece || _shade->LeavesClear(box, _shadeScreen)) {
+        Emit(corners, count);
+        return;
+    }
+    // Halve along the longer side at the line of a fixed screen grid nearest the middle (inside,
+    // as the side is longer than a cell): the pieces' small errors then stay in place on the
+    // screen as things move, instead of shimmering with them.
+    const float from = axis == 0 ? low.x : low.y;
+    const float cut = std::round((from + extent * 0.5f) / _shadePiece) * _shadePiece;
+    Vertex half[kMaxCorners];
+    int n = ClipEdge(corners, count, half, axis, cut, true);
+    if (n >= 3) AddShaded(half, n);
+    n = ClipEdge(corners, count, half, axis, cut, false);
+    if (n >= 3) AddShaded(half, n);
 }
 
 void Painter::Emit(const Vertex* poly, int count) {
     Reserve(static_cast<size_t>(count));
     const auto base = static_cast<uint16_t>(_vertices.size());
     _vertices.insert(_vertices.end(), poly, poly + count);
+    if (_grade != nullptr || _shade != nullptr) {
+        for (size_t i = base; i < _vertices.size(); ++i) {
+            Vertex& corner = _vertices[i];
+            Color color = UnpackColor(corner.rgba);
+            if (_grade != nullptr) color = _grade->Apply(color, corner.y / _gradeHeight);
+            if (_shade != nullptr) {
+                const float factor = _shade->Factor({corner.x, corner.y}, _shadeScreen);
+                color = {color.r * factor, color.g * factor, color.b * factor, color.a};
+            }
+            corner.rgba = PackColor(color);
+        }
+    }
     for (int i = 1; i + 1 < count; ++i) {
         _indices.insert(_indices.end(), {base, static_cast<uint16_t>(base + i),
                                          static_cast<uint16_t>(base + i + 1)});
@@ -208,6 +254,24 @@ void Painter::AddShapeBox(const Rect& rect, float radiusUnits, bool ellipse, con
 
 void Painter::FillRect(const Rect& rect, const Color& color) {
     AddShapeBox(rect, 0.0f, false, color);
+}
+
+void Painter::FillFlatRect(const Rect& rect, const Color& color) {
+    if (IsFullyTransparent(color)) return;
+    Flush();
+    UseBatch(Fill::Flat);
+    const uint32_t rgba = PackColor(color);
+    Vertex corners[4];
+    const Vector2 local[4] = {
+        {rect.x, rect.y}, {rect.xMax(), rect.y}, {rect.xMax(), rect.yMax()}, {rect.x, rect.yMax()}};
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 p = _transform.Apply(local[i]);
+        corners[i].x = p.x;
+        corners[i].y = p.y;
+        corners[i].rgba = rgba;
+    }
+    AddConvex(corners, 4);
+    Flush();
 }
 
 void Painter::FillRoundedRect(const Rect& rect, float radius, const Color& color) {
