@@ -98,6 +98,11 @@ void main() {
 }
 )";
 
+// Mesa's llvmpipe fills rectangles (pairs of triangles whose colours are one plane) on a fast
+// path, about twice as fast, but only in draws of at most 1024 indices: longer lists go in
+// slices of whole rectangles.
+constexpr size_t kIndicesPerDraw = 170 * 6;
+
 bool IsOpaque(std::span<const Vertex> vertices) {
     return std::all_of(vertices.begin(), vertices.end(),
                        [](const Vertex& vertex) { return (vertex.rgba >> 24) == 0xFFu; });
@@ -400,7 +405,11 @@ void GlDevice::DrawTriangles(std::span<const Vertex> vertices, std::span<const u
     // give the same pixels at about twice the cost on software rasterisers.
     const bool replaces = fill == Fill::Flat && IsOpaque(vertices);
     if (replaces) glDisable(GL_BLEND);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, nullptr);
+    for (size_t first = 0; first < indices.size(); first += kIndicesPerDraw) {
+        const size_t count = std::min(kIndicesPerDraw, indices.size() - first);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(first * sizeof(uint16_t)));
+    }
     if (replaces) glEnable(GL_BLEND);
 }
 

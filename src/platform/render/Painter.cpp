@@ -28,28 +28,63 @@ Vertex Lerp(const Vertex& a, const Vertex& b, float t) {
 }
 
 /// Keeps the part of a convex polygon on the inner side of one clip edge (Sutherland-Hodgman).
-/// `axis` 0 clips x, 1 clips y; `keepBelow` keeps coordinates <= limit.
+/// `axis` 0 clips x, 1 clips y; `keepBelow` keeps coordinates <= limit. Corners on the edge are
+/// kept once, so that repeated cuts along grid lines never pile up copies of them.
 int ClipEdge(const Vertex* in, int count, Vertex* out, int axis, float limit, bool keepBelow) {
-    const auto inside = [&](const Vertex& v) {
+    const auto outward = [&](const Vertex& v) {
         const float c = axis == 0 ? v.x : v.y;
-        return keepBelow ? c <= limit : c >= limit;
+        return keepBelow ? c - limit : limit - c;
     };
     int n = 0;
     for (int i = 0; i < count; ++i) {
         const Vertex& a = in[i];
         const Vertex& b = in[(i + 1) % count];
-        const bool aIn = inside(a), bIn = inside(b);
-        if (aIn) out[n++] = a;
-        if (aIn != bIn) {
-            const float ca = axis == 0 ? a.x : a.y;
-            const float cb = axis == 0 ? b.x : b.y;
-            out[n++] = Lerp(a, b, (limit - ca) / (cb - ca));
-        }
+        const float da = outward(a), db = outward(b);
+        if (da <= 0.0f) out[n++] = a;
+        if ((da < 0.0f && db > 0.0f) || (da > 0.0f && db < 0.0f))
+            out[n++] = Lerp(a, b, da / (da - db));
     }
     return n;
 }
 
+/// Whether four corners, in order around, make a rectangle with sides along the axes.
+bool IsUprightRectangle(const Vertex* c) {
+    return (c[0].x == c[1].x && c[1].y == c[2].y && c[2].x == c[3].x && c[3].y == c[0].y) ||
+           (c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x);
+}
+
+/// Packs a rectangle's corner colours (in order around it) onto one plane, to the 8-bit level:
+/// software rasterisers (llvmpipe) fill a rectangle whose colours are a plane on a fast path,
+/// about twice as fast as two triangles. A shade bends a little over a piece; spreading that
+/// bend over the corners moves each by a fraction of a level.
+void PackAsPlane(Color (&colors)[kMaxCorners], Vertex* corners) {
+    for (float Color::*channel : {&Color::r, &Color::g, &Color::b}) {
+        const float bend =
+            (colors[0].*channel + colors[2].*channel - colors[1].*channel - colors[3].*channel) *
+            0.25f;
+        colors[0].*channel -= bend;
+        colors[2].*channel -= bend;
+        colors[1].*channel += bend;
+        colors[3].*channel += bend;
+    }
+    for (int i = 0; i < 3; ++i) corners[i].rgba = PackColor(colors[i]);
+    // The last corner from the other three, so that rounding keeps them on the plane.
+    uint32_t last = PackColor(colors[3]) & 0xFF000000u;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const auto byte = [shift](const Vertex& v) {
+            return static_cast<int>((v.rgba >> shift) & 0xFFu);
+        };
+        const int value =
+            std::clamp(byte(corners[0]) + byte(corners[2]) - byte(corners[1]), 0, 255);
+        last |= static_cast<uint32_t>(value) << shift;
+    }
+    corners[3].rgba = last;
+}
+
 bool IsFullyTransparent(const Color& color) { return !(color.a > 0.0f); }
+
+// A cut closer to a piece's edge than this, in pixels, changes nothing that shows.
+constexpr float kThinnestCut = 0.5f;
 
 // Pixels of bounding box from which a polygon is worth a draw call of its own.
 constexpr float kLargePolygonPixels = 128.0f * 128.0f;
@@ -158,16 +193,21 @@ void Painter::AddShaded(const Vertex* corners, int count) {
     }
     const Rect box{low.x, low.y, high.x - low.x, high.y - low.y};
     const int axis = box.width >= box.height ? 0 : 1;
-    const float extent = axis == 0 ? box.width : box.height;
-    if (extent <= _shadePiece || _shade->LeavesClear(box, _shadeScreen)) {
+    // Halve along the longer side at the line of a fixed screen grid nearest the middle: the
+    // pieces' small errors then stay in place on the screen as things move, instead of
+    // shimmering with them. Off the screen nothing shows, so nothing there needs cutting; a
+    // piece no longer than a cell is small enough.
+    const float from = axis == 0 ? low.x : low.y;
+    const float to = axis == 0 ? high.x : high.y;
+    const float cut = std::round((from + to) * 0.5f / _shadePiece) * _shadePiece;
+    const bool onScreen =
+        box.xMax() > 0.0f && box.x < _shadeScreen.x && box.yMax() > 0.0f && box.y < _shadeScreen.y;
+    const bool small =
+        !(to - from > _shadePiece) || !(cut > from + kThinnestCut && cut < to - kThinnestCut);
+    if (small || !onScreen || _shade->LeavesClear(box, _shadeScreen)) {
         Emit(corners, count);
         return;
     }
-    // Halve along the longer side at the line of a fixed screen grid nearest the middle (inside,
-    // as the side is longer than a cell): the pieces' small errors then stay in place on the
-    // screen as things move, instead of shimmering with them.
-    const float from = axis == 0 ? low.x : low.y;
-    const float cut = std::round((from + extent * 0.5f) / _shadePiece) * _shadePiece;
     Vertex half[kMaxCorners];
     int n = ClipEdge(corners, count, half, axis, cut, true);
     if (n >= 3) AddShaded(half, n);
@@ -179,22 +219,29 @@ void Painter::Emit(const Vertex* poly, int count) {
     Reserve(static_cast<size_t>(count));
     const auto base = static_cast<uint16_t>(_vertices.size());
     _vertices.insert(_vertices.end(), poly, poly + count);
-    if (_grade != nullptr || _shade != nullptr) {
-        for (size_t i = base; i < _vertices.size(); ++i) {
-            Vertex& corner = _vertices[i];
-            Color color = UnpackColor(corner.rgba);
-            if (_grade != nullptr) color = _grade->Apply(color, corner.y / _gradeHeight);
-            if (_shade != nullptr) {
-                const float factor = _shade->Factor({corner.x, corner.y}, _shadeScreen);
-                color = {color.r * factor, color.g * factor, color.b * factor, color.a};
-            }
-            corner.rgba = PackColor(color);
-        }
-    }
+    if (_grade != nullptr || _shade != nullptr) Recolour(&_vertices[base], count);
     for (int i = 1; i + 1 < count; ++i) {
         _indices.insert(_indices.end(), {base, static_cast<uint16_t>(base + i),
                                          static_cast<uint16_t>(base + i + 1)});
     }
+}
+
+void Painter::Recolour(Vertex* corners, int count) const {
+    Color colors[kMaxCorners];
+    for (int i = 0; i < count; ++i) {
+        Color color = UnpackColor(corners[i].rgba);
+        if (_grade != nullptr) color = _grade->Apply(color, corners[i].y / _gradeHeight);
+        if (_shade != nullptr) {
+            const float factor = _shade->Factor({corners[i].x, corners[i].y}, _shadeScreen);
+            color = {color.r * factor, color.g * factor, color.b * factor, color.a};
+        }
+        colors[i] = color;
+    }
+    if (_shade != nullptr && count == 4 && IsUprightRectangle(corners)) {
+        PackAsPlane(colors, corners);
+        return;
+    }
+    for (int i = 0; i < count; ++i) corners[i].rgba = PackColor(colors[i]);
 }
 
 void Painter::AddQuad(const Vector2 (&localCorners)[4], const Vector2 (&uvs)[4], uint32_t rgba) {

@@ -93,8 +93,10 @@ class Painter {
     void AddGraded(const Vertex* corners, int count);
     /// Adds it in pieces small enough for the shade (whole where the shade leaves it clear).
     void AddShaded(const Vertex* corners, int count);
-    /// Grades and shades the corners' colours, then adds the polygon to the batch.
+    /// Adds the polygon to the batch, its colours graded and shaded.
     void Emit(const Vertex* corners, int count);
+    /// Grades and shades the corners' colours in place.
+    void Recolour(Vertex* corners, int count) const;
     /// Whether a polygon's bounding box on screen is large enough for a flat batch of its own.
     bool IsLarge(std::span<const Vector2> points) const;
     /// A solid box or ellipse with the shape frame for the fragment shader.

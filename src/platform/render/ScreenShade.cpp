@@ -7,7 +7,7 @@ namespace sky {
 
 namespace {
 // How far the linear steps across a piece may stray from the curve, in levels of 8-bit colour.
-constexpr float kToleranceLevels = 1.0f;
+constexpr float kToleranceLevels = 0.5f;
 }  // namespace
 
 float ScreenShade::Factor(Vector2 at, Vector2 size) const {
@@ -27,15 +27,13 @@ bool ScreenShade::LeavesClear(const Rect& box, Vector2 size) const {
 }
 
 float ScreenShade::PieceSize(Vector2 size) const {
-    // Linear steps over a piece of side h stray from a curve by at most about h * h / 4 times its
-    // largest second derivative: along the radius the smoothstep bends by at most 6 / span^2, and
-    // across it the circle adds the slope (at most 1.5 / span) over the smallest radius darkened.
+    // Linear steps over a piece of side h stray from a curve by about h * h / 8 times its bend,
+    // which is largest along the radius: 6 * amount / span^2 per screen width squared.
     const float span = std::max(fullRadius - clearRadius, 1e-3f);
-    const float bend =
-        amount * (6.0f / (span * span) + 1.5f / (span * std::max(clearRadius, 1e-3f)));
+    const float bend = 6.0f * amount / (span * span);
     if (!(bend > 0.0f)) return std::max(size.x, size.y);
-    const float h = size.x * std::sqrt(4.0f * kToleranceLevels / 255.0f / bend);
-    return std::max(h, 4.0f);
+    const float h = size.x * std::sqrt(8.0f * kToleranceLevels / 255.0f / bend);
+    return std::max(std::floor(h), 4.0f);
 }
 
 }  // namespace sky
