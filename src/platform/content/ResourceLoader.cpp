@@ -37,7 +37,9 @@ std::optional<SceneObject*> TemplateCache::Cached(const std::string& key) const 
 }
 
 std::optional<SceneObject*> TemplateCache::Find(std::string_view path) const {
-    // A refused path is never cached, so its unchecked key finds nothing.
+    // Refused as Load refuses it: "a/../b" has the key of "b", which may well be cached. A path
+    // refused for where it leads is never cached, so its key finds nothing.
+    if (ContentPaths::IsRefusedSpelling(path)) return std::nullopt;
     return Cached(ContentPaths::Key(path));
 }
 

@@ -57,7 +57,8 @@ class TemplateCache {
     /// As Load, but a template that has no file is no error: nullptr and no log line.
     SceneObject* LoadIfExists(std::string_view path);
     /// What the cache holds for `path`, reading nothing: the template root, or nullptr when the
-    /// path is known to have none; nullopt while it has not been loaded (or is still loading).
+    /// path is known to have none; nullopt while it has not been loaded (or is still loading)
+    /// and for a path that Load refuses.
     std::optional<SceneObject*> Find(std::string_view path) const;
     /// Starts a background load; a cached or refused path gives a request that is done at once.
     std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path);
