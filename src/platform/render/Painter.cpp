@@ -81,6 +81,14 @@ void PackAsPlane(Color (&colors)[kMaxCorners], Vertex* corners) {
     corners[3].rgba = last;
 }
 
+/// A rectangle's corners, anticlockwise from the bottom-left.
+void RectCorners(const Rect& rect, Vector2 (&corners)[4]) {
+    corners[0] = {rect.x, rect.y};
+    corners[1] = {rect.xMax(), rect.y};
+    corners[2] = {rect.xMax(), rect.yMax()};
+    corners[3] = {rect.x, rect.yMax()};
+}
+
 bool IsFullyTransparent(const Color& color) { return !(color.a > 0.0f); }
 
 // A cut closer to a piece's edge than this, in pixels, changes nothing that shows.
@@ -307,17 +315,9 @@ void Painter::FillFlatRect(const Rect& rect, const Color& color) {
     if (IsFullyTransparent(color)) return;
     Flush();
     UseBatch(Fill::Flat);
-    const uint32_t rgba = PackColor(color);
-    Vertex corners[4];
-    const Vector2 local[4] = {
-        {rect.x, rect.y}, {rect.xMax(), rect.y}, {rect.xMax(), rect.yMax()}, {rect.x, rect.yMax()}};
-    for (int i = 0; i < 4; ++i) {
-        const Vector2 p = _transform.Apply(local[i]);
-        corners[i].x = p.x;
-        corners[i].y = p.y;
-        corners[i].rgba = rgba;
-    }
-    AddConvex(corners, 4);
+    Vector2 corners[4];
+    RectCorners(rect, corners);
+    AddQuad(corners, {}, PackColor(color));
     Flush();
 }
 
@@ -395,8 +395,8 @@ void Painter::DrawImage(const Rect& rect, std::string_view texture, const Color&
         return;
     }
     UseBatch(Fill::Texture, found->id);
-    const Vector2 corners[4] = {
-        {rect.x, rect.y}, {rect.xMax(), rect.y}, {rect.xMax(), rect.yMax()}, {rect.x, rect.yMax()}};
+    Vector2 corners[4];
+    RectCorners(rect, corners);
     const float u0 = source.x, u1 = source.xMax(), vTop = source.y, vBottom = source.yMax();
     const Vector2 uvs[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
     AddQuad(corners, uvs, PackColor(tint));

@@ -30,8 +30,7 @@ float ScreenShade::PieceSize(Vector2 size) const {
     // Linear steps over a piece of side h stray from a curve by about h * h / 8 times its bend,
     // which is largest along the radius: 6 * amount / span^2 per screen width squared.
     const float span = std::max(fullRadius - clearRadius, 1e-3f);
-    const float bend = 6.0f * amount / (span * span);
-    if (!(bend > 0.0f)) return std::max(size.x, size.y);
+    const float bend = std::max(6.0f * amount / (span * span), 1e-6f);
     const float h = size.x * std::sqrt(8.0f * kToleranceLevels / 255.0f / bend);
     return std::max(std::floor(h), 4.0f);
 }

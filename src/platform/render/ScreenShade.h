@@ -24,7 +24,7 @@ struct ScreenShade {
     /// Whether no pixel of `box` (pixels) is darkened on a screen `size` pixels large.
     bool LeavesClear(const Rect& box, Vector2 size) const;
     /// The longest side, in whole pixels, of a piece whose linear steps between its corners
-    /// stay within half a level of 8-bit colour of the curve, on a screen `size` pixels large.
+    /// stay within a level of 8-bit colour of the curve, on a screen `size` pixels large.
     float PieceSize(Vector2 size) const;
 };
 
