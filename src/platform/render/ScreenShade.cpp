@@ -7,7 +7,11 @@ namespace sky {
 
 namespace {
 // How far the linear steps across a piece may stray from the curve, in levels of 8-bit colour.
-constexpr float kToleranceLevels = 1.0f;
+constexpr float kToleranceLevels = 2.0f;
+// Bounds of a piece's side, pixels: below the smallest the cuts cost more than they save; above
+// a software rasteriser's tile (64) a piece fills no faster.
+constexpr float kSmallestPiece = 8.0f;
+constexpr float kLargestPiece = 64.0f;
 }  // namespace
 
 float ScreenShade::Factor(Vector2 at, Vector2 size) const {
@@ -31,8 +35,12 @@ float ScreenShade::PieceSize(Vector2 size) const {
     // which is largest along the radius: 6 * amount / span^2 per screen width squared.
     const float span = std::max(fullRadius - clearRadius, 1e-3f);
     const float bend = std::max(6.0f * amount / (span * span), 1e-6f);
-    const float h = size.x * std::sqrt(8.0f * kToleranceLevels / 255.0f / bend);
-    return std::max(std::floor(h), 4.0f);
+    const float longest = size.x * std::sqrt(8.0f * kToleranceLevels / 255.0f / bend);
+    // A power of two, so that the pieces tile the 64-pixel tiles software rasterisers (llvmpipe)
+    // fill in: big pieces then cover whole tiles, the fastest case.
+    float piece = kSmallestPiece;
+    while (piece * 2.0f <= longest && piece < kLargestPiece) piece *= 2.0f;
+    return piece;
 }
 
 }  // namespace sky

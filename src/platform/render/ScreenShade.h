@@ -23,8 +23,9 @@ struct ScreenShade {
     float Factor(Vector2 at, Vector2 size) const;
     /// Whether no pixel of `box` (pixels) is darkened on a screen `size` pixels large.
     bool LeavesClear(const Rect& box, Vector2 size) const;
-    /// The longest side, in whole pixels, of a piece whose linear steps between its corners
-    /// stay within a level of 8-bit colour of the curve, on a screen `size` pixels large.
+    /// The side, in pixels (a power of two, 8..64), of the grid of pieces whose linear steps
+    /// between their corners stay within two levels of 8-bit colour of the curve, on a screen
+    /// `size` pixels large.
     float PieceSize(Vector2 size) const;
 };
 
