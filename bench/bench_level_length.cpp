@@ -4,7 +4,9 @@
 // climb. Prints
 //   level-length segments: 200 median_ms: M ratio_to_20: R
 // The figure is made untouchable so that the long run reaches its top.
-// R is the slower of the long level's two samples over the short level's median.
+// R is the slower of the long level's two samples over the short level's median. Each level is
+// played several times and each sample is the median of its runs' medians: a single run's few
+// hundred frames at the start are easily thrown by the machine's other work.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -22,6 +24,7 @@ namespace {
 constexpr int kSampleFrames = 300;
 constexpr int kMaxFrames = 60 * 60 * 10;
 constexpr float kTopShare = 0.8f;
+constexpr int kRuns = 5;
 
 struct LevelSample {
     double startMs = 0.0;  // median of the first frames of play
@@ -29,8 +32,8 @@ struct LevelSample {
     int topFrames = 0;
 };
 
-/// Plays a random level of `segments` segments with the built-in player until it ends.
-bool Play(int segments, LevelSample& sample) {
+/// Plays a random level of `segments` segments once with the built-in player until it ends.
+bool PlayOnce(int segments, LevelSample& sample) {
     bench::PlaySession session("skystack-bench-level-length", segments);
     if (!session.ok()) return false;
     auto* character = sky::Find<skystack::Character>();
@@ -54,6 +57,22 @@ bool Play(int segments, LevelSample& sample) {
     sample.startMs = bench::Median(startMs);
     sample.topMs = bench::Median(topMs);
     sample.topFrames = static_cast<int>(topMs.size());
+    return true;
+}
+
+/// The medians of kRuns plays of the same level.
+bool Play(int segments, LevelSample& sample) {
+    std::vector<double> startMs;
+    std::vector<double> topMs;
+    for (int run = 0; run < kRuns; ++run) {
+        LevelSample once;
+        if (!PlayOnce(segments, once)) return false;
+        startMs.push_back(once.startMs);
+        topMs.push_back(once.topMs);
+        sample.topFrames = once.topFrames;
+    }
+    sample.startMs = bench::Median(startMs);
+    sample.topMs = bench::Median(topMs);
     return true;
 }
 
