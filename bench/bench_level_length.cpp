@@ -4,11 +4,11 @@
 // climb. Prints
 //   level-length segments: 200 median_ms: M ratio_to_20: R
 // The figure is made untouchable so that the long run reaches its top.
-// R is the slower of the long level's two samples over the short level's median. Each level is
-// played several times and each sample is the median of its runs' medians: a single run's few
-// hundred frames at the start are easily thrown by the machine's other work.
+// R is the slower of the long level's two samples over the short level's median. A frame's
+// cost is the main thread's CPU time, which other programs on a busy machine do not stretch.
+// The two levels are played in turn several times and each sample is the median of its runs'
+// medians: a single run's few hundred frames at the start are easily thrown.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -46,9 +46,9 @@ bool PlayOnce(int segments, LevelSample& sample) {
     std::vector<double> startMs;
     std::vector<double> topMs;
     for (int frame = 0; frame < kMaxFrames; ++frame) {
-        const auto start = std::chrono::steady_clock::now();
+        const double before = bench::ThreadCpuMilliseconds();
         const bool playing = session.Frame();
-        const double ms = bench::MillisecondsSince(start);
+        const double ms = bench::ThreadCpuMilliseconds() - before;
         if (!playing) break;
         if (frame < kSampleFrames) startMs.push_back(ms);
         const float climbed = (climber.position().y - bottom) / (top - bottom);
@@ -60,29 +60,34 @@ bool PlayOnce(int segments, LevelSample& sample) {
     return true;
 }
 
-/// The medians of kRuns plays of the same level.
-bool Play(int segments, LevelSample& sample) {
+/// The runs of one level, summed up by their medians.
+struct LevelRuns {
     std::vector<double> startMs;
     std::vector<double> topMs;
-    for (int run = 0; run < kRuns; ++run) {
+    int topFrames = 0;
+
+    bool Add(int segments) {
         LevelSample once;
         if (!PlayOnce(segments, once)) return false;
         startMs.push_back(once.startMs);
         topMs.push_back(once.topMs);
-        sample.topFrames = once.topFrames;
+        topFrames = once.topFrames;
+        return true;
     }
-    sample.startMs = bench::Median(startMs);
-    sample.topMs = bench::Median(topMs);
-    return true;
-}
+    LevelSample Median() const { return {bench::Median(startMs), bench::Median(topMs), topFrames}; }
+};
 
 }  // namespace
 
 int main() {
     sky::Log::SetQuiet(true);
-    LevelSample shortLevel;
-    LevelSample longLevel;
-    if (!Play(20, shortLevel) || !Play(200, longLevel)) return 1;
+    LevelRuns shortRuns;
+    LevelRuns longRuns;
+    for (int run = 0; run < kRuns; ++run) {
+        if (!shortRuns.Add(20) || !longRuns.Add(200)) return 1;
+    }
+    const LevelSample shortLevel = shortRuns.Median();
+    const LevelSample longLevel = longRuns.Median();
     if (longLevel.topFrames == 0) {
         std::fprintf(stderr, "bench_level_length: the built-in player did not reach the top\n");
         return 1;
