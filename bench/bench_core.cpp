@@ -1,10 +1,11 @@
-// Frame-hook dispatch, routine resumption, and template clone + destroy costs.
+// Frame-hook dispatch, routine resumption, template clone + destroy, and scene unload costs.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
+#include "Stats.h"
 #include "platform/core/Engine.h"
 
 namespace {
@@ -47,6 +48,23 @@ double MedianNs(int repeats, F&& run) {
 
 double EmptyFrameNs(sky::Engine& engine) {
     return MedianNs(201, [&] { engine.Frame(1.0f / 60.0f); });
+}
+
+/// Milliseconds to unload a scene of `roots` root objects with a component each: the median
+/// over a few fresh scenes.
+double UnloadMs(int roots) {
+    sky::Engine engine;
+    std::vector<double> samples;
+    for (int i = 0; i < 5; ++i) {
+        sky::Scene& scene = engine.CreateScene("Bench");
+        engine.SetActiveScene(scene);
+        for (int r = 0; r < roots; ++r) engine.CreateObject("Root")->AddComponent<Counter>();
+        const auto start = Clock::now();
+        engine.UnloadScene(scene);
+        samples.push_back(bench::MillisecondsSince(start));
+        engine.Frame(1.0f / 60.0f);  // frees the unloaded objects
+    }
+    return bench::Median(samples);
 }
 
 }  // namespace
@@ -104,8 +122,12 @@ int main() {
                            }) -
                   empty;
     }
+    // Per root, the large scene over the small one: 1 when unloading grows linearly.
+    const double unload2000 = UnloadMs(2000);
+    const double unloadRatio = (unload2000 / 2000.0) / (UnloadMs(200) / 200.0);
     std::printf(
-        "core hook_ns_per_component: %.1f routine_ns_per_resume: %.1f clone_destroy_10_us: %.2f\n",
-        hookNs, routineNs, cloneNs / 1000.0);
+        "core hook_ns_per_component: %.1f routine_ns_per_resume: %.1f clone_destroy_10_us: %.2f "
+        "unload_2000_roots_ms: %.2f unload_per_root_ratio_2000_to_200: %.2f\n",
+        hookNs, routineNs, cloneNs / 1000.0, unload2000, unloadRatio);
     return 0;
 }

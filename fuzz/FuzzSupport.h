@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,17 @@ inline const std::filesystem::path& ScratchFolder() {
         return base / ("skystack-fuzz-" + std::to_string(::getpid()));
     }();
     return folder;
+}
+
+/// Writes the input as the file `relative` below ScratchFolder() (folders made as needed) and
+/// returns its path.
+inline std::filesystem::path WriteScratchFile(const std::filesystem::path& relative,
+                                              const uint8_t* data, size_t size) {
+    const std::filesystem::path file = ScratchFolder() / relative;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    return file;
 }
 
 }  // namespace sky::fuzz

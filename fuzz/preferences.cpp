@@ -1,20 +1,12 @@
 // The player's preferences file as found at start: read, changed, saved, read again.
 #include "platform/content/Preferences.h"
 
-#include <fstream>
-
 #include "FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     namespace fs = std::filesystem;
     sky::fuzz::SilenceLog();
-    const fs::path folder = sky::fuzz::ScratchFolder();
-    fs::create_directories(folder);
-    const fs::path file = folder / "preferences.json";
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    const fs::path file = sky::fuzz::WriteScratchFile("preferences.json", data, size);
     {
         sky::PreferencesStore store(file);
         store.SetInt("levels_completed__Fuzz", 1);
@@ -26,6 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     sky::PreferencesStore reread(file);
     if (!reread.HasKey("levels_completed__Fuzz")) __builtin_trap();
     std::error_code ignored;
-    fs::remove_all(folder, ignored);
+    fs::remove_all(sky::fuzz::ScratchFolder(), ignored);
     return 0;
 }

@@ -19,8 +19,8 @@ namespace {
 constexpr float kAwakeHalfHeights = 5.0f;
 
 /// The main camera's world position, read again only after the camera moved or another camera
-/// became the main one: every far hazard asks it each frame. The main camera goes when its scene
-/// is unloaded, and the watch with it.
+/// became the main one: every far hazard asks it each frame. The watch is on the camera's object,
+/// which may outlive the camera; destroying the object ends the watch.
 class MainCameraPosition final : private sky::TransformWatcher {
   public:
     MainCameraPosition() = default;
@@ -39,14 +39,16 @@ class MainCameraPosition final : private sky::TransformWatcher {
 
   private:
     void Follow(const sky::Camera* camera) {
-        if (const sky::Camera* old = _camera.Get()) old->transform().Unwatch(*this);
+        if (sky::SceneObject* old = _watched.Get()) old->transform().Unwatch(*this);
         _camera = camera;
+        _watched = camera != nullptr ? &camera->sceneObject() : nullptr;
         _known = false;
         if (camera != nullptr) camera->transform().Watch(*this);
     }
     void WorldPoseChanged() override;
 
     sky::Ref<const sky::Camera> _camera;
+    sky::Ref<sky::SceneObject> _watched;
     sky::Vector3 _position;
     bool _known = false;
 };

@@ -8,7 +8,6 @@ one red with dark outlines, and nothing friendly uses that red."""
 WHITE = "#FFFFFF"
 INK = "#26233A"          # outlines, text, dark parts
 INK_SOFT = "#26233A66"   # shadows and tracks
-SHADE = "#00000026"      # darker bottom of a piece, over its own colour
 SHINE = "#FFFFFF59"      # lighter top of a piece, over its own colour
 
 # Blocks the player drops, and their darker edges.
@@ -41,18 +40,15 @@ STONE = "#7A7394"
 STONE_LIGHT = "#A59DC2"
 STONE_DARK = "#5A5474"
 EARTH = "#8C5E3C"
-EARTH_DARK = "#6B4529"
 GRASS = "#5CC46A"
 GRASS_DARK = "#3FA34F"
 
 # Rewards, the finish and highlights.
 GOLD = "#FFD23F"
-GOLD_DARK = "#F0A500"
 CLOUD = "#FFFFFFC8"
 
 # Menus.
 PANEL = "#FFFFFF"
-PANEL_SOFT = "#F3F0FF"
 WORLD_FILL = "#B9F3D9"     # completed share of a world
 LEVEL_DONE = "#FFD23F"     # a completed level
 SCRIM = "#26233A99"        # behind the fail overlay

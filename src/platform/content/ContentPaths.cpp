@@ -58,6 +58,8 @@ std::optional<fs::path> ContentPaths::Resolve(std::string_view folder, std::stri
     return file;
 }
 
+bool ContentPaths::IsRefusedSpelling(std::string_view name) { return !RefusalReason(name).empty(); }
+
 std::string ContentPaths::Display(const fs::path& file) const {
     return file.lexically_relative(_root).generic_string();
 }

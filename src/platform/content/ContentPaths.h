@@ -23,6 +23,9 @@ class ContentPaths {
                                                  std::string_view extension,
                                                  std::string_view what) const;
 
+    /// Whether Resolve refuses `name` for its spelling alone, without looking at the files.
+    static bool IsRefusedSpelling(std::string_view name);
+
     /// The path of `file` relative to the root, for messages ("Resources/a.tpl.json").
     std::string Display(const std::filesystem::path& file) const;
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/content/BackgroundRead.h"
 #include "platform/content/ContentModule.h"
 #include "platform/content/ObjectTreeReader.h"
 #include "platform/core/Log.h"
@@ -13,14 +12,6 @@ namespace fs = std::filesystem;
 
 TemplateCache::TemplateCache(const ContentPaths& paths, ContentResolver& resolver)
     : _paths(paths), _resolver(resolver) {}
-
-TemplateCache::~TemplateCache() {
-    // Requests outlive the cache in their holders' hands: they end empty, not pending forever.
-    for (const auto& request : _pending) {
-        if (request->_parsed.valid()) request->_parsed.wait();
-        request->_done = true;
-    }
-}
 
 std::string TemplateCache::KeyOf(std::string_view path, fs::path& file) const {
     std::optional<fs::path> resolved =
@@ -37,7 +28,9 @@ std::optional<SceneObject*> TemplateCache::Cached(const std::string& key) const 
 }
 
 std::optional<SceneObject*> TemplateCache::Find(std::string_view path) const {
-    // A refused path is never cached, so its unchecked key finds nothing.
+    // Refused as Load refuses it: "a/../b" has the key of "b", which may well be cached. A path
+    // refused for where it leads is never cached, so its key finds nothing.
+    if (ContentPaths::IsRefusedSpelling(path)) return std::nullopt;
     return Cached(ContentPaths::Key(path));
 }
 
@@ -109,24 +102,15 @@ std::shared_ptr<ResourceRequest> TemplateCache::LoadAsync(std::string_view path)
         request->_done = true;
         return request;
     }
-    request->_parsed =
-        ReadJsonFileInBackground(request->_file, _paths.Display(request->_file), true);
-    _pending.push_back(request);
+    _reads.Start(request, request->_file, _paths.Display(request->_file));
     return request;
 }
 
 void TemplateCache::Poll() {
-    // Requests finish in the order they were made, so results arrive predictably.
-    size_t finished = 0;
-    for (; finished < _pending.size(); ++finished) {
-        ResourceRequest& request = *_pending[finished];
-        if (!IsReadReady(request._parsed)) break;
-        const ParsedJson parsed = request._parsed.get();
+    _reads.FinishReady([this](ResourceRequest& request, const ParsedJson& parsed) {
         const auto cached = Cached(request._key);  // a synchronous load may have come first
         request._result = cached ? *cached : Build(request._key, request._file, parsed);
-        request._done = true;
-    }
-    _pending.erase(_pending.begin(), _pending.begin() + static_cast<std::ptrdiff_t>(finished));
+    });
 }
 
 const std::string* TemplateCache::PathOf(const SceneObject* root) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/content/BackgroundRead.h"
 #include "platform/content/ContentPaths.h"
 #include "platform/content/JsonFile.h"
 #include "platform/core/Ref.h"
@@ -23,11 +23,10 @@ inline constexpr size_t kMaxTemplateNesting = 32;
 
 /// A background template load. Poll isDone() once per frame; the objects are made on the main
 /// thread, during the frame start, once a worker has read and parsed the file.
-class ResourceRequest {
+class ResourceRequest : public BackgroundRequest {
   public:
     /// The resource path asked for.
     const std::string& path() const { return _path; }
-    bool isDone() const { return _done; }
     /// The template root once done; nullptr while loading, or when there is no template.
     SceneObject* result() const { return _result.Get(); }
 
@@ -36,9 +35,7 @@ class ResourceRequest {
     std::string _path;
     std::string _key;
     std::filesystem::path _file;
-    std::future<ParsedJson> _parsed;
     Ref<SceneObject> _result;
-    bool _done = false;
 };
 
 /// Templates below content/Resources, each parsed once and kept for the run (a path that has
@@ -47,7 +44,6 @@ class ResourceRequest {
 class TemplateCache {
   public:
     TemplateCache(const ContentPaths& paths, ContentResolver& resolver);
-    ~TemplateCache();
     TemplateCache(const TemplateCache&) = delete;
     TemplateCache& operator=(const TemplateCache&) = delete;
 
@@ -57,7 +53,8 @@ class TemplateCache {
     /// As Load, but a template that has no file is no error: nullptr and no log line.
     SceneObject* LoadIfExists(std::string_view path);
     /// What the cache holds for `path`, reading nothing: the template root, or nullptr when the
-    /// path is known to have none; nullopt while it has not been loaded (or is still loading).
+    /// path is known to have none; nullopt while it has not been loaded (or is still loading)
+    /// and for a path that Load refuses.
     std::optional<SceneObject*> Find(std::string_view path) const;
     /// Starts a background load; a cached or refused path gives a request that is done at once.
     std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path);
@@ -68,7 +65,7 @@ class TemplateCache {
     /// A request that is done and yields nothing (refused paths, no content module).
     static std::shared_ptr<ResourceRequest> FailedRequest(std::string_view path);
     /// Background loads not yet done.
-    size_t pendingCount() const { return _pending.size(); }
+    size_t pendingCount() const { return _reads.size(); }
 
   private:
     /// The cache key for `path`, or empty when refused; `file` gets the file to read.
@@ -84,7 +81,7 @@ class TemplateCache {
     std::unordered_map<std::string, std::unique_ptr<SceneObject>> _templates;  // null: none
     std::unordered_map<const SceneObject*, std::string> _pathOf;
     std::vector<std::string> _building;  // templates whose objects are being made, outermost first
-    std::vector<std::shared_ptr<ResourceRequest>> _pending;
+    BackgroundReads<ResourceRequest> _reads;
 };
 
 /// The running engine's templates (through its ContentModule).

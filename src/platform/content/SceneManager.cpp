@@ -1,6 +1,5 @@
 #include "platform/content/SceneManager.h"
 
-#include "platform/content/BackgroundRead.h"
 #include "platform/content/ContentModule.h"
 #include "platform/content/ObjectTreeReader.h"
 #include "platform/core/Engine.h"
@@ -23,13 +22,6 @@ Scene* SceneRequest::scene() const {
 SceneLoading::SceneLoading(const ContentPaths& paths, ContentResolver& resolver)
     : _paths(paths), _resolver(resolver) {}
 
-SceneLoading::~SceneLoading() {
-    for (const auto& request : _pending) {
-        if (request->_parsed.valid()) request->_parsed.wait();
-        request->_done = true;
-    }
-}
-
 Scene* SceneLoading::Load(std::string_view name, LoadSceneMode mode) {
     std::optional<fs::path> file = _paths.Resolve("scenes", name, Extension(), "scene name");
     if (!file) return nullptr;
@@ -43,8 +35,7 @@ std::shared_ptr<SceneRequest> SceneLoading::LoadAsync(std::string_view name, Loa
     request->_name = std::string(name);
     request->_mode = mode;
     request->_file = *file;
-    request->_parsed = ReadJsonFileInBackground(*file, _paths.Display(*file), true);
-    _pending.push_back(request);
+    _reads.Start(request, *file, _paths.Display(*file));
     return request;
 }
 
@@ -58,15 +49,10 @@ std::shared_ptr<SceneRequest> SceneLoading::FailedRequest(std::string_view name,
 }
 
 void SceneLoading::Poll() {
-    size_t finished = 0;
-    for (; finished < _pending.size(); ++finished) {
-        SceneRequest& request = *_pending[finished];
-        if (!IsReadReady(request._parsed)) break;
-        request._scene = Apply(request._name, request._mode, request._file, request._parsed.get());
+    _reads.FinishReady([this](SceneRequest& request, const ParsedJson& parsed) {
+        request._scene = Apply(request._name, request._mode, request._file, parsed);
         request._sceneId = request._scene != nullptr ? request._scene->id() : 0;
-        request._done = true;
-    }
-    _pending.erase(_pending.begin(), _pending.begin() + static_cast<std::ptrdiff_t>(finished));
+    });
 }
 
 Scene* SceneLoading::Apply(const std::string& name, LoadSceneMode mode, const fs::path& file,

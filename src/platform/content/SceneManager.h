@@ -1,11 +1,11 @@
 #pragma once
 
-#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/content/BackgroundRead.h"
 #include "platform/content/ContentPaths.h"
 #include "platform/content/JsonFile.h"
 
@@ -22,11 +22,10 @@ enum class LoadSceneMode {
 
 /// A background scene load. Poll isDone() once per frame; the scene's objects are made on the
 /// main thread, during the frame start, once a worker has read and parsed the file.
-class SceneRequest {
+class SceneRequest : public BackgroundRequest {
   public:
     const std::string& sceneName() const { return _name; }
     LoadSceneMode mode() const { return _mode; }
-    bool isDone() const { return _done; }
     /// The loaded scene once done and while it stays loaded; nullptr otherwise (also when
     /// the load failed).
     Scene* scene() const;
@@ -36,10 +35,8 @@ class SceneRequest {
     std::string _name;
     LoadSceneMode _mode = LoadSceneMode::Single;
     std::filesystem::path _file;
-    std::future<ParsedJson> _parsed;
     Scene* _scene = nullptr;
     uint64_t _sceneId = 0;
-    bool _done = false;
 };
 
 /// Reads scenes from content/scenes/<name>.scene.json into the running engine. A scene that
@@ -47,7 +44,6 @@ class SceneRequest {
 class SceneLoading {
   public:
     SceneLoading(const ContentPaths& paths, ContentResolver& resolver);
-    ~SceneLoading();
     SceneLoading(const SceneLoading&) = delete;
     SceneLoading& operator=(const SceneLoading&) = delete;
 
@@ -69,7 +65,7 @@ class SceneLoading {
 
     const ContentPaths& _paths;
     ContentResolver& _resolver;
-    std::vector<std::shared_ptr<SceneRequest>> _pending;
+    BackgroundReads<SceneRequest> _reads;
 };
 
 /// The running engine's scenes: loading by name (through its ContentModule) and the list of

@@ -384,7 +384,10 @@ void Engine::DestroyTree(SceneObject& object) {
         }
         objects.push_back(&o);
     });
-    for (SceneObject* o : objects) o->MarkDestroyed();
+    for (SceneObject* o : objects) {
+        o->transform().EndWatches();  // still attached, so the parents' counts drop too
+        o->MarkDestroyed();
+    }
 }
 
 namespace {

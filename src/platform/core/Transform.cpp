@@ -24,6 +24,11 @@ void Transform::CountWatchers(int count) {
     for (Transform* t = this; t != nullptr; t = t->parent()) t->_watchedBelow += count;
 }
 
+void Transform::EndWatches() {
+    CountWatchers(-static_cast<int>(_watchers.size()));
+    _watchers.clear();
+}
+
 void Transform::TellWatchers() {
     for (TransformWatcher* watcher : _watchers) watcher->WorldPoseChanged();
     for (size_t i = 0; i < _owner.ChildCount(); ++i) {

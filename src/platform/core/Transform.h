@@ -72,12 +72,16 @@ class Transform {
 
     /// Tells `watcher` of every change of this transform's world pose until Unwatch, in the
     /// order watchers began. A watcher stops watching before the object leaves its scene (a
-    /// component: when it is disabled).
+    /// component: when it is disabled), or holds the object through a Ref: destroying the
+    /// object ends every watch of its transform, untold.
     void Watch(TransformWatcher& watcher);
     void Unwatch(TransformWatcher& watcher);
+    /// The watchers of this transform and of every transform below it.
+    int watchedBelow() const { return _watchedBelow; }
 
   private:
     friend class SceneObject;
+    friend class Engine;
 
     void Touch() {
         if (_watchedBelow != 0) TellWatchers();
@@ -87,7 +91,8 @@ class Transform {
     /// Adds `count` (which may be negative) to the watcher counts of this transform and its
     /// parents.
     void CountWatchers(int count);
-    int watchedBelow() const { return _watchedBelow; }
+    /// Drops every watcher of this transform, which its parents then no longer count.
+    void EndWatches();
 
     SceneObject& _owner;
     Vector3 _localPosition{};

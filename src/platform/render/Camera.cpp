@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "platform/core/EngineLocal.h"
+#include "platform/core/JoinOrderList.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Screen.h"
 
 namespace sky {
 
 namespace {
-std::vector<Camera*>& Enabled() {
-    static EngineLocal<std::vector<Camera*>> cameras;
-    return cameras.Get();
+JoinOrderList<Camera>& Enabled() {
+    static JoinOrderList<Camera> cameras;
+    return cameras;
 }
 
 Vector2 HalfExtents(const Camera& camera) {
@@ -88,21 +88,21 @@ Affine2 Camera::WorldToScreenMatrix() const {
 }
 
 Camera* Camera::main() {
-    for (Camera* camera : Enabled()) {
+    for (Camera* camera : Enabled().Members()) {
         if (camera->isMain) return camera;
     }
     return nullptr;
 }
 
 std::vector<Camera*> Camera::AllCameras() {
-    std::vector<Camera*> sorted = Enabled();
+    std::vector<Camera*> sorted = Enabled().Members();
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return sorted;
 }
 
-void Camera::OnEnable() { Enabled().push_back(this); }
+void Camera::OnEnable() { Enabled().Join(*this); }
 
-void Camera::OnDisable() { std::erase(Enabled(), this); }
+void Camera::OnDisable() { Enabled().Leave(*this); }
 
 }  // namespace sky

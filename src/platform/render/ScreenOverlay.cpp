@@ -2,28 +2,25 @@
 
 #include <algorithm>
 
-#include "platform/core/EngineLocal.h"
+#include "platform/core/JoinOrderList.h"
 
 namespace sky {
 
 namespace {
-std::vector<ScreenOverlay*>& Added() {
-    static EngineLocal<std::vector<ScreenOverlay*>> overlays;
-    return overlays.Get();
+JoinOrderList<ScreenOverlay>& Added() {
+    static JoinOrderList<ScreenOverlay> overlays;
+    return overlays;
 }
 }  // namespace
 
 ScreenOverlay::~ScreenOverlay() { Remove(*this); }
 
-void ScreenOverlay::Add(ScreenOverlay& overlay) {
-    auto& list = Added();
-    if (std::find(list.begin(), list.end(), &overlay) == list.end()) list.push_back(&overlay);
-}
+void ScreenOverlay::Add(ScreenOverlay& overlay) { Added().Join(overlay); }
 
-void ScreenOverlay::Remove(ScreenOverlay& overlay) { std::erase(Added(), &overlay); }
+void ScreenOverlay::Remove(ScreenOverlay& overlay) { Added().Leave(overlay); }
 
 std::vector<ScreenOverlay*> ScreenOverlay::InDrawOrder() {
-    std::vector<ScreenOverlay*> sorted = Added();
+    std::vector<ScreenOverlay*> sorted = Added().Members();
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const ScreenOverlay* a, const ScreenOverlay* b) {
                          return a->overlayOrder() < b->overlayOrder();

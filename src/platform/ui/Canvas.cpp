@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/EngineLocal.h"
+#include "platform/core/JoinOrderList.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 
@@ -19,23 +19,23 @@ SKY_DEFINE_TYPE(Canvas) {
 }
 
 namespace {
-std::vector<Canvas*>& EnabledCanvases() {
-    static EngineLocal<std::vector<Canvas*>> canvases;
-    return canvases.Get();
+JoinOrderList<Canvas>& EnabledCanvases() {
+    static JoinOrderList<Canvas> canvases;
+    return canvases;
 }
 }  // namespace
 
-const std::vector<Canvas*>& Canvas::Enabled() { return EnabledCanvases(); }
+const std::vector<Canvas*>& Canvas::Enabled() { return EnabledCanvases().Members(); }
 
 void Canvas::OnEnable() {
     if (!HasUsableReference()) {
         Log::Warning("UI: the canvas on " + sceneObject().Path() +
                      " has no usable reference resolution; it is drawn unscaled");
     }
-    EnabledCanvases().push_back(this);
+    EnabledCanvases().Join(*this);
 }
 
-void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
+void Canvas::OnDisable() { EnabledCanvases().Leave(*this); }
 
 bool Canvas::HasUsableReference() const {
     return referenceResolution.x > 0.0f && referenceResolution.y > 0.0f;

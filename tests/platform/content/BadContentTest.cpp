@@ -311,11 +311,13 @@ TEST_F(BadContentTest, PathsThatLeaveTheContentFolderAreRefused) {
     const std::string escapes[] = {"/etc/passwd",
                                    "../../elsewhere/Secret",
                                    "a/../../../elsewhere/Secret",
+                                   "a/../Inside",
                                    "..",
                                    "a\\b",
                                    "",
                                    std::string("a\0b", 3),
                                    "link/Secret"};
+    ASSERT_NE(ResourceLoader::Load("Inside"), nullptr) << "cached, to be found by no refused path";
     for (const std::string& path : escapes) {
         world.log().Clear();
         EXPECT_EQ(ResourceLoader::Load(path), nullptr) << path;
@@ -325,6 +327,7 @@ TEST_F(BadContentTest, PathsThatLeaveTheContentFolderAreRefused) {
         auto request = ResourceLoader::LoadAsync(path);
         EXPECT_TRUE(request->isDone());
         EXPECT_EQ(request->result(), nullptr);
+        EXPECT_FALSE(content.templates().Find(path)) << path;
     }
     EXPECT_NE(ResourceLoader::Load("Inside"), nullptr);
     EXPECT_NE(ResourceLoader::Load("./Inside"), nullptr) << "inside, if oddly spelled";

@@ -130,5 +130,26 @@ TEST(TransformTest, WatchersHearOfEveryWorldPoseChangeAndOnlyThose) {
     }
 }
 
+TEST(TransformTest, DestroyingAWatchedObjectEndsItsWatchesUpThroughTheLivingParents) {
+    test::TestWorld world;
+    auto* root = world.Create("Root");
+    auto* middle = world.Create("Middle", root);
+    auto* watched = world.Create("Watched", middle);
+    auto* kept = world.Create("Kept", root);
+    CountingWatcher onWatched, onMiddle, onKept;
+    watched->transform().Watch(onWatched);
+    middle->transform().Watch(onMiddle);
+    kept->transform().Watch(onKept);
+    ASSERT_EQ(root->transform().watchedBelow(), 3);
+
+    world.engine().DestroyImmediate(middle);  // a watcher that never unwatched, and one below it
+    EXPECT_EQ(root->transform().watchedBelow(), 1) << "only the kept object's watch is left";
+    root->transform().SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(onKept.told, 1);
+    EXPECT_EQ(onWatched.told + onMiddle.told, 0) << "an ended watch is not told";
+    watched->transform().Unwatch(onWatched);  // still in memory until the frame ends: harmless
+    EXPECT_EQ(root->transform().watchedBelow(), 1);
+}
+
 }  // namespace
 }  // namespace sky
