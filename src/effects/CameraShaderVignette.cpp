@@ -9,9 +9,6 @@
 namespace skystack {
 
 namespace {
-// Distances from the centre, in screen widths, where the darkening starts and where it is full.
-constexpr float kClearRadius = 0.45f;
-constexpr float kFullRadius = 1.15f;
 // How far the linear steps between a strip's corners may stray from the darkening: a fraction
 // of a level of 8-bit colour, so the picture stays within a level of the per-pixel version.
 constexpr float kTolerance = 1.0f / 255.0f;
@@ -24,33 +21,43 @@ SKY_DEFINE_TYPE(CameraShaderVignette) {
     fields.Field("vignettePower", &CameraShaderVignette::vignettePower).Range(0.0, 200.0);
 }
 
+sky::ScreenShade CameraShaderVignette::Shade() const {
+    sky::ScreenShade shade;
+    shade.amount = sky::Mathf::Clamp01(vignettePower * 0.01f);
+    return shade;
+}
+
+bool CameraShaderVignette::DescribeShade(sky::ScreenShade& shade) const {
+    shade = Shade();
+    return true;
+}
+
 bool CameraShaderVignette::PaintOverPicture(sky::Painter& screen) {
-    const float darkness = sky::Mathf::Clamp01(vignettePower * 0.01f);
+    const sky::ScreenShade shade = Shade();
     const int width = sky::Screen::width();
     const int height = sky::Screen::height();
-    if (!(darkness > 0.0f) || width <= 0 || height <= 0) return true;
-    if (width != _builtWidth || height != _builtHeight || darkness != _builtDarkness)
-        BuildStrips(width, height, darkness);
+    if (shade.empty() || width <= 0 || height <= 0) return true;
+    if (width != _builtWidth || height != _builtHeight || shade.amount != _builtShade.amount)
+        BuildStrips(width, height, shade);
     screen.FillMesh(_points, _colors, _triangles);
     return true;
 }
 
-float CameraShaderVignette::Shade(float x, float y) const {
-    const float w = static_cast<float>(_builtWidth);
-    const float r = std::hypot(x - w * 0.5f, y - static_cast<float>(_builtHeight) * 0.5f) / w;
-    return _builtDarkness * sky::Mathf::SmoothStep(kClearRadius, kFullRadius, r);
+float CameraShaderVignette::Darkening(float x, float y) const {
+    return 1.0f - _builtShade.Factor(
+                      {x, y}, {static_cast<float>(_builtWidth), static_cast<float>(_builtHeight)});
 }
 
-void CameraShaderVignette::BuildStrips(int width, int height, float darkness) {
+void CameraShaderVignette::BuildStrips(int width, int height, const sky::ScreenShade& shade) {
     _builtWidth = width;
     _builtHeight = height;
-    _builtDarkness = darkness;
+    _builtShade = shade;
     _points.clear();
     _colors.clear();
     _triangles.clear();
     const float w = static_cast<float>(width);
     const float h = static_cast<float>(height);
-    const float clear = kClearRadius * w;
+    const float clear = shade.clearRadius * w;
     // The darkening bends less on wider screens, so its strips may be taller there.
     const int stripRows = std::max(8, width / 16 / 8 * 8);
     for (int row = 0; row < height; row += stripRows) {
@@ -73,12 +80,12 @@ void CameraShaderVignette::BuildStrips(int width, int height, float darkness) {
 float CameraShaderVignette::PieceError(float left, float right, float low, float high) const {
     float worst = 0.0f;
     for (const float y : {low, (low + high) * 0.5f, high}) {
-        const float atLeft = Shade(left, y);
-        const float atRight = Shade(right, y);
+        const float atLeft = Darkening(left, y);
+        const float atRight = Darkening(right, y);
         for (int i = 1; i < kChecks; ++i) {
             const float t = static_cast<float>(i) / kChecks;
             const float linear = atLeft + (atRight - atLeft) * t;
-            worst = std::max(worst, std::abs(linear - Shade(left + (right - left) * t, y)));
+            worst = std::max(worst, std::abs(linear - Darkening(left + (right - left) * t, y)));
         }
     }
     return worst;
@@ -98,7 +105,7 @@ void CameraShaderVignette::AddSpan(float left, float right, float low, float hig
     for (const sky::Vector2 corner : {sky::Vector2{left, low}, sky::Vector2{right, low},
                                       sky::Vector2{right, high}, sky::Vector2{left, high}}) {
         _points.push_back(corner);
-        _colors.push_back({0.0f, 0.0f, 0.0f, Shade(corner.x, corner.y)});
+        _colors.push_back({0.0f, 0.0f, 0.0f, Darkening(corner.x, corner.y)});
     }
     const auto at = [first](int corner) { return static_cast<uint16_t>(first + corner); };
     _triangles.insert(_triangles.end(), {at(0), at(1), at(2), at(0), at(2), at(3)});

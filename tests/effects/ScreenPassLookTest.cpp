@@ -17,12 +17,14 @@
 namespace skystack {
 namespace {
 
-// How a cheap effect is put on the camera, its per-pixel pass, and the screen compared.
+// How a cheap effect is put on the camera, its per-pixel pass, and the screen compared;
+// `scene` adds to what both draw.
 struct LookCase {
     const char* reference;
     void (*add)(sky::SceneObject& camera);
     int width = 180;
     int height = 320;
+    void (*scene)(sky::test::TestWorld& world, sky::Camera& camera) = nullptr;
 };
 
 class ScreenPassLookTest : public ::testing::TestWithParam<LookCase> {
@@ -39,6 +41,7 @@ class ScreenPassLookTest : public ::testing::TestWithParam<LookCase> {
         camera->orthographicSize = 8.0f;
         camera->backgroundColor = {0.3f, 0.5f, 0.9f, 1.0f};
         PaintStripes();
+        if (GetParam().scene != nullptr) GetParam().scene(world, *camera);
     }
 
     // Every brightness from black to white, so both ends of the blend are exercised, with the
@@ -94,11 +97,29 @@ void AddGameVignette(sky::SceneObject& camera) {
     camera.AddComponent<CameraShaderVignette>()->vignettePower = 28.0f;  // the game scene's power
 }
 
+// The haze as a per-pixel pass first: a darkening does not commute with it, so the vignette
+// cannot darken what was drawn before it and paints strips over the picture instead.
+void AddHazePassFirst(sky::test::TestWorld&, sky::Camera& camera) {
+    camera.sceneObject().AddComponent<sky::CameraPass>()->shader = "sky_reference";
+}
+
+// A camera drawing the stripes again after the vignette's: they must show undarkened.
+void AddLaterCamera(sky::test::TestWorld& world, sky::Camera&) {
+    sky::SceneObject* object = world.Create("Later camera");
+    object->transform().SetPosition({0.0f, 0.0f, -10.0f});
+    auto* later = object->AddComponent<sky::Camera>();
+    later->orthographicSize = 8.0f;
+    later->clearMode = sky::Camera::ClearMode::Nothing;
+    later->depth = 1.0f;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     GameEffects, ScreenPassLookTest,
     ::testing::Values(LookCase{"sky_reference",
                                [](sky::SceneObject& camera) { camera.AddComponent<SkyHaze>(); }},
                       LookCase{"vignette_reference", AddGameVignette},
+                      LookCase{"vignette_reference", AddGameVignette, 180, 320, AddHazePassFirst},
+                      LookCase{"vignette_reference", AddGameVignette, 180, 320, AddLaterCamera},
                       // A phone's full size, where the vignette's strips are at their tallest.
                       LookCase{"vignette_reference", AddGameVignette, 1080, 1920}));
 

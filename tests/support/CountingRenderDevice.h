@@ -38,7 +38,6 @@ class CountingRenderDevice : public RenderDevice {
         _counts.lastHeight = height;
     }
     void Clear(const Color&) override {}
-    void FillRows(std::span<const Color>) override {}
     void DrawTriangles(std::span<const Vertex>, std::span<const uint16_t>, Fill,
                        TextureId) override {}
     void RunFullScreenPass(ShaderId, std::span<const ShaderParam>) override {}

@@ -10,12 +10,14 @@
 namespace sky {
 
 class Painter;
+struct ScreenShade;
 
 /// A full-screen shader pass on a camera's object. After that camera has drawn, the whole
 /// picture so far (earlier cameras included) runs through the fragment shader
 /// content/shaders/<shader>.frag (see below for how the result meets the picture). Several passes
 /// on one camera run in component order. An empty or broken shader skips the pass (broken: logged
-/// once). A pass may draw itself instead (PaintOverPicture).
+/// once). A pass may draw itself instead (PaintOverPicture), or be folded into the drawing
+/// before it (DescribeShade).
 ///
 /// Shader conventions (GLSL ES 1.00): `varying vec2 uv;` (0..1, origin bottom-left),
 /// `uniform sampler2D _MainTex;` (the picture), optionally `uniform vec2 _ScreenSize;`
@@ -44,6 +46,14 @@ class CameraPass : public Component {
     /// bottom-left); returning true means it has drawn, and the shader is not run.
     virtual bool PaintOverPicture(Painter& screen) {
         (void)screen;
+        return false;
+    }
+    /// A pass whose whole effect is a darkening by screen position may describe it instead:
+    /// when it is the frame's first pass, the render module darkens everything drawn before it
+    /// as it is drawn (ScreenShade), for no fill of its own, and the pass itself is not run.
+    /// Asked once per frame, before anything is drawn; false (the default) runs it as usual.
+    virtual bool DescribeShade(ScreenShade& shade) const {
+        (void)shade;
         return false;
     }
 

@@ -98,6 +98,11 @@ void main() {
 }
 )";
 
+// Mesa's llvmpipe fills rectangles (pairs of triangles whose colours are one plane) on a fast
+// path, about twice as fast, but only in draws of at most 1024 indices: longer lists go in
+// slices of whole rectangles.
+constexpr size_t kIndicesPerDraw = 170 * 6;
+
 bool IsOpaque(std::span<const Vertex> vertices) {
     return std::all_of(vertices.begin(), vertices.end(),
                        [](const Vertex& vertex) { return (vertex.rgba >> 24) == 0xFFu; });
@@ -343,37 +348,6 @@ void GlDevice::Clear(const Color& color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void GlDevice::FillRows(std::span<const Color> rows) {
-    if (rows.empty()) return;
-    // Two vertices per row, across the screen; each band between rows is one rectangle, which
-    // software rasterisers fill fastest.
-    const size_t last = std::max<size_t>(rows.size(), 2) - 1;
-    _rowVertices.clear();
-    _rowIndices.clear();
-    for (size_t row = 0; row <= last; ++row) {
-        Color color = rows[std::min(row, rows.size() - 1)];
-        color.a = 1.0f;
-        Vertex left;
-        left.y = static_cast<float>(_height) * static_cast<float>(row) / static_cast<float>(last);
-        left.rgba = PackColor(color);
-        Vertex right = left;
-        right.x = static_cast<float>(_width);
-        _rowVertices.insert(_rowVertices.end(), {left, right});
-        if (row == last) break;
-        const auto base = static_cast<uint16_t>(row * 2);
-        _rowIndices.insert(
-            _rowIndices.end(),
-            {base, static_cast<uint16_t>(base + 1), static_cast<uint16_t>(base + 3), base,
-             static_cast<uint16_t>(base + 3), static_cast<uint16_t>(base + 2)});
-    }
-    UseSpriteState(Fill::Flat);
-    glDisable(GL_BLEND);
-    Upload(_rowVertices, _rowIndices);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_rowIndices.size()), GL_UNSIGNED_SHORT,
-                   nullptr);
-    glEnable(GL_BLEND);
-}
-
 void GlDevice::UseSpriteState(Fill fill) {
     Program& program = fill == Fill::Flat ? _flat : fill == Fill::Shapes ? _solid : _textured;
     if (_boundSprite != &program) {
@@ -431,7 +405,11 @@ void GlDevice::DrawTriangles(std::span<const Vertex> vertices, std::span<const u
     // give the same pixels at about twice the cost on software rasterisers.
     const bool replaces = fill == Fill::Flat && IsOpaque(vertices);
     if (replaces) glDisable(GL_BLEND);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, nullptr);
+    for (size_t first = 0; first < indices.size(); first += kIndicesPerDraw) {
+        const size_t count = std::min(kIndicesPerDraw, indices.size() - first);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(first * sizeof(uint16_t)));
+    }
     if (replaces) glEnable(GL_BLEND);
 }
 

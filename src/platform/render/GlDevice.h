@@ -48,7 +48,6 @@ class GlDevice : public RenderDevice {
                                               std::string_view vertexSource);
     void BeginFrame(int width, int height) override;
     void Clear(const Color& color) override;
-    void FillRows(std::span<const Color> rows) override;
     void DrawTriangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices,
                        Fill fill, TextureId texture) override;
     void RunFullScreenPass(ShaderId shader, std::span<const ShaderParam> params) override;
@@ -94,8 +93,6 @@ class GlDevice : public RenderDevice {
     bool _spriteStateBound = false;  // blending and vertex layout set
     Program* _boundSprite = nullptr;
     bool _keepFrames = false;
-    std::vector<Vertex> _rowVertices;
-    std::vector<uint16_t> _rowIndices;
 };
 
 }  // namespace sky

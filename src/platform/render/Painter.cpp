@@ -5,6 +5,7 @@
 
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/ScreenGrade.h"
+#include "platform/render/ScreenShade.h"
 #include "platform/render/TextLayout.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/Triangulate.h"
@@ -27,28 +28,63 @@ Vertex Lerp(const Vertex& a, const Vertex& b, float t) {
 }
 
 /// Keeps the part of a convex polygon on the inner side of one clip edge (Sutherland-Hodgman).
-/// `axis` 0 clips x, 1 clips y; `keepBelow` keeps coordinates <= limit.
+/// `axis` 0 clips x, 1 clips y; `keepBelow` keeps coordinates <= limit. Corners on the edge are
+/// kept once, so that repeated cuts along grid lines never pile up copies of them.
 int ClipEdge(const Vertex* in, int count, Vertex* out, int axis, float limit, bool keepBelow) {
-    const auto inside = [&](const Vertex& v) {
+    const auto outward = [&](const Vertex& v) {
         const float c = axis == 0 ? v.x : v.y;
-        return keepBelow ? c <= limit : c >= limit;
+        return keepBelow ? c - limit : limit - c;
     };
     int n = 0;
     for (int i = 0; i < count; ++i) {
         const Vertex& a = in[i];
         const Vertex& b = in[(i + 1) % count];
-        const bool aIn = inside(a), bIn = inside(b);
-        if (aIn) out[n++] = a;
-        if (aIn != bIn) {
-            const float ca = axis == 0 ? a.x : a.y;
-            const float cb = axis == 0 ? b.x : b.y;
-            out[n++] = Lerp(a, b, (limit - ca) / (cb - ca));
-        }
+        const float da = outward(a), db = outward(b);
+        if (da <= 0.0f) out[n++] = a;
+        if ((da < 0.0f && db > 0.0f) || (da > 0.0f && db < 0.0f))
+            out[n++] = Lerp(a, b, da / (da - db));
     }
     return n;
 }
 
+/// Whether four corners, in order around, make a rectangle with sides along the axes.
+bool IsUprightRectangle(const Vertex* c) {
+    return (c[0].x == c[1].x && c[1].y == c[2].y && c[2].x == c[3].x && c[3].y == c[0].y) ||
+           (c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x);
+}
+
+/// Packs a rectangle's corner colours (in order around it) onto one plane, to the 8-bit level:
+/// software rasterisers (llvmpipe) fill a rectangle whose colours are a plane on a fast path,
+/// about twice as fast as two triangles. A shade bends a little over a piece; spreading that
+/// bend over the corners moves each by a fraction of a level.
+void PackAsPlane(Color (&colors)[kMaxCorners], Vertex* corners) {
+    for (float Color::*channel : {&Color::r, &Color::g, &Color::b}) {
+        const float bend =
+            (colors[0].*channel + colors[2].*channel - colors[1].*channel - colors[3].*channel) *
+            0.25f;
+        colors[0].*channel -= bend;
+        colors[2].*channel -= bend;
+        colors[1].*channel += bend;
+        colors[3].*channel += bend;
+    }
+    for (int i = 0; i < 3; ++i) corners[i].rgba = PackColor(colors[i]);
+    // The last corner from the other three, so that rounding keeps them on the plane.
+    uint32_t last = PackColor(colors[3]) & 0xFF000000u;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const auto byte = [shift](const Vertex& v) {
+            return static_cast<int>((v.rgba >> shift) & 0xFFu);
+        };
+        const int value =
+            std::clamp(byte(corners[0]) + byte(corners[2]) - byte(corners[1]), 0, 255);
+        last |= static_cast<uint32_t>(value) << shift;
+    }
+    corners[3].rgba = last;
+}
+
 bool IsFullyTransparent(const Color& color) { return !(color.a > 0.0f); }
+
+// A cut closer to a piece's edge than this, in pixels, changes nothing that shows.
+constexpr float kThinnestCut = 0.5f;
 
 // Pixels of bounding box from which a polygon is worth a draw call of its own.
 constexpr float kLargePolygonPixels = 128.0f * 128.0f;
@@ -68,6 +104,14 @@ void Painter::PopClip() {
 void Painter::SetGrade(const ScreenGrade* grade, float screenHeight) {
     _grade = grade != nullptr && !grade->empty() && screenHeight > 0.0f ? grade : nullptr;
     _gradeHeight = screenHeight;
+}
+
+void Painter::SetShade(const ScreenShade* shade, Vector2 screenSize) {
+    _shade = shade != nullptr && !shade->empty() && screenSize.x > 0.0f && screenSize.y > 0.0f
+                 ? shade
+                 : nullptr;
+    _shadeScreen = screenSize;
+    _shadePiece = _shade != nullptr ? _shade->PieceSize(screenSize) : 0.0f;
 }
 
 void Painter::UseBatch(Fill fill, TextureId texture) {
@@ -111,12 +155,12 @@ void Painter::AddConvex(const Vertex* corners, int count) {
     if (_grade != nullptr) {
         AddGraded(poly, count);
     } else {
-        Emit(poly, count);
+        AddShaded(poly, count);
     }
 }
 
 void Painter::AddGraded(const Vertex* corners, int count) {
-    // Cut at the grade's rows, so that each corner's graded colour, interpolated, is the grade
+    // Cut at the grade's rows, so that the corners' graded colours, interpolated, are the grade
     // itself; what lies above or below the screen is dropped on the way.
     float low = corners[0].y, high = corners[0].y;
     for (int i = 1; i < count; ++i) {
@@ -132,23 +176,72 @@ void Painter::AddGraded(const Vertex* corners, int count) {
         Vertex piece[kMaxCorners];
         int n = ClipEdge(corners, count, below, 1, static_cast<float>(band) * bandHeight, false);
         n = ClipEdge(below, n, piece, 1, static_cast<float>(band + 1) * bandHeight, true);
-        if (n < 3) continue;
-        for (int i = 0; i < n; ++i) {
-            piece[i].rgba =
-                PackColor(_grade->Apply(UnpackColor(piece[i].rgba), piece[i].y / _gradeHeight));
-        }
-        Emit(piece, n);
+        if (n >= 3) AddShaded(piece, n);
     }
+}
+
+void Painter::AddShaded(const Vertex* corners, int count) {
+    if (_shade == nullptr) {
+        Emit(corners, count);
+        return;
+    }
+    Vector2 low{corners[0].x, corners[0].y};
+    Vector2 high = low;
+    for (int i = 1; i < count; ++i) {
+        low = {std::min(low.x, corners[i].x), std::min(low.y, corners[i].y)};
+        high = {std::max(high.x, corners[i].x), std::max(high.y, corners[i].y)};
+    }
+    const Rect box{low.x, low.y, high.x - low.x, high.y - low.y};
+    const int axis = box.width >= box.height ? 0 : 1;
+    // Halve along the longer side at the line of a fixed screen grid nearest the middle: the
+    // pieces' small errors then stay in place on the screen as things move, instead of
+    // shimmering with them. Off the screen nothing shows, so nothing there needs cutting; a
+    // piece no longer than a cell is small enough.
+    const float from = axis == 0 ? low.x : low.y;
+    const float to = axis == 0 ? high.x : high.y;
+    const float cut = std::round((from + to) * 0.5f / _shadePiece) * _shadePiece;
+    const bool onScreen =
+        box.xMax() > 0.0f && box.x < _shadeScreen.x && box.yMax() > 0.0f && box.y < _shadeScreen.y;
+    const bool small =
+        !(to - from > _shadePiece) || !(cut > from + kThinnestCut && cut < to - kThinnestCut);
+    if (small || !onScreen || _shade->LeavesClear(box, _shadeScreen)) {
+        Emit(corners, count);
+        return;
+    }
+    Vertex half[kMaxCorners];
+    int n = ClipEdge(corners, count, half, axis, cut, true);
+    if (n >= 3) AddShaded(half, n);
+    n = ClipEdge(corners, count, half, axis, cut, false);
+    if (n >= 3) AddShaded(half, n);
 }
 
 void Painter::Emit(const Vertex* poly, int count) {
     Reserve(static_cast<size_t>(count));
     const auto base = static_cast<uint16_t>(_vertices.size());
     _vertices.insert(_vertices.end(), poly, poly + count);
+    if (_grade != nullptr || _shade != nullptr) Recolour(&_vertices[base], count);
     for (int i = 1; i + 1 < count; ++i) {
         _indices.insert(_indices.end(), {base, static_cast<uint16_t>(base + i),
                                          static_cast<uint16_t>(base + i + 1)});
     }
+}
+
+void Painter::Recolour(Vertex* corners, int count) const {
+    Color colors[kMaxCorners];
+    for (int i = 0; i < count; ++i) {
+        Color color = UnpackColor(corners[i].rgba);
+        if (_grade != nullptr) color = _grade->Apply(color, corners[i].y / _gradeHeight);
+        if (_shade != nullptr) {
+            const float factor = _shade->Factor({corners[i].x, corners[i].y}, _shadeScreen);
+            color = {color.r * factor, color.g * factor, color.b * factor, color.a};
+        }
+        colors[i] = color;
+    }
+    if (_shade != nullptr && count == 4 && IsUprightRectangle(corners)) {
+        PackAsPlane(colors, corners);
+        return;
+    }
+    for (int i = 0; i < count; ++i) corners[i].rgba = PackColor(colors[i]);
 }
 
 void Painter::AddQuad(const Vector2 (&localCorners)[4], const Vector2 (&uvs)[4], uint32_t rgba) {
@@ -208,6 +301,24 @@ void Painter::AddShapeBox(const Rect& rect, float radiusUnits, bool ellipse, con
 
 void Painter::FillRect(const Rect& rect, const Color& color) {
     AddShapeBox(rect, 0.0f, false, color);
+}
+
+void Painter::FillFlatRect(const Rect& rect, const Color& color) {
+    if (IsFullyTransparent(color)) return;
+    Flush();
+    UseBatch(Fill::Flat);
+    const uint32_t rgba = PackColor(color);
+    Vertex corners[4];
+    const Vector2 local[4] = {
+        {rect.x, rect.y}, {rect.xMax(), rect.y}, {rect.xMax(), rect.yMax()}, {rect.x, rect.yMax()}};
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 p = _transform.Apply(local[i]);
+        corners[i].x = p.x;
+        corners[i].y = p.y;
+        corners[i].rgba = rgba;
+    }
+    AddConvex(corners, 4);
+    Flush();
 }
 
 void Painter::FillRoundedRect(const Rect& rect, float radius, const Color& color) {

@@ -14,6 +14,7 @@ namespace sky {
 
 class GlyphAtlas;
 struct ScreenGrade;
+struct ScreenShade;
 class TextureCache;
 
 /// Batched 2D drawing: the one API for everything on screen. The render module hands a
@@ -41,12 +42,21 @@ class Painter {
     /// Grades the colours of the following calls by their height on a screen `screenHeight`
     /// pixels tall (see ScreenGrade); nullptr stops grading. The grade must outlive its use.
     void SetGrade(const ScreenGrade* grade, float screenHeight);
+    /// Darkens the colours of the following calls by their place on a screen `screenSize`
+    /// pixels large (see ScreenShade), after any grade; nullptr (or an empty shade) stops it.
+    /// The shade must outlive its use.
+    void SetShade(const ScreenShade* shade, Vector2 screenSize);
+    /// Whether a shade darkens what is drawn now.
+    bool shading() const { return _shade != nullptr; }
 
     /// Restricts drawing to `pixels` (intersected with the current clip) until PopClip.
     void PushClip(const Rect& pixels);
     void PopClip();
 
     void FillRect(const Rect& rect, const Color& color);
+    /// A hard-edged rectangle in `color` alone: no anti-aliased edge, the cheapest fill (a
+    /// background). Drawn in a batch of its own, so that an opaque one replaces what is below.
+    void FillFlatRect(const Rect& rect, const Color& color);
     /// `radius` in the current units; clamped to half the shorter side.
     void FillRoundedRect(const Rect& rect, float radius, const Color& color);
     /// The ellipse inscribed in `rect` (a circle when square).
@@ -79,9 +89,14 @@ class Painter {
     void Reserve(size_t vertexCount);
     /// Adds a convex polygon of up to 8 corners, clipped when a clip is set.
     void AddConvex(const Vertex* corners, int count);
-    /// Adds it in bands of the grade's rows, its colours graded at each corner.
+    /// Adds it in bands of the grade's rows.
     void AddGraded(const Vertex* corners, int count);
+    /// Adds it in pieces small enough for the shade (whole where the shade leaves it clear).
+    void AddShaded(const Vertex* corners, int count);
+    /// Adds the polygon to the batch, its colours graded and shaded.
     void Emit(const Vertex* corners, int count);
+    /// Grades and shades the corners' colours in place.
+    void Recolour(Vertex* corners, int count) const;
     /// Whether a polygon's bounding box on screen is large enough for a flat batch of its own.
     bool IsLarge(std::span<const Vector2> points) const;
     /// A solid box or ellipse with the shape frame for the fragment shader.
@@ -102,6 +117,9 @@ class Painter {
     TextureId _texture = 0;  // of Fill::Texture
     const ScreenGrade* _grade = nullptr;
     float _gradeHeight = 0.0f;
+    const ScreenShade* _shade = nullptr;
+    Vector2 _shadeScreen{};
+    float _shadePiece = 0.0f;  // the longest side of a shaded piece, pixels
     int _drawCalls = 0;
 };
 

@@ -61,11 +61,6 @@ class RenderDevice {
     virtual void BeginFrame(int width, int height) = 0;
     /// Fills the picture with `color`.
     virtual void Clear(const Color& color) = 0;
-    /// Fills the picture with colours that change with height: `rows` evenly spaced from the
-    /// bottom edge (first) to the top edge (last), linear in between; one row fills flat. Opaque
-    /// (alpha is ignored), so it replaces the picture instead of blending: the cheapest
-    /// full-screen layer, and no clear is needed under it.
-    virtual void FillRows(std::span<const Color> rows) = 0;
     /// Draws indexed triangles with pixel positions, blended over the picture, filled as `fill`
     /// says (`texture` is used by Fill::Texture only).
     virtual void DrawTriangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices,

@@ -12,6 +12,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/render/ScreenOverlay.h"
+#include "platform/render/ScreenShade.h"
 #include "platform/render/TextureCache.h"
 
 namespace sky {
@@ -61,18 +62,36 @@ ShaderId RenderModule::ShaderFor(const std::string& name) {
 }
 
 void RenderModule::FillBackground(const Camera& camera, Painter& painter) {
-    painter.Flush();
-    if (camera.grade.empty()) {
+    if (camera.grade.empty() && !painter.shading()) {
+        painter.Flush();
         _device->Clear(camera.backgroundColor);
         return;
     }
-    const size_t rows = camera.grade.rows.size();
-    _backgroundRows.resize(rows);
-    for (size_t row = 0; row < rows; ++row) {
-        const float height = static_cast<float>(row) / static_cast<float>(rows - 1);
-        _backgroundRows[row] = camera.grade.Apply(camera.backgroundColor, height);
+    Color background = camera.backgroundColor;
+    background.a = 1.0f;
+    painter.SetView(Affine2{});
+    painter.SetTransform(Affine2{});
+    painter.SetGrade(&camera.grade, static_cast<float>(Screen::height()));
+    painter.FillFlatRect(
+        {0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())},
+        background);
+    painter.SetGrade(nullptr, 0.0f);
+}
+
+void RenderModule::FoldFirstPass(const std::vector<Camera*>& cameras, Painter& painter) {
+    _foldedPass = nullptr;
+    for (Camera* camera : cameras) {
+        if (camera->overScreenOverlays) continue;
+        for (const CameraPass* pass : camera->sceneObject().GetComponents<CameraPass>()) {
+            if (!pass->IsActiveAndEnabled()) continue;
+            _foldedShade = {};
+            if (!pass->DescribeShade(_foldedShade)) return;
+            _foldedPass = pass;
+            painter.SetShade(&_foldedShade, {static_cast<float>(Screen::width()),
+                                             static_cast<float>(Screen::height())});
+            return;
+        }
     }
-    _device->FillRows(_backgroundRows);
 }
 
 void RenderModule::DrawCamera(Camera& camera, Painter& painter, double time) {
@@ -92,6 +111,11 @@ void RenderModule::DrawCamera(Camera& camera, Painter& painter, double time) {
 void RenderModule::RunPasses(Camera& camera, Painter& painter, double time) {
     for (CameraPass* pass : camera.sceneObject().GetComponents<CameraPass>()) {
         if (!pass->IsActiveAndEnabled()) continue;
+        if (pass == _foldedPass) {  // drawn already, as a shade over what came before
+            painter.SetShade(nullptr, {});
+            ++_stats.passes;
+            continue;
+        }
         if (!pass->BeforePass()) continue;
         painter.SetView(Affine2{});
         painter.SetTransform(Affine2{});
@@ -120,6 +144,7 @@ void RenderModule::Render(Engine& engine) {
     const std::vector<Camera*> cameras = Camera::AllCameras();
     if (cameras.empty()) _device->Clear(Color{0.0f, 0.0f, 0.0f, 1.0f});
     const double time = engine.time().time;
+    FoldFirstPass(cameras, painter);
     for (Camera* camera : cameras) {
         if (!camera->overScreenOverlays) DrawCamera(*camera, painter, time);
     }

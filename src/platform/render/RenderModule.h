@@ -9,9 +9,11 @@
 #include "platform/core/EngineModule.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/RenderQueue.h"
+#include "platform/render/ScreenShade.h"
 
 namespace sky {
 
+class CameraPass;
 class GlyphAtlas;
 class Painter;
 class Renderer;
@@ -55,6 +57,9 @@ class RenderModule : public EngineModule {
     void DrawCamera(class Camera& camera, Painter& painter, double time);
     void FillBackground(const class Camera& camera, Painter& painter);
     void RunPasses(class Camera& camera, Painter& painter, double time);
+    /// Finds the frame's first pass among `cameras` and, when it describes a shade, starts
+    /// darkening with it.
+    void FoldFirstPass(const std::vector<class Camera*>& cameras, Painter& painter);
 
     std::unique_ptr<RenderDevice> _device;
     std::filesystem::path _contentRoot;
@@ -64,7 +69,8 @@ class RenderModule : public EngineModule {
     RenderQueue _queue;
     std::vector<const Renderer*> _drawList;
     std::vector<ShaderParam> _passParams;
-    std::vector<Color> _backgroundRows;
+    const CameraPass* _foldedPass = nullptr;  // this frame's pass drawn as a shade, if any
+    ScreenShade _foldedShade;
     FrameStats _stats;
 };
 
