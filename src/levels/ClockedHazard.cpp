@@ -21,9 +21,7 @@ void ClockedHazard::Restart() {
 }
 
 void ClockedHazard::OnEnable() {
-    _position.Watch(transform(), [this] {
-        if (_mayBeAsleep) Wake();
-    });
+    _position.Watch(transform(), [this] { Wake(); });
 }
 
 void ClockedHazard::OnDisable() {
@@ -38,12 +36,12 @@ void ClockedHazard::OnDisable() {
 }
 
 void ClockedHazard::OnFrame() {
-    _mayBeAsleep = false;
+    _sleptAt.reset();
     if (_clock == nullptr) _clock = &HazardClock::Join(_startTime);
     const sky::Vector3 point = ViewPoint();
     if (FarFromView(point)) {
         SleepWhileFar(*this, point);
-        _mayBeAsleep = true;
+        _sleptAt = point;
         return;
     }
     WritePose(_clock->time(), _speedScale);
@@ -56,9 +54,9 @@ void ClockedHazard::LeaveClock(float readingKept) {
 }
 
 void ClockedHazard::Wake() {
-    if (!_mayBeAsleep) return;
-    WakeFromFar(*this);
-    _mayBeAsleep = false;
+    if (!_sleptAt) return;
+    WakeFromFar(*this, *_sleptAt);
+    _sleptAt.reset();
 }
 
 }  // namespace skystack

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "flow/RestartItem.h"
 #include "levels/HazardClock.h"
 #include "levels/IUseCreatorSettings.h"
@@ -41,7 +43,8 @@ class ClockedHazard : public RestartItem, public IUseCreatorSettings {
     // The clock joined in the first frame hook after a start or restart, from _startTime.
     HazardClock* _clock = nullptr;
     float _startTime = 0.0f;
-    bool _mayBeAsleep = false;
+    // Where it was put to sleep while far, until its next frame hook or an earlier wake.
+    std::optional<sky::Vector3> _sleptAt;
     sky::WatchedPosition _position;
 };
 

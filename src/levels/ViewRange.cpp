@@ -66,17 +66,18 @@ class FarSleepers {
     FarSleepers& operator=(const FarSleepers&) = delete;
 
     void Add(sky::Component& component, float y) {
-        const auto above = std::upper_bound(_byHeight.begin(), _byHeight.end(), y,
-                                            [](float h, const Sleeper& s) { return h < s.y; });
-        _byHeight.insert(above, {y, &component});
+        const Sleeper sleeper{y, &component};
+        _byHeight.insert(std::upper_bound(_byHeight.begin(), _byHeight.end(), sleeper, LowerThan),
+                         sleeper);
     }
 
-    /// Wakes `component` if it sleeps here.
-    void Wake(sky::Component& component) {
-        const auto found = std::find_if(_byHeight.begin(), _byHeight.end(), [&](const Sleeper& s) {
-            return s.component == &component;
-        });
-        if (found == _byHeight.end()) return;
+    /// Wakes `component` if it sleeps here, put to sleep at height `y`.
+    void Wake(sky::Component& component, float y) {
+        const auto [first, end] =
+            std::equal_range(_byHeight.begin(), _byHeight.end(), Sleeper{y, nullptr}, LowerThan);
+        const auto found = std::find_if(
+            first, end, [&component](const Sleeper& s) { return s.component == &component; });
+        if (found == end) return;
         sky::Engine::Current().WakeFrameHook(component);
         _byHeight.erase(found);
     }
@@ -87,11 +88,10 @@ class FarSleepers {
     void WakeNear() {
         const sky::Camera* camera = sky::Camera::main();
         const auto farBelow = [camera](const Sleeper& s) {
-            return FarFromView(PointAt(s.y)) && s.y < gMainCamera->Of(*camera).y;
+            return camera != nullptr && s.y < gMainCamera->Of(*camera).y &&
+                   FarFromView(PointAt(s.y));
         };
-        const auto first = std::partition_point(
-            _byHeight.begin(), _byHeight.end(),
-            [&](const Sleeper& s) { return camera != nullptr && farBelow(s); });
+        const auto first = std::partition_point(_byHeight.begin(), _byHeight.end(), farBelow);
         const auto end = std::partition_point(
             first, _byHeight.end(), [](const Sleeper& s) { return !FarFromView(PointAt(s.y)); });
         WakeAll(first, end);
@@ -113,6 +113,8 @@ class FarSleepers {
         sky::Component* component;
     };
     using Iterator = std::vector<Sleeper>::iterator;
+
+    static bool LowerThan(const Sleeper& a, const Sleeper& b) { return a.y < b.y; }
 
     static sky::Vector3 PointAt(float y) { return {0.0f, y, 0.0f}; }
 
@@ -148,6 +150,8 @@ void SleepWhileFar(sky::Component& component, const sky::Vector3& point) {
     gSleepers->Add(component, point.y);
 }
 
-void WakeFromFar(sky::Component& component) { gSleepers->Wake(component); }
+void WakeFromFar(sky::Component& component, const sky::Vector3& point) {
+    gSleepers->Wake(component, point.y);
+}
 
 }  // namespace skystack

@@ -25,8 +25,8 @@ float HalfHeightsFromView(const sky::Vector3& point);
 /// sleepers they have not come to yet are woken, to look for themselves. So far objects cost
 /// nothing per frame, and each object's own hook still makes every decision it made before.
 void SleepWhileFar(sky::Component& component, const sky::Vector3& point);
-/// Wakes `component` now if it sleeps while far; nothing otherwise. Also what a component that
-/// may sleep calls when it is disabled.
-void WakeFromFar(sky::Component& component);
+/// Wakes `component` now if it sleeps while far, put to sleep with `point`; nothing otherwise.
+/// Also what a component that may sleep calls when it is disabled.
+void WakeFromFar(sky::Component& component, const sky::Vector3& point);
 
 }  // namespace skystack
