@@ -1,8 +1,8 @@
 #include "levels/ViewRange.h"
 
-#include <algorithm>
 #include <cmath>
-#include <vector>
+#include <iterator>
+#include <map>
 
 #include "platform/core/Engine.h"
 #include "platform/core/EngineLocal.h"
@@ -65,66 +65,55 @@ class FarSleepers {
     FarSleepers(const FarSleepers&) = delete;
     FarSleepers& operator=(const FarSleepers&) = delete;
 
-    void Add(sky::Component& component, float y) {
-        const Sleeper sleeper{y, &component};
-        _byHeight.insert(std::upper_bound(_byHeight.begin(), _byHeight.end(), sleeper, LowerThan),
-                         sleeper);
-    }
+    void Add(sky::Component& component, float y) { _byHeight.emplace(y, &component); }
 
     /// Wakes `component` if it sleeps here, put to sleep at height `y`.
     void Wake(sky::Component& component, float y) {
-        const auto [first, end] =
-            std::equal_range(_byHeight.begin(), _byHeight.end(), Sleeper{y, nullptr}, LowerThan);
-        const auto found = std::find_if(
-            first, end, [&component](const Sleeper& s) { return s.component == &component; });
-        if (found == end) return;
-        sky::Engine::Current().WakeFrameHook(component);
-        _byHeight.erase(found);
+        const auto [first, end] = _byHeight.equal_range(y);
+        for (auto sleeper = first; sleeper != end; ++sleeper) {
+            if (sleeper->second != &component) continue;
+            WakeAt(sleeper);
+            return;
+        }
     }
 
-    /// Wakes the sleepers whose points are no longer far: one band of heights, found with the
-    /// very test each point would be put to, as that test only grows with the distance from
-    /// the view's centre.
+    /// Wakes the sleepers whose points are no longer far. They lie in one band of heights
+    /// about the view's centre, as the test each point would be put to only grows with the
+    /// distance from there: walking out from the centre until the test says far finds them
+    /// all and looks at just two more.
     void WakeNear() {
         const sky::Camera* camera = sky::Camera::main();
-        const auto farBelow = [camera](const Sleeper& s) {
-            return camera != nullptr && s.y < gMainCamera->Of(*camera).y &&
-                   FarFromView(PointAt(s.y));
+        if (camera == nullptr) {
+            while (!_byHeight.empty()) WakeAt(_byHeight.begin());  // nothing is far
+            return;
+        }
+        const auto isNear = [](const Sleepers::iterator& s) {
+            return !FarFromView({0.0f, s->first, 0.0f});
         };
-        const auto first = std::partition_point(_byHeight.begin(), _byHeight.end(), farBelow);
-        const auto end = std::partition_point(
-            first, _byHeight.end(), [](const Sleeper& s) { return !FarFromView(PointAt(s.y)); });
-        WakeAll(first, end);
+        auto above = _byHeight.lower_bound(gMainCamera->Of(*camera).y);
+        while (above != _byHeight.end() && isNear(above)) above = WakeAt(above);
+        while (above != _byHeight.begin() && isNear(std::prev(above))) WakeAt(std::prev(above));
     }
 
     /// The main camera moved while the frame hooks run: the sleepers they are still to come to
     /// look again for themselves.
     void WakeNotReached() {
         const sky::Engine& engine = sky::Engine::Current();
-        const auto reached = std::stable_partition(
-            _byHeight.begin(), _byHeight.end(),
-            [&engine](const Sleeper& s) { return engine.FrameHooksReached(*s.component); });
-        WakeAll(reached, _byHeight.end());
+        for (auto sleeper = _byHeight.begin(); sleeper != _byHeight.end();) {
+            sleeper =
+                engine.FrameHooksReached(*sleeper->second) ? std::next(sleeper) : WakeAt(sleeper);
+        }
     }
 
   private:
-    struct Sleeper {
-        float y;
-        sky::Component* component;
-    };
-    using Iterator = std::vector<Sleeper>::iterator;
+    using Sleepers = std::multimap<float, sky::Component*>;
 
-    static bool LowerThan(const Sleeper& a, const Sleeper& b) { return a.y < b.y; }
-
-    static sky::Vector3 PointAt(float y) { return {0.0f, y, 0.0f}; }
-
-    void WakeAll(Iterator first, Iterator end) {
-        sky::Engine& engine = sky::Engine::Current();
-        for (auto s = first; s != end; ++s) engine.WakeFrameHook(*s->component);
-        _byHeight.erase(first, end);
+    Sleepers::iterator WakeAt(Sleepers::iterator sleeper) {
+        sky::Engine::Current().WakeFrameHook(*sleeper->second);
+        return _byHeight.erase(sleeper);
     }
 
-    std::vector<Sleeper> _byHeight;  // ascending y
+    Sleepers _byHeight;
 };
 
 sky::EngineLocal<FarSleepers> gSleepers;
