@@ -7,7 +7,7 @@ namespace sky {
 
 namespace {
 // How far the linear steps across a piece may stray from the curve, in levels of 8-bit colour.
-constexpr float kToleranceLevels = 0.5f;
+constexpr float kToleranceLevels = 1.0f;
 }  // namespace
 
 float ScreenShade::Factor(Vector2 at, Vector2 size) const {
