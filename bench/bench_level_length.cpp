@@ -4,9 +4,11 @@
 // climb. Prints
 //   level-length segments: 200 median_ms: M ratio_to_20: R
 // The figure is made untouchable so that the long run reaches its top.
-// R is the slower of the long level's two samples over the short level's median.
+// R is the slower of the long level's two samples over the short level's median. A frame's
+// cost is the main thread's CPU time, which other programs on a busy machine do not stretch.
+// The two levels are played in turn several times and each sample is the median of its runs'
+// medians: a single run's few hundred frames at the start are easily thrown.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -22,6 +24,7 @@ namespace {
 constexpr int kSampleFrames = 300;
 constexpr int kMaxFrames = 60 * 60 * 10;
 constexpr float kTopShare = 0.8f;
+constexpr int kRuns = 5;
 
 struct LevelSample {
     double startMs = 0.0;  // median of the first frames of play
@@ -29,8 +32,8 @@ struct LevelSample {
     int topFrames = 0;
 };
 
-/// Plays a random level of `segments` segments with the built-in player until it ends.
-bool Play(int segments, LevelSample& sample) {
+/// Plays a random level of `segments` segments once with the built-in player until it ends.
+bool PlayOnce(int segments, LevelSample& sample) {
     bench::PlaySession session("skystack-bench-level-length", segments);
     if (!session.ok()) return false;
     auto* character = sky::Find<skystack::Character>();
@@ -43,9 +46,9 @@ bool Play(int segments, LevelSample& sample) {
     std::vector<double> startMs;
     std::vector<double> topMs;
     for (int frame = 0; frame < kMaxFrames; ++frame) {
-        const auto start = std::chrono::steady_clock::now();
+        const double before = bench::ThreadCpuMilliseconds();
         const bool playing = session.Frame();
-        const double ms = bench::MillisecondsSince(start);
+        const double ms = bench::ThreadCpuMilliseconds() - before;
         if (!playing) break;
         if (frame < kSampleFrames) startMs.push_back(ms);
         const float climbed = (climber.position().y - bottom) / (top - bottom);
@@ -57,13 +60,34 @@ bool Play(int segments, LevelSample& sample) {
     return true;
 }
 
+/// The runs of one level, summed up by their medians.
+struct LevelRuns {
+    std::vector<double> startMs;
+    std::vector<double> topMs;
+    int topFrames = 0;
+
+    bool Add(int segments) {
+        LevelSample once;
+        if (!PlayOnce(segments, once)) return false;
+        startMs.push_back(once.startMs);
+        topMs.push_back(once.topMs);
+        topFrames = once.topFrames;
+        return true;
+    }
+    LevelSample Median() const { return {bench::Median(startMs), bench::Median(topMs), topFrames}; }
+};
+
 }  // namespace
 
 int main() {
     sky::Log::SetQuiet(true);
-    LevelSample shortLevel;
-    LevelSample longLevel;
-    if (!Play(20, shortLevel) || !Play(200, longLevel)) return 1;
+    LevelRuns shortRuns;
+    LevelRuns longRuns;
+    for (int run = 0; run < kRuns; ++run) {
+        if (!shortRuns.Add(20) || !longRuns.Add(200)) return 1;
+    }
+    const LevelSample shortLevel = shortRuns.Median();
+    const LevelSample longLevel = longRuns.Median();
     if (longLevel.topFrames == 0) {
         std::fprintf(stderr, "bench_level_length: the built-in player did not reach the top\n");
         return 1;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "flow/RestartItem.h"
+#include "levels/HazardClock.h"
 #include "levels/IUseCreatorSettings.h"
 #include "platform/core/Math.h"
 #include "platform/core/WatchedPosition.h"
@@ -9,11 +12,12 @@ namespace skystack {
 
 /// Base of hazards whose pose is a function of their own clock: the clock goes back to 0 at
 /// a restart and keeps running while the hazard is too far from the view for its pose to be
-/// written; the level's sawSpeed scales the motion unless the subclass opts out.
+/// written, the hazard then asleep; the level's sawSpeed scales the motion unless the subclass
+/// opts out.
 class ClockedHazard : public RestartItem, public IUseCreatorSettings {
   public:
     /// Clock back to 0.
-    void Restart() override { _passedTime = 0.0f; }
+    void Restart() override;
     /// Keeps the level's sawSpeed as the motion's scale, or 1 when FollowsSawSpeed() is false.
     void UpdateSettings(const LevelCreatorSettings& settings) override;
 
@@ -21,7 +25,8 @@ class ClockedHazard : public RestartItem, public IUseCreatorSettings {
     /// Whether the level's sawSpeed scales this hazard's motion.
     virtual bool FollowsSawSpeed() const = 0;
     /// The point that must be near the view for the pose to be written; by default the
-    /// object's world position, read again only after it changed.
+    /// object's world position, read again only after it changed. It must not change while
+    /// the pose is not written, unless the object is moved.
     virtual sky::Vector3 ViewPoint() const;
     /// Writes the pose `passedTime` seconds into the motion, the speeds scaled by `speedScale`.
     virtual void WritePose(float passedTime, float speedScale) = 0;
@@ -30,10 +35,16 @@ class ClockedHazard : public RestartItem, public IUseCreatorSettings {
     void OnEnable() final;
     void OnDisable() final;
     void OnFrame() final;
+    void LeaveClock(float readingKept);
+    void Wake();
 
     // Without settings the hazard moves at its authored speed rather than standing still.
     float _speedScale = 1.0f;
-    float _passedTime = 0.0f;
+    // The clock joined in the first frame hook after a start or restart, from _startTime.
+    HazardClock* _clock = nullptr;
+    float _startTime = 0.0f;
+    // Where it was put to sleep while far, until its next frame hook or an earlier wake.
+    std::optional<sky::Vector3> _sleptAt;
     sky::WatchedPosition _position;
 };
 

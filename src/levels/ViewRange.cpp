@@ -1,7 +1,10 @@
 #include "levels/ViewRange.h"
 
 #include <cmath>
+#include <iterator>
+#include <map>
 
+#include "platform/core/Engine.h"
 #include "platform/core/EngineLocal.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -42,7 +45,7 @@ class MainCameraPosition final : private sky::TransformWatcher {
         _known = false;
         if (camera != nullptr) camera->transform().Watch(*this);
     }
-    void WorldPoseChanged() override { _known = false; }
+    void WorldPoseChanged() override;
 
     sky::Ref<const sky::Camera> _camera;
     sky::Ref<sky::SceneObject> _watched;
@@ -51,7 +54,75 @@ class MainCameraPosition final : private sky::TransformWatcher {
 };
 
 sky::EngineLocal<MainCameraPosition> gMainCamera;
+
+/// The running engine's components asleep while far, by the height of their points.
+class FarSleepers {
+  public:
+    FarSleepers() {
+        if (sky::Engine* engine = sky::Engine::CurrentOrNull())
+            engine->CallBeforeFrameHooks([this] { WakeNear(); });
+    }
+    FarSleepers(const FarSleepers&) = delete;
+    FarSleepers& operator=(const FarSleepers&) = delete;
+
+    void Add(sky::Component& component, float y) { _byHeight.emplace(y, &component); }
+
+    /// Wakes `component` if it sleeps here, put to sleep at height `y`.
+    void Wake(sky::Component& component, float y) {
+        const auto [first, end] = _byHeight.equal_range(y);
+        for (auto sleeper = first; sleeper != end; ++sleeper) {
+            if (sleeper->second != &component) continue;
+            WakeAt(sleeper);
+            return;
+        }
+    }
+
+    /// Wakes the sleepers whose points are no longer far. They lie in one band of heights
+    /// about the view's centre, as the test each point would be put to only grows with the
+    /// distance from there: walking out from the centre until the test says far finds them
+    /// all and looks at just two more.
+    void WakeNear() {
+        const sky::Camera* camera = sky::Camera::main();
+        if (camera == nullptr) {
+            while (!_byHeight.empty()) WakeAt(_byHeight.begin());  // nothing is far
+            return;
+        }
+        const auto isNear = [](const Sleepers::iterator& s) {
+            return !FarFromView({0.0f, s->first, 0.0f});
+        };
+        auto above = _byHeight.lower_bound(gMainCamera->Of(*camera).y);
+        while (above != _byHeight.end() && isNear(above)) above = WakeAt(above);
+        while (above != _byHeight.begin() && isNear(std::prev(above))) WakeAt(std::prev(above));
+    }
+
+    /// The main camera moved while the frame hooks run: the sleepers they are still to come to
+    /// look again for themselves.
+    void WakeNotReached() {
+        const sky::Engine& engine = sky::Engine::Current();
+        for (auto sleeper = _byHeight.begin(); sleeper != _byHeight.end();) {
+            sleeper =
+                engine.FrameHooksReached(*sleeper->second) ? std::next(sleeper) : WakeAt(sleeper);
+        }
+    }
+
+  private:
+    using Sleepers = std::multimap<float, sky::Component*>;
+
+    Sleepers::iterator WakeAt(Sleepers::iterator sleeper) {
+        sky::Engine::Current().WakeFrameHook(*sleeper->second);
+        return _byHeight.erase(sleeper);
+    }
+
+    Sleepers _byHeight;
+};
+
+sky::EngineLocal<FarSleepers> gSleepers;
 }  // namespace
+
+void MainCameraPosition::WorldPoseChanged() {
+    _known = false;
+    if (sky::Engine::Current().FrameHooksRunning()) gSleepers->WakeNotReached();
+}
 
 float HalfHeightsFromView(const sky::Vector3& point) {
     const sky::Camera* camera = sky::Camera::main();
@@ -61,6 +132,15 @@ float HalfHeightsFromView(const sky::Vector3& point) {
 
 bool FarFromView(const sky::Vector3& point) {
     return HalfHeightsFromView(point) > kAwakeHalfHeights;
+}
+
+void SleepWhileFar(sky::Component& component, const sky::Vector3& point) {
+    sky::Engine::Current().SleepFrameHook(component);
+    gSleepers->Add(component, point.y);
+}
+
+void WakeFromFar(sky::Component& component, const sky::Vector3& point) {
+    gSleepers->Wake(component, point.y);
 }
 
 }  // namespace skystack

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -184,6 +186,25 @@ class Engine {
     TimeState& time() { return _time; }
     const TimeState& time() const { return _time; }
     RoutineScheduler& routines() { return _routines; }
+    /// Calls `call` in every frame just before the frame hooks, for as long as the engine
+    /// lives: where components that sleep through their frame hook are woken.
+    void CallBeforeFrameHooks(std::function<void()> call) {
+        _beforeFrameHooks.push_back(std::move(call));
+    }
+    /// Stops calling an active and enabled component's OnFrame until WakeFrameHook, keeping
+    /// its place among the frame hooks, so that waking it changes no order. A component that
+    /// is disabled forgets its sleep. Nothing for other components.
+    void SleepFrameHook(const Component& c) { _frameHooks.SetAsleep(c, true); }
+    void WakeFrameHook(const Component& c) { _frameHooks.SetAsleep(c, false); }
+    bool FrameHookAsleep(const Component& c) const { return _frameHooks.IsAsleep(c); }
+    /// Whether this frame's frame hooks have come to `c` (called it, are calling it, or passed
+    /// it by): false before they start, true once they are over.
+    bool FrameHooksReached(const Component& c) const {
+        return _frameHooksPhase == FrameHooksPhase::Over ||
+               (_frameHooksPhase == FrameHooksPhase::Running && _frameHooks.Reached(c));
+    }
+    /// Whether this frame's frame hooks are being called now.
+    bool FrameHooksRunning() const { return _frameHooksPhase == FrameHooksPhase::Running; }
     /// Asks the loop to end after this frame.
     void RequestQuit() { _quitRequested = true; }
     bool quitRequested() const { return _quitRequested; }
@@ -247,6 +268,9 @@ class Engine {
     SlotList<Component, &Component::_physicsStepSlot> _physicsStepHooks;
     SlotList<Component, &Component::_frameSlot> _frameHooks;
     SlotList<Component, &Component::_lateFrameSlot> _lateFrameHooks;
+    std::deque<std::function<void()>> _beforeFrameHooks;  // may grow while called
+    enum class FrameHooksPhase : unsigned char { Before, Running, Over };
+    FrameHooksPhase _frameHooksPhase = FrameHooksPhase::Over;  // within this frame
     std::vector<Component*> _pendingFirstFrame;
     std::vector<Ref<SceneObject>> _pendingDestroyObjects;
     std::vector<Ref<Component>> _pendingDestroyComponents;

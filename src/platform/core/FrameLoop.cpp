@@ -28,6 +28,7 @@ void Engine::Frame(float deltaSeconds) {
     _time.time += _time.deltaTime;
     _time.realtimeSinceStartup += deltaSeconds;
     ++_time.frameCount;
+    _frameHooksPhase = FrameHooksPhase::Before;
 
     // 1. input snapshot
     for (auto& module : _modules) module->BeginFrame(*this);
@@ -44,7 +45,10 @@ void Engine::Frame(float deltaSeconds) {
     }
 
     // 4. frame hooks
+    for (size_t i = 0, count = _beforeFrameHooks.size(); i < count; ++i) _beforeFrameHooks[i]();
+    _frameHooksPhase = FrameHooksPhase::Running;
     _frameHooks.ForEach([](Component& c) { c.OnFrame(); });
+    _frameHooksPhase = FrameHooksPhase::Over;
 
     // 5. routines and delayed calls that are due
     _routines.Tick(_time.frameCount, _time.time, !_time.gameTimeStopped);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/core/SlotList.h"
@@ -78,6 +79,44 @@ TEST(SlotListTest, ClosingManyHolesKeepsTheOrderAndEverySlot) {
         for (int id : rest) list.Remove(items[static_cast<size_t>(id)]);
         EXPECT_TRUE(list.empty());
     }
+}
+
+TEST(SlotListTest, SleepersKeepTheirPlaceThroughClosedHolesAndWalksKnowWhatTheyCameTo) {
+    std::vector<Item> items = MakeItems(200);
+    List list;
+    for (Item& item : items) list.Add(item);
+    list.SetAsleep(items[3], true);
+    list.SetAsleep(items[151], true);
+    for (int i = 100; i < 200; i += 2) list.Remove(items[static_cast<size_t>(i)]);  // closes holes
+    EXPECT_TRUE(list.IsAsleep(items[3]));
+    EXPECT_TRUE(list.IsAsleep(items[151]));
+    EXPECT_FALSE(list.IsAsleep(items[4]));
+
+    std::vector<bool> reachedAtVisit;
+    list.ForEach([&](Item& item) {
+        if (item.id == 2) {
+            list.SetAsleep(items[3], false);  // not reached yet: visited in this walk
+            list.Remove(items[1]);
+        }
+        if (item.id == 5) {
+            EXPECT_TRUE(list.Reached(items[1]));  // left where the walk had been
+            EXPECT_TRUE(list.Reached(items[5]));
+            EXPECT_FALSE(list.Reached(items[6]));
+            EXPECT_FALSE(list.Reached(items[151]));
+        }
+    });
+    EXPECT_FALSE(list.Reached(items[0]));  // outside walks
+    std::vector<int> expected;
+    for (int i = 0; i < 200; ++i) {
+        if (i != 1 && i != 151 && (i < 100 || i % 2 == 1)) expected.push_back(i);
+    }
+    EXPECT_EQ(Ids(list), expected);
+    list.SetAsleep(items[151], false);
+    expected.insert(std::find(expected.begin(), expected.end(), 153), 151);
+    EXPECT_EQ(Ids(list), expected);  // woken in its old place
+    list.Remove(items[151]);
+    list.Add(items[151]);
+    EXPECT_FALSE(list.IsAsleep(items[151]));
 }
 
 }  // namespace
