@@ -1,6 +1,6 @@
 #include "levels/HazardClock.h"
 
-#include <bit>
+#include <cstring>
 #include <list>
 
 #include "platform/core/Engine.h"
@@ -38,7 +38,7 @@ HazardClock& HazardClock::Join(float start) {
     // bits are compared, as -0 and 0 or two NaNs may go on differently.
     for (HazardClock& clock : gClocks->inUse) {
         if (clock._throughFrame == frame &&
-            std::bit_cast<uint32_t>(clock._before) == std::bit_cast<uint32_t>(start)) {
+            std::memcmp(&clock._before, &start, sizeof start) == 0) {
             ++clock._hazards;
             return clock;
         }
