@@ -60,7 +60,7 @@ class Disabler : public sky::Component {
 SKY_DEFINE_TYPE(Disabler) {}
 
 struct Poses {
-    std::vector<float> slideX, swingZ, turnZ;
+    std::vector<float> slideX, swingZ, turnZ, twinZ;
     std::vector<sky::Vector3> eyeScale;
     bool sleptBeforeTheCameraCame = false;
 };
@@ -97,6 +97,12 @@ Poses Play(bool cameraStartsFar) {
     turnObject->transform().SetPosition({0.0f, kHazardsY - 1.0f, 0.0f});
     auto* turn = turnObject->AddComponent<Rotate>();
     turn->speed = {0.0f, 0.0f, 97.0f};
+    // Disabled and enabled between frames, when the turner is disabled before the frame hooks
+    // reach it and enabled after: the two stand still over the same frames.
+    sky::SceneObject* twinObject = world.Create("TurnTwin");
+    twinObject->transform().SetPosition({0.0f, kHazardsY - 1.0f, 0.0f});
+    auto* twin = twinObject->AddComponent<Rotate>();
+    twin->speed = turn->speed;
     sky::SceneObject* eye = world.Create("Eye", arm);
     auto* pulse = eye->AddComponent<sky::SimpleAnimation>();
     pulse->clip.loop = true;
@@ -111,6 +117,8 @@ Poses Play(bool cameraStartsFar) {
         if (frame == 10) slide->SetEnabled(false);
         if (frame == 16) slide->SetEnabled(true);
         if (frame == 20) restart->Restart();
+        if (frame == disabler->atFrame) twin->SetEnabled(false);
+        if (frame == disabler->atFrame + 4) twin->SetEnabled(true);
         if (frame == 25) arm->transform().SetPosition({0.2f, kHazardsY + 1.5f, 0.0f});
         if (frame == kCameraComesAt - 1)
             poses.sleptBeforeTheCameraCame =
@@ -121,6 +129,7 @@ Poses Play(bool cameraStartsFar) {
         poses.slideX.push_back(slide->transform().position().x);
         poses.swingZ.push_back(swing->transform().eulerAngles().z);
         poses.turnZ.push_back(turn->transform().eulerAngles().z);
+        poses.twinZ.push_back(twin->transform().eulerAngles().z);
         poses.eyeScale.push_back(eye->transform().localScale());
     }
     return poses;
@@ -136,6 +145,8 @@ TEST(FarSleepTest, HazardsThatSleptWhileFarComeBackExactlyWhereTheyWouldHaveBeen
     EXPECT_EQ(slept.swingZ, awake.swingZ);
     EXPECT_EQ(slept.turnZ, awake.turnZ);
     EXPECT_EQ(slept.eyeScale, awake.eyeScale);
+    EXPECT_EQ(awake.turnZ, awake.twinZ);
+    EXPECT_EQ(slept.turnZ, slept.twinZ);
 }
 
 }  // namespace
