@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "effects/CameraShaderVignette.h"
@@ -20,6 +21,7 @@ namespace {
 // How a cheap effect is put on the camera, its per-pixel pass, and the screen compared;
 // `scene` adds to what both draw.
 struct LookCase {
+    const char* name;
     const char* reference;
     void (*add)(sky::SceneObject& camera);
     int width = 180;
@@ -98,7 +100,7 @@ void AddGameVignette(sky::SceneObject& camera) {
 }
 
 // The haze as a per-pixel pass first: a darkening does not commute with it, so the vignette
-// cannot darken what was drawn before it and paints strips over the picture instead.
+// cannot darken what was drawn before it and covers the picture instead.
 void AddHazePassFirst(sky::test::TestWorld&, sky::Camera& camera) {
     camera.sceneObject().AddComponent<sky::CameraPass>()->shader = "sky_reference";
 }
@@ -115,13 +117,19 @@ void AddLaterCamera(sky::test::TestWorld& world, sky::Camera&) {
 
 INSTANTIATE_TEST_SUITE_P(
     GameEffects, ScreenPassLookTest,
-    ::testing::Values(LookCase{"sky_reference",
+    ::testing::Values(LookCase{"Haze", "sky_reference",
                                [](sky::SceneObject& camera) { camera.AddComponent<SkyHaze>(); }},
-                      LookCase{"vignette_reference", AddGameVignette},
-                      LookCase{"vignette_reference", AddGameVignette, 180, 320, AddHazePassFirst},
-                      LookCase{"vignette_reference", AddGameVignette, 180, 320, AddLaterCamera},
-                      // A phone's full size, where the vignette's strips are at their tallest.
-                      LookCase{"vignette_reference", AddGameVignette, 1080, 1920}));
+                      LookCase{"Vignette", "vignette_reference", AddGameVignette},
+                      LookCase{"VignetteAfterHazePass", "vignette_reference", AddGameVignette, 180,
+                               320, AddHazePassFirst},
+                      LookCase{"VignetteThenLaterCamera", "vignette_reference", AddGameVignette,
+                               180, 320, AddLaterCamera},
+                      // A phone's full size, where the vignette's pieces are at their largest,
+                      // folded and drawn over the picture.
+                      LookCase{"VignettePhone", "vignette_reference", AddGameVignette, 1080, 1920},
+                      LookCase{"VignetteAfterHazePassPhone", "vignette_reference", AddGameVignette,
+                               1080, 1920, AddHazePassFirst}),
+    [](const ::testing::TestParamInfo<LookCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace skystack
