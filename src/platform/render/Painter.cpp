@@ -55,8 +55,8 @@ bool IsUprightRectangle(const Vertex* c) {
 
 /// Packs a rectangle's corner colours (in order around it) onto one plane, to the 8-bit level:
 /// software rasterisers (llvmpipe) fill a rectangle whose colours are a plane on a fast path,
-/// about twice as fast as two triangles. A shade bends a little over a piece; spreading that
-/// bend over the corners moves each by a fraction of a level.
+/// about twice as fast as two triangles. A shade bends a little over a piece (in alpha, where it
+/// covers); spreading that bend over the corners moves each by a fraction of a level.
 void PackAsPlane(Color (&colors)[kMaxCorners], Vertex* corners) {
     for (float Color::*channel : {&Color::r, &Color::g, &Color::b, &Color::a}) {
         const float bend =
@@ -131,11 +131,12 @@ void Painter::CoverWithShade(const ScreenShade& shade, Vector2 screenSize) {
         UseBatch(Fill::Flat);
         Vector2 screen[4];
         RectCorners({0.0f, 0.0f, screenSize.x, screenSize.y}, screen);
+        const uint32_t black = PackColor({0.0f, 0.0f, 0.0f, 1.0f});
         Vertex corners[4];
         for (int i = 0; i < 4; ++i) {
             corners[i].x = screen[i].x;
             corners[i].y = screen[i].y;
-            corners[i].rgba = PackColor({0.0f, 0.0f, 0.0f, 1.0f});
+            corners[i].rgba = black;
         }
         AddConvex(corners, 4);
     }
@@ -223,7 +224,8 @@ void Painter::AddShaded(const Vertex* corners, int count) {
     const Rect box{low.x, low.y, high.x - low.x, high.y - low.y};
     const Vector2 screen = _shading.screen;
     const float piece = _shading.piece;
-    if (_shading.covers && shade->LeavesClear(box, screen)) return;
+    const bool clear = shade->LeavesClear(box, screen);
+    if (clear && _shading.covers) return;
     const int axis = box.width >= box.height ? 0 : 1;
     // Halve along the longer side at the line of a fixed screen grid nearest the middle: the
     // pieces' small errors then stay in place on the screen as things move, instead of
@@ -236,7 +238,7 @@ void Painter::AddShaded(const Vertex* corners, int count) {
         box.xMax() > 0.0f && box.x < screen.x && box.yMax() > 0.0f && box.y < screen.y;
     const bool small =
         !(to - from > piece) || !(cut > from + kThinnestCut && cut < to - kThinnestCut);
-    if (small || !onScreen || shade->LeavesClear(box, screen)) {
+    if (small || !onScreen || clear) {
         Emit(corners, count);
         return;
     }
