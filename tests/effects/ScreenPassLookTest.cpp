@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -63,11 +61,7 @@ class ScreenPassLookTest : public ::testing::TestWithParam<LookCase> {
     std::vector<sky::test::OffscreenGraphics::Pixel> Draw() {
         world.Step();
         EXPECT_TRUE(graphics.Capture());
-        std::vector<sky::test::OffscreenGraphics::Pixel> pixels;
-        for (int y = 0; y < GetParam().height; ++y) {
-            for (int x = 0; x < GetParam().width; ++x) pixels.push_back(graphics.At(x, y));
-        }
-        return pixels;
+        return graphics.Pixels();
     }
 
     sky::test::OffscreenGraphics graphics;  // outlives the world and its GL objects
@@ -85,14 +79,10 @@ TEST_P(ScreenPassLookTest, CheapVersionLooksLikeThePerPixelPass) {
     look.add(camera->sceneObject());
     const auto cheap = Draw();
     ASSERT_EQ(reference.size(), cheap.size());
-    int worst = 0;
-    for (size_t i = 0; i < reference.size(); ++i) {
-        worst = std::max({worst, std::abs(reference[i].r - cheap[i].r),
-                          std::abs(reference[i].g - cheap[i].g),
-                          std::abs(reference[i].b - cheap[i].b)});
-    }
-    // A step of 8-bit rounding on either side, and the linear steps between rows or rings.
-    EXPECT_LE(worst, 3) << look.reference;
+    const test::LookDifference difference = test::Compare(reference, cheap, look.width);
+    // A step of 8-bit rounding on either side, and the linear steps between pieces.
+    EXPECT_LE(difference.worst, 3)
+        << look.name << " at x " << difference.x << " y " << difference.y;
 }
 
 void AddGameVignette(sky::SceneObject& camera) {
