@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -40,12 +38,7 @@ class GameFrameLookTest : public ::testing::TestWithParam<const char*> {
     Pixels Draw() {
         session.Step();
         EXPECT_TRUE(session.graphics().Capture());
-        Pixels pixels;
-        for (int y = 0; y < sky::test::PlayerSession::kHeight; ++y) {
-            for (int x = 0; x < sky::test::PlayerSession::kWidth; ++x)
-                pixels.push_back(session.graphics().At(x, y));
-        }
-        return pixels;
+        return session.graphics().Pixels();
     }
 
     /// Puts the per-pixel passes in place of the cheap effects, in the same order.
@@ -78,19 +71,10 @@ TEST_P(GameFrameLookTest, LooksAsWithPerPixelPasses) {
     ASSERT_EQ(UseReferencePasses(), 2);
     const Pixels reference = Draw();
     ASSERT_EQ(shipped.size(), reference.size());
-    int worst = 0;
-    size_t at = 0;
-    for (size_t i = 0; i < shipped.size(); ++i) {
-        const int difference = std::max({std::abs(shipped[i].r - reference[i].r),
-                                         std::abs(shipped[i].g - reference[i].g),
-                                         std::abs(shipped[i].b - reference[i].b)});
-        if (difference > worst) {
-            worst = difference;
-            at = i;
-        }
-    }
-    EXPECT_LE(worst, 3) << GetParam() << " at x " << at % sky::test::PlayerSession::kWidth << " y "
-                        << at / sky::test::PlayerSession::kWidth;
+    const test::LookDifference difference =
+        test::Compare(shipped, reference, sky::test::PlayerSession::kWidth);
+    EXPECT_LE(difference.worst, 3)
+        << GetParam() << " at x " << difference.x << " y " << difference.y;
 }
 
 INSTANTIATE_TEST_SUITE_P(BundledScenes, GameFrameLookTest, ::testing::Values("Title", "Game"));

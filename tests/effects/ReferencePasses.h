@@ -1,9 +1,15 @@
 // The game's screen effects written the straightforward way, as passes reading and replacing the
-// picture per pixel: the look their cheap versions (a grade, rings over the edges) must keep.
+// picture per pixel: the look their cheap versions (a grade, a shade) must keep, and how a
+// picture is compared with it.
 #pragma once
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
+
+#include "support/OffscreenGraphics.h"
 
 namespace skystack::test {
 
@@ -38,6 +44,29 @@ void main() {
 inline void WriteReferencePasses(const std::filesystem::path& shaders) {
     std::ofstream(shaders / "sky_reference.frag") << kSkyReference;
     std::ofstream(shaders / "vignette_reference.frag") << kVignetteReference;
+}
+
+/// The largest difference in any channel between two pictures of one size, and where it is.
+struct LookDifference {
+    int worst = 0;
+    int x = 0;
+    int y = 0;  // from the bottom
+};
+
+inline LookDifference Compare(const std::vector<sky::test::OffscreenGraphics::Pixel>& a,
+                              const std::vector<sky::test::OffscreenGraphics::Pixel>& b,
+                              int width) {
+    LookDifference found;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        const int difference = std::max(
+            {std::abs(a[i].r - b[i].r), std::abs(a[i].g - b[i].g), std::abs(a[i].b - b[i].b)});
+        if (difference > found.worst) {
+            found.worst = difference;
+            found.x = static_cast<int>(i % static_cast<size_t>(width));
+            found.y = static_cast<int>(i / static_cast<size_t>(width));
+        }
+    }
+    return found;
 }
 
 }  // namespace skystack::test

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "effects/CameraShaderVignette.h"
@@ -20,6 +19,7 @@ namespace {
 // How a cheap effect is put on the camera, its per-pixel pass, and the screen compared;
 // `scene` adds to what both draw.
 struct LookCase {
+    const char* name;
     const char* reference;
     void (*add)(sky::SceneObject& camera);
     int width = 180;
@@ -61,11 +61,7 @@ class ScreenPassLookTest : public ::testing::TestWithParam<LookCase> {
     std::vector<sky::test::OffscreenGraphics::Pixel> Draw() {
         world.Step();
         EXPECT_TRUE(graphics.Capture());
-        std::vector<sky::test::OffscreenGraphics::Pixel> pixels;
-        for (int y = 0; y < GetParam().height; ++y) {
-            for (int x = 0; x < GetParam().width; ++x) pixels.push_back(graphics.At(x, y));
-        }
-        return pixels;
+        return graphics.Pixels();
     }
 
     sky::test::OffscreenGraphics graphics;  // outlives the world and its GL objects
@@ -83,14 +79,10 @@ TEST_P(ScreenPassLookTest, CheapVersionLooksLikeThePerPixelPass) {
     look.add(camera->sceneObject());
     const auto cheap = Draw();
     ASSERT_EQ(reference.size(), cheap.size());
-    int worst = 0;
-    for (size_t i = 0; i < reference.size(); ++i) {
-        worst = std::max({worst, std::abs(reference[i].r - cheap[i].r),
-                          std::abs(reference[i].g - cheap[i].g),
-                          std::abs(reference[i].b - cheap[i].b)});
-    }
-    // A step of 8-bit rounding on either side, and the linear steps between rows or rings.
-    EXPECT_LE(worst, 3) << look.reference;
+    const test::LookDifference difference = test::Compare(reference, cheap, look.width);
+    // A step of 8-bit rounding on either side, and the linear steps between pieces.
+    EXPECT_LE(difference.worst, 3)
+        << look.name << " at x " << difference.x << " y " << difference.y;
 }
 
 void AddGameVignette(sky::SceneObject& camera) {
@@ -98,7 +90,7 @@ void AddGameVignette(sky::SceneObject& camera) {
 }
 
 // The haze as a per-pixel pass first: a darkening does not commute with it, so the vignette
-// cannot darken what was drawn before it and paints strips over the picture instead.
+// cannot darken what was drawn before it and covers the picture instead.
 void AddHazePassFirst(sky::test::TestWorld&, sky::Camera& camera) {
     camera.sceneObject().AddComponent<sky::CameraPass>()->shader = "sky_reference";
 }
@@ -115,13 +107,19 @@ void AddLaterCamera(sky::test::TestWorld& world, sky::Camera&) {
 
 INSTANTIATE_TEST_SUITE_P(
     GameEffects, ScreenPassLookTest,
-    ::testing::Values(LookCase{"sky_reference",
+    ::testing::Values(LookCase{"Haze", "sky_reference",
                                [](sky::SceneObject& camera) { camera.AddComponent<SkyHaze>(); }},
-                      LookCase{"vignette_reference", AddGameVignette},
-                      LookCase{"vignette_reference", AddGameVignette, 180, 320, AddHazePassFirst},
-                      LookCase{"vignette_reference", AddGameVignette, 180, 320, AddLaterCamera},
-                      // A phone's full size, where the vignette's strips are at their tallest.
-                      LookCase{"vignette_reference", AddGameVignette, 1080, 1920}));
+                      LookCase{"Vignette", "vignette_reference", AddGameVignette},
+                      LookCase{"VignetteAfterHazePass", "vignette_reference", AddGameVignette, 180,
+                               320, AddHazePassFirst},
+                      LookCase{"VignetteThenLaterCamera", "vignette_reference", AddGameVignette,
+                               180, 320, AddLaterCamera},
+                      // A phone's full size, where the vignette's pieces are at their largest,
+                      // folded and drawn over the picture.
+                      LookCase{"VignettePhone", "vignette_reference", AddGameVignette, 1080, 1920},
+                      LookCase{"VignetteAfterHazePassPhone", "vignette_reference", AddGameVignette,
+                               1080, 1920, AddHazePassFirst}),
+    [](const ::testing::TestParamInfo<LookCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace skystack

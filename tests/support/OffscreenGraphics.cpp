@@ -58,6 +58,15 @@ OffscreenGraphics::Pixel OffscreenGraphics::At(int x, int y) const {
     return {_rgba[i], _rgba[i + 1], _rgba[i + 2]};
 }
 
+std::vector<OffscreenGraphics::Pixel> OffscreenGraphics::Pixels() const {
+    std::vector<Pixel> pixels;
+    pixels.reserve(static_cast<size_t>(_width) * static_cast<size_t>(_height));
+    for (int y = 0; y < _height; ++y) {
+        for (int x = 0; x < _width; ++x) pixels.push_back(At(x, y));
+    }
+    return pixels;
+}
+
 int OffscreenGraphics::CountNear(int x, int y, int width, int height, const Color& color,
                                  int tolerance) const {
     const auto channel = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };

@@ -40,6 +40,8 @@ class OffscreenGraphics {
         int r = 0, g = 0, b = 0;
     };
     Pixel At(int x, int y) const;
+    /// Every pixel of the captured frame, rows from the bottom.
+    std::vector<Pixel> Pixels() const;
     /// Pixels in the rectangle whose colour is within `tolerance` of `color` (0..1 channels).
     int CountNear(int x, int y, int width, int height, const Color& color, int tolerance = 8) const;
 

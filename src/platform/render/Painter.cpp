@@ -55,10 +55,10 @@ bool IsUprightRectangle(const Vertex* c) {
 
 /// Packs a rectangle's corner colours (in order around it) onto one plane, to the 8-bit level:
 /// software rasterisers (llvmpipe) fill a rectangle whose colours are a plane on a fast path,
-/// about twice as fast as two triangles. A shade bends a little over a piece; spreading that
-/// bend over the corners moves each by a fraction of a level.
+/// about twice as fast as two triangles. A shade bends a little over a piece (in alpha, where it
+/// covers); spreading that bend over the corners moves each by a fraction of a level.
 void PackAsPlane(Color (&colors)[kMaxCorners], Vertex* corners) {
-    for (float Color::*channel : {&Color::r, &Color::g, &Color::b}) {
+    for (float Color::*channel : {&Color::r, &Color::g, &Color::b, &Color::a}) {
         const float bend =
             (colors[0].*channel + colors[2].*channel - colors[1].*channel - colors[3].*channel) *
             0.25f;
@@ -69,8 +69,8 @@ void PackAsPlane(Color (&colors)[kMaxCorners], Vertex* corners) {
     }
     for (int i = 0; i < 3; ++i) corners[i].rgba = PackColor(colors[i]);
     // The last corner from the other three, so that rounding keeps them on the plane.
-    uint32_t last = PackColor(colors[3]) & 0xFF000000u;
-    for (int shift = 0; shift < 24; shift += 8) {
+    uint32_t last = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
         const auto byte = [shift](const Vertex& v) {
             return static_cast<int>((v.rgba >> shift) & 0xFFu);
         };
@@ -115,11 +115,32 @@ void Painter::SetGrade(const ScreenGrade* grade, float screenHeight) {
 }
 
 void Painter::SetShade(const ScreenShade* shade, Vector2 screenSize) {
-    _shade = shade != nullptr && !shade->empty() && screenSize.x > 0.0f && screenSize.y > 0.0f
-                 ? shade
-                 : nullptr;
-    _shadeScreen = screenSize;
-    _shadePiece = _shade != nullptr ? _shade->PieceSize(screenSize) : 0.0f;
+    _shading = {};
+    if (shade == nullptr || shade->empty() || !(screenSize.x > 0.0f) || !(screenSize.y > 0.0f))
+        return;
+    _shading.shade = shade;
+    _shading.screen = screenSize;
+    _shading.piece = shade->PieceSize(screenSize);
+}
+
+void Painter::CoverWithShade(const ScreenShade& shade, Vector2 screenSize) {
+    const Shading folded = _shading;
+    SetShade(&shade, screenSize);
+    if (shading()) {
+        _shading.covers = true;
+        UseBatch(Fill::Flat);
+        Vector2 screen[4];
+        RectCorners({0.0f, 0.0f, screenSize.x, screenSize.y}, screen);
+        const uint32_t black = PackColor({0.0f, 0.0f, 0.0f, 1.0f});
+        Vertex corners[4];
+        for (int i = 0; i < 4; ++i) {
+            corners[i].x = screen[i].x;
+            corners[i].y = screen[i].y;
+            corners[i].rgba = black;
+        }
+        AddConvex(corners, 4);
+    }
+    _shading = folded;
 }
 
 void Painter::UseBatch(Fill fill, TextureId texture) {
@@ -189,7 +210,8 @@ void Painter::AddGraded(const Vertex* corners, int count) {
 }
 
 void Painter::AddShaded(const Vertex* corners, int count) {
-    if (_shade == nullptr) {
+    const ScreenShade* shade = _shading.shade;
+    if (shade == nullptr) {
         Emit(corners, count);
         return;
     }
@@ -200,6 +222,10 @@ void Painter::AddShaded(const Vertex* corners, int count) {
         high = {std::max(high.x, corners[i].x), std::max(high.y, corners[i].y)};
     }
     const Rect box{low.x, low.y, high.x - low.x, high.y - low.y};
+    const Vector2 screen = _shading.screen;
+    const float piece = _shading.piece;
+    const bool clear = shade->LeavesClear(box, screen);
+    if (clear && _shading.covers) return;
     const int axis = box.width >= box.height ? 0 : 1;
     // Halve along the longer side at the line of a fixed screen grid nearest the middle: the
     // pieces' small errors then stay in place on the screen as things move, instead of
@@ -207,12 +233,12 @@ void Painter::AddShaded(const Vertex* corners, int count) {
     // piece no longer than a cell is small enough.
     const float from = axis == 0 ? low.x : low.y;
     const float to = axis == 0 ? high.x : high.y;
-    const float cut = std::round((from + to) * 0.5f / _shadePiece) * _shadePiece;
+    const float cut = std::round((from + to) * 0.5f / piece) * piece;
     const bool onScreen =
-        box.xMax() > 0.0f && box.x < _shadeScreen.x && box.yMax() > 0.0f && box.y < _shadeScreen.y;
+        box.xMax() > 0.0f && box.x < screen.x && box.yMax() > 0.0f && box.y < screen.y;
     const bool small =
-        !(to - from > _shadePiece) || !(cut > from + kThinnestCut && cut < to - kThinnestCut);
-    if (small || !onScreen || _shade->LeavesClear(box, _shadeScreen)) {
+        !(to - from > piece) || !(cut > from + kThinnestCut && cut < to - kThinnestCut);
+    if (small || !onScreen || clear) {
         Emit(corners, count);
         return;
     }
@@ -227,7 +253,7 @@ void Painter::Emit(const Vertex* poly, int count) {
     Reserve(static_cast<size_t>(count));
     const auto base = static_cast<uint16_t>(_vertices.size());
     _vertices.insert(_vertices.end(), poly, poly + count);
-    if (_grade != nullptr || _shade != nullptr) Recolour(&_vertices[base], count);
+    if (_grade != nullptr || shading()) Recolour(&_vertices[base], count);
     for (int i = 1; i + 1 < count; ++i) {
         _indices.insert(_indices.end(), {base, static_cast<uint16_t>(base + i),
                                          static_cast<uint16_t>(base + i + 1)});
@@ -235,17 +261,22 @@ void Painter::Emit(const Vertex* poly, int count) {
 }
 
 void Painter::Recolour(Vertex* corners, int count) const {
+    const ScreenShade* shade = _shading.shade;
     Color colors[kMaxCorners];
     for (int i = 0; i < count; ++i) {
         Color color = UnpackColor(corners[i].rgba);
         if (_grade != nullptr) color = _grade->Apply(color, corners[i].y / _gradeHeight);
-        if (_shade != nullptr) {
-            const float factor = _shade->Factor({corners[i].x, corners[i].y}, _shadeScreen);
-            color = {color.r * factor, color.g * factor, color.b * factor, color.a};
+        if (shade != nullptr) {
+            const float factor = shade->Factor({corners[i].x, corners[i].y}, _shading.screen);
+            if (_shading.covers) {
+                color.a *= 1.0f - factor;
+            } else {
+                color = {color.r * factor, color.g * factor, color.b * factor, color.a};
+            }
         }
         colors[i] = color;
     }
-    if (_shade != nullptr && count == 4 && IsUprightRectangle(corners)) {
+    if (shade != nullptr && count == 4 && IsUprightRectangle(corners)) {
         PackAsPlane(colors, corners);
         return;
     }
@@ -363,26 +394,6 @@ void Painter::FillPolygon(std::span<const Vector2> points, const Color& color) {
             corners[k].rgba = rgba;
         }
         AddConvex(corners, 3);
-    }
-}
-
-void Painter::FillMesh(std::span<const Vector2> points, std::span<const Color> colors,
-                       std::span<const uint16_t> triangles) {
-    if (colors.size() < points.size()) return;
-    UseBatch(Fill::Flat);
-    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        Vertex corners[3];
-        bool shown = false;
-        for (int k = 0; k < 3; ++k) {
-            const uint16_t index = triangles[i + static_cast<size_t>(k)];
-            if (index >= points.size()) return;
-            const Vector2 p = _transform.Apply(points[index]);
-            corners[k].x = p.x;
-            corners[k].y = p.y;
-            corners[k].rgba = PackColor(colors[index]);
-            shown = shown || !IsFullyTransparent(colors[index]);
-        }
-        if (shown) AddConvex(corners, 3);
     }
 }
 

@@ -47,7 +47,11 @@ class Painter {
     /// The shade must outlive its use.
     void SetShade(const ScreenShade* shade, Vector2 screenSize);
     /// Whether a shade darkens what is drawn now.
-    bool shading() const { return _shade != nullptr; }
+    bool shading() const { return _shading.shade != nullptr; }
+    /// Darkens what is drawn already as `shade` would on a screen `screenSize` pixels large:
+    /// black pieces whose alpha follows the darkening, cut as SetShade cuts, over the darkened
+    /// part only. For a darkening that cannot be folded into the drawing before it.
+    void CoverWithShade(const ScreenShade& shade, Vector2 screenSize);
 
     /// Restricts drawing to `pixels` (intersected with the current clip) until PopClip.
     void PushClip(const Rect& pixels);
@@ -65,10 +69,6 @@ class Painter {
     void FillTriangle(const Rect& rect, const Color& color);
     /// A simple polygon (any winding); a self-crossing one is not drawn.
     void FillPolygon(std::span<const Vector2> points, const Color& color);
-    /// Triangles (three indices each into `points`) coloured per point, linear in between:
-    /// gradients of any shape at the cost of a flat fill.
-    void FillMesh(std::span<const Vector2> points, std::span<const Color> colors,
-                  std::span<const uint16_t> triangles);
     /// A texture by name (see TextureCache), tinted by `tint`. `source` is the part of the
     /// image to show, 0..1 with (0, 0) at the image's top-left. An unknown texture draws a
     /// plain rectangle in `tint`.
@@ -91,7 +91,8 @@ class Painter {
     void AddConvex(const Vertex* corners, int count);
     /// Adds it in bands of the grade's rows.
     void AddGraded(const Vertex* corners, int count);
-    /// Adds it in pieces small enough for the shade (whole where the shade leaves it clear).
+    /// Adds it in pieces small enough for the shade (whole where the shade leaves it clear, or
+    /// not at all when the shade covers).
     void AddShaded(const Vertex* corners, int count);
     /// Adds the polygon to the batch, its colours graded and shaded.
     void Emit(const Vertex* corners, int count);
@@ -117,9 +118,15 @@ class Painter {
     TextureId _texture = 0;  // of Fill::Texture
     const ScreenGrade* _grade = nullptr;
     float _gradeHeight = 0.0f;
-    const ScreenShade* _shade = nullptr;
-    Vector2 _shadeScreen{};
-    float _shadePiece = 0.0f;  // the longest side of a shaded piece, pixels
+    struct Shading {
+        const ScreenShade* shade = nullptr;
+        Vector2 screen{};
+        float piece = 0.0f;  // the longest side of a shaded piece, pixels
+        // The pieces cover the picture in black (their alpha is the darkening) instead of
+        // having their own colours darkened.
+        bool covers = false;
+    };
+    Shading _shading;
     int _drawCalls = 0;
 };
 

@@ -9,7 +9,9 @@ namespace sky {
 /// a colour c becomes c * (1 - amount * smoothstep(clearRadius, fullRadius, r)) (rgb; alpha is
 /// kept). Blending commutes with such a multiply, so darkening the colours of everything drawn
 /// gives the picture a pass over it would; the painter does so at the corners of pieces cut
-/// small enough that the linear steps between them follow the curve (Painter::SetShade).
+/// small enough that the linear steps between them follow the curve (Painter::SetShade). Over a
+/// picture drawn already, the same pieces in black with alpha 1 - factor give it too
+/// (Painter::CoverWithShade).
 struct ScreenShade {
     /// How dark the shade gets where it is full, 0..1; 0 is none.
     float amount = 0.0f;
