@@ -1,6 +1,7 @@
 #include "levels/Cannon.h"
 
 #include "flow/GameState.h"
+#include "levels/Projectile.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -74,6 +75,7 @@ void Cannon::Prepare() {
         return;
     }
     body->SetBodyType(sky::Rigidbody2D::BodyType::Kinematic);
+    if (auto* shot = projectile->GetComponent<Projectile>()) shot->Hold();
     _preparedBullet = projectile;
 }
 
@@ -84,6 +86,7 @@ void Cannon::Fire() {
     auto* body = projectile->GetComponent<sky::Rigidbody2D>();
     if (body == nullptr) return;
     body->SetBodyType(sky::Rigidbody2D::BodyType::Dynamic);
+    if (auto* shot = projectile->GetComponent<Projectile>()) shot->Release();
     body->AddForce({launchForce.x, launchForce.y}, sky::Rigidbody2D::ForceMode2D::Force);
 }
 

@@ -26,7 +26,17 @@ bool Projectile::IsOutOfPlay(sky::Vector3 position, float age) const {
            std::fabs(position.x - centre.x) > halfWidth + margin;
 }
 
+void Projectile::Release() {
+    _held = false;
+    sky::Engine::Current().WakeFrameHook(*this);
+}
+
 void Projectile::OnFrame() {
+    if (_held) {
+        // Woken by Release, in its place among the frame hooks.
+        sky::Engine::Current().SleepFrameHook(*this);
+        return;
+    }
     const auto* body = GetComponent<sky::Rigidbody2D>();
     if (body != nullptr && body->bodyType() != sky::Rigidbody2D::BodyType::Dynamic) return;
     _age += sky::Time::deltaTime();

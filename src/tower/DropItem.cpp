@@ -71,11 +71,11 @@ DropItem* DropItem::GetHitItem() const {
         const auto* item = collider.sceneObject().GetComponent<DropItem>();
         return item != nullptr && item != this && item->IsFrozen() && item->CanCollide();
     };
-    const std::vector<sky::RaycastHit2D> hits = sky::Physics2D::CircleCastAll(
+    const sky::RaycastHit2D hit = sky::Physics2D::CircleCast(
         transform().position().XY(), radius, {0.0f, -1.0f}, std::numeric_limits<float>::max(),
         sky::Physics2D::kDefaultRaycastLayers, connectable);
-    // Hits come nearest first; equal distances keep the colliders' creation order.
-    return hits.empty() ? nullptr : hits.front().collider->sceneObject().GetComponent<DropItem>();
+    // The nearest; equal distances keep the colliders' creation order.
+    return hit ? hit.collider->sceneObject().GetComponent<DropItem>() : nullptr;
 }
 
 void DropItem::Freeze() {

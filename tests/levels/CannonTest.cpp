@@ -107,6 +107,20 @@ TEST_F(CannonTest, PreparedProjectileWaitsStillAtTheMuzzleAndFliesWhenFired) {
     EXPECT_NEAR(body->velocity().x, 300.0f * sky::Time::fixedDeltaTime() / body->mass(), 1e-3f);
 }
 
+TEST_F(CannonTest, AHeldShotDoesNotAgeAndAFiredOneLivesItsWholeLifetime) {
+    Cannon* cannon = MakeCannon(2.0f, 0.0f, "Bullets/Shot");  // its shots live 1 s in flight
+    world.Step();
+    sky::Ref<sky::SceneObject> shot = cannon->preparedBullet();
+    ASSERT_TRUE(shot);
+    world.Step(7);  // held for 2 s, then fired
+    ASSERT_NE(cannon->preparedBullet(), shot.Get());
+    EXPECT_TRUE(shot) << "held twice its lifetime";
+    world.Step(2);
+    EXPECT_TRUE(shot) << "about half a second in flight";
+    world.Step(3);
+    EXPECT_FALSE(shot) << "over a second in flight";
+}
+
 TEST_F(CannonTest, DestroyedWithItsSegmentItTakesThePreparedProjectileAlong) {
     Cannon* cannon = MakeCannon(0.5f, 0.0f);
     world.Step(3);  // one fired projectile, one prepared

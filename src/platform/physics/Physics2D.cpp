@@ -21,21 +21,41 @@ PhysicsWorld* SyncedWorld() {
 
 // Box2D needs some area for a query box.
 constexpr float kMinQueryHalfSize = 0.5f * b2_linearSlop;
+
+/// Runs `cast` (a PhysicsQueries circle cast) with checked inputs on the synced world; no hits
+/// for bad inputs or without a world.
+template <class Result, class Cast>
+Result CheckedCircleCast(const char* error, Vector2 origin, float radius, Vector2 direction,
+                         float distance, Cast cast) {
+    if (!IsFinite(origin) || !IsFinite(direction) || !std::isfinite(radius) ||
+        std::isnan(distance)) {
+        Log::Error(error);
+        return {};
+    }
+    PhysicsWorld* world = SyncedWorld();
+    if (world == nullptr) return {};
+    return cast(world->box2d(), origin, std::max(radius, 0.0f), direction.Normalized(),
+                std::max(distance, 0.0f));
+}
 }  // namespace
 
 std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vector2 origin, float radius, Vector2 direction,
                                                    float distance, int layerMask,
                                                    const ColliderFilter& accept) {
-    if (!IsFinite(origin) || !IsFinite(direction) || !std::isfinite(radius) ||
-        std::isnan(distance)) {
-        Log::Error("PHYSICS: CircleCastAll needs a finite origin, radius and direction");
-        return {};
-    }
-    PhysicsWorld* world = SyncedWorld();
-    if (world == nullptr) return {};
-    return PhysicsQueries::CircleCastAll(world->box2d(), origin, std::max(radius, 0.0f),
-                                         direction.Normalized(), std::max(distance, 0.0f),
-                                         layerMask, accept);
+    return CheckedCircleCast<std::vector<RaycastHit2D>>(
+        "PHYSICS: CircleCastAll needs a finite origin, radius and direction", origin, radius,
+        direction, distance, [&](b2World& world, Vector2 o, float r, Vector2 d, float reach) {
+            return PhysicsQueries::CircleCastAll(world, o, r, d, reach, layerMask, accept);
+        });
+}
+
+RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
+                                   int layerMask, const ColliderFilter& accept) {
+    return CheckedCircleCast<RaycastHit2D>(
+        "PHYSICS: CircleCast needs a finite origin, radius and direction", origin, radius,
+        direction, distance, [&](b2World& world, Vector2 o, float r, Vector2 d, float reach) {
+            return PhysicsQueries::CircleCast(world, o, r, d, reach, layerMask, accept);
+        });
 }
 
 RaycastHit2D Physics2D::Linecast(Vector2 start, Vector2 end, int layerMask) {

@@ -51,6 +51,12 @@ class Physics2D {
         Vector2 origin, float radius, Vector2 direction,
         float distance = std::numeric_limits<float>::infinity(),
         int layerMask = kDefaultRaycastLayers, const ColliderFilter& accept = {});
+    /// The first hit CircleCastAll would return, or no hit; it looks only as far along the
+    /// path as it must to know that hit.
+    static RaycastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction,
+                                   float distance = std::numeric_limits<float>::infinity(),
+                                   int layerMask = kDefaultRaycastLayers,
+                                   const ColliderFilter& accept = {});
     /// The first collider on the segment from `start` to `end`; one containing `start` is hit
     /// at distance 0.
     static RaycastHit2D Linecast(Vector2 start, Vector2 end, int layerMask = kDefaultRaycastLayers);

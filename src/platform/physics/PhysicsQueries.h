@@ -19,6 +19,8 @@ class PhysicsQueries {
     static std::vector<RaycastHit2D> CircleCastAll(b2World& world, Vector2 origin, float radius,
                                                    Vector2 direction, float distance, int layerMask,
                                                    const ColliderFilter& accept);
+    static RaycastHit2D CircleCast(b2World& world, Vector2 origin, float radius, Vector2 direction,
+                                   float distance, int layerMask, const ColliderFilter& accept);
     static RaycastHit2D Linecast(b2World& world, Vector2 start, Vector2 end, int layerMask);
     static Collider2D* OverlapPoint(b2World& world, Vector2 point, int layerMask);
     static Collider2D* OverlapBox(b2World& world, Vector2 center, Vector2 halfSize,

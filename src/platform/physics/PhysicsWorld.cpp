@@ -31,6 +31,8 @@ class LayerContactFilter final : public b2ContactFilter {
 namespace {
 bool ValidLayer(int layer) { return layer >= 0 && layer < PhysicsWorld::kLayerCount; }
 
+bool IsPositiveZero(float value) { return value == 0.0f && !std::signbit(value); }
+
 /// A moved body must wake what it touches: Box2D does not for teleports.
 void WakeAfterTeleport(b2Body& body) {
     if (body.GetType() != b2_staticBody) {
@@ -74,11 +76,28 @@ PhysicsWorld* PhysicsWorld::Current() { return Engine::CurrentModule<PhysicsWorl
 
 // Registration ---------------------------------------------------------------------------------
 
-void PhysicsWorld::AddBody(Rigidbody2D& body) { _bodies.Add(body); }
+void PhysicsWorld::AddBody(Rigidbody2D& body) {
+    _bodies.Add(body);
+    Measure(body);
+}
 
 void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
+    // Taken out at rest, it keeps the step it was last at rest in, as a measured body does.
+    if (body._atRestSinceStep) {
+        body._stepTime = _lastStepTime;
+        body._atRestSinceStep = false;
+    }
     _bodies.Remove(body);
     _movedBodies.Remove(body);
+    _measuredBodies.Remove(body);
+}
+
+void PhysicsWorld::Measure(Rigidbody2D& body) {
+    if (body._atRestSinceStep) {
+        body._stepTime = _lastStepTime;
+        body._atRestSinceStep = false;
+    }
+    if (!MeasuredBodies::Contains(body)) _measuredBodies.Add(body);
 }
 
 void PhysicsWorld::AddCollider(Collider2D& collider) {
@@ -176,6 +195,7 @@ void PhysicsWorld::SyncBody(Rigidbody2D& body) {
     if (SamePose(pose, {body._syncedPosition, body._syncedAngle})) return;
     body._syncedPosition = pose.position;
     body._syncedAngle = pose.angle;
+    NotePoseChanged(body);
     b->SetTransform(ToB2(pose.position), pose.angle);
     WakeAfterTeleport(*b);
     MarkChanged(body);
@@ -203,31 +223,41 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 void PhysicsWorld::WriteBackPoses() {
+    // Only awake bodies move. Box2D's list is the quicker walk to find them; the writes then
+    // follow the order the bodies joined, as a parent's write moves its children.
+    _awakeBodies.clear();
+    for (b2Body* b = _world->GetBodyList(); b != nullptr; b = b->GetNext()) {
+        if (b->GetType() == b2_staticBody || !b->IsAwake() || !b->IsEnabled()) continue;
+        _awakeBodies.push_back(reinterpret_cast<Rigidbody2D*>(b->GetUserData().pointer));
+    }
+    std::sort(_awakeBodies.begin(), _awakeBodies.end(),
+              [](const Rigidbody2D* x, const Rigidbody2D* y) { return x->_slot < y->_slot; });
     // The one place where the simulation writes transforms.
-    _bodies.ForEach([this](Rigidbody2D& body) {
+    for (Rigidbody2D* awake : _awakeBodies) {
+        Rigidbody2D& body = *awake;
         const b2Body* b = body._body;
-        if (b->GetType() == b2_staticBody || !b->IsAwake() || !b->IsEnabled()) return;
         const b2Vec2 position = b->GetPosition();
         const float angle = b->GetAngle();
         const bool turned = angle != body._syncedAngle;
         if (!turned && position.x == body._syncedPosition.x &&
             position.y == body._syncedPosition.y) {
-            return;
+            continue;
         }
         WritePose(body.transform(), position, angle, turned);
         body._syncedPosition = FromB2(position);
         body._syncedAngle = angle;
+        NotePoseChanged(body);
         // The simulation's own move: nothing to hand back to it at the next sync.
         _movedBodies.Remove(body);
         for (Collider2D* collider : body._colliders) {
             ForgetMoved(*collider);
             _triggers->MarkChanged(*collider);
         }
-    });
+    }
 }
 
 void PhysicsWorld::MeasureMoves(double now) {
-    _bodies.ForEach([now](Rigidbody2D& body) {
+    _measuredBodies.ForEach([now](Rigidbody2D& body) {
         if (body._bodyType != Rigidbody2D::BodyType::Kinematic || body._stepTime < 0.0) return;
         const double elapsed = now - body._stepTime;
         // Several steps in one frame: no transform moved between them, the last speed holds.
@@ -240,17 +270,25 @@ void PhysicsWorld::MeasureMoves(double now) {
 }
 
 void PhysicsWorld::RecordStepPoses(double now) {
-    _bodies.ForEach([now](Rigidbody2D& body) {
+    _measuredBodies.ForEach([this, now](Rigidbody2D& body) {
         if (body._bodyType != Rigidbody2D::BodyType::Kinematic) {
             body._stepTime = -1.0;
             body._movedVelocity = {};
             body._movedAngularVelocity = 0.0f;
+            _measuredBodies.Remove(body);
             return;
         }
         body._stepPosition = body._syncedPosition;
         body._stepAngle = body._syncedAngle;
         body._stepTime = now;
+        // Unmoved from here on, it would measure a speed of +0 at every step: exactly this.
+        if (IsPositiveZero(body._movedVelocity.x) && IsPositiveZero(body._movedVelocity.y) &&
+            IsPositiveZero(body._movedAngularVelocity)) {
+            body._atRestSinceStep = true;
+            _measuredBodies.Remove(body);
+        }
     });
+    _lastStepTime = now;
 }
 
 void PhysicsWorld::PhysicsStep(Engine& engine, float stepSeconds) {

@@ -101,6 +101,11 @@ class PhysicsWorld final : public EngineModule {
     /// and the pose to measure the next ones from (after it).
     void MeasureMoves(double now);
     void RecordStepPoses(double now);
+    /// `body` joined the world, changed type, or (kinematic) moved: the next step measures it.
+    void Measure(Rigidbody2D& body);
+    void NotePoseChanged(Rigidbody2D& body) {
+        if (body._atRestSinceStep) Measure(body);
+    }
 
     std::unique_ptr<LayerContactFilter> _filter;
     std::unique_ptr<b2World> _world;
@@ -108,6 +113,7 @@ class PhysicsWorld final : public EngineModule {
     std::array<uint32_t, kLayerCount> _layerMasks{};
     using MovedBodies = SlotList<Rigidbody2D, &Rigidbody2D::_movedSlot>;
     using StaleColliders = SlotList<Collider2D, &Collider2D::_staleSlot>;
+    using MeasuredBodies = SlotList<Rigidbody2D, &Rigidbody2D::_measuredSlot>;
 
     SlotList<Rigidbody2D, &Rigidbody2D::_slot> _bodies;
     SlotList<Collider2D, &Collider2D::_slot> _colliders;
@@ -115,6 +121,11 @@ class PhysicsWorld final : public EngineModule {
     // order, as Box2D's results depend on the order of moves) and by poses written back.
     MovedBodies _movedBodies;
     StaleColliders _staleColliders;
+    // The bodies each step measures and records; a kinematic body left out is at rest since
+    // the last step, whose time it then takes as its own.
+    MeasuredBodies _measuredBodies;
+    double _lastStepTime = -1.0;
+    std::vector<Rigidbody2D*> _awakeBodies;  // scratch of WriteBackPoses
     std::vector<Ref<Collider2D>> _pendingAttach;
     uint32_t _nextSerial = 1;
     bool _stepping = false;

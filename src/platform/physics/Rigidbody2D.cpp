@@ -111,6 +111,7 @@ void Rigidbody2D::SetBodyType(BodyType type) {
     if (_body != nullptr) {
         _body->SetType(ToB2(type));
         _world->MarkChanged(*this);
+        _world->Measure(*this);
     }
     if (type == BodyType::Static) {
         _velocity = {};

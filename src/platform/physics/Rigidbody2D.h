@@ -111,6 +111,10 @@ class Rigidbody2D final : public Component, private TransformWatcher {
     double _stepTime = -1.0;  // game seconds; < 0 before the first step
     Vector2 _movedVelocity{};
     float _movedAngularVelocity = 0.0f;  // radians per second
+    // Kinematic and unmoved since the last step, with no moved speed: the step pose is the
+    // synced pose and the step time is the world's last step.
+    bool _atRestSinceStep = false;
+    int _measuredSlot = -1;  // index in the world's list of bodies the next step measures
 };
 
 }  // namespace sky

@@ -187,6 +187,17 @@ TEST_F(BodyTest, MassComesFromTheCollidersAndTheirDensity) {
     EXPECT_NEAR(BodyOf(box)->mass(), 2.0f * 0.5f * 3.0f + 1.0f, 1e-4f);
 }
 
+TEST_F(BodyTest, ABodyInsideAFallingBodyFallsOnlyAsItself) {
+    SceneObject* outer = Box("Outer", {0.0f, 10.0f}, {1.0f, 1.0f}, kDynamic);
+    SceneObject* inner = Box("Inner", {3.0f, 12.0f}, {1.0f, 1.0f}, kDynamic, outer);
+    world.StepSeconds(0.5f);
+    const float fallen = 10.0f - outer->transform().position().y;
+    ASSERT_GT(fallen, 0.5f);
+    // Written back after its parent: the parent's move is not added to its own.
+    EXPECT_FLOAT_EQ(12.0f - inner->transform().position().y, fallen);
+    EXPECT_EQ(inner->transform().position().XY(), BodyOf(inner)->position());
+}
+
 TEST_F(BodyTest, BodyValuesSetOnAnInactiveObjectApplyWhenItActivates) {
     SceneObject* box = world.Create("Box");
     box->SetActive(false);
@@ -227,6 +238,41 @@ TEST(MovedKinematicBodyTest, ReportsTheSpeedOfItsTransformMovesAtAnyFrameRate) {
     world.Step(3);  // left alone
     EXPECT_EQ(body->velocity(), (Vector2{0.0f, 0.0f}));
     EXPECT_EQ(body->angularVelocity(), 0.0f);
+}
+
+TEST(MovedKinematicBodyTest, AMoveAfterALongRestIsMeasuredOverItsOwnStep) {
+    struct Case {
+        const char* name;
+        int restFrames;
+        bool becameDynamicMeanwhile;  // and kinematic again before the move
+    };
+    const Case cases[] = {{"right after a move", 0, false},
+                          {"after a second at rest", 50, false},
+                          {"after a rest as a dynamic body", 50, true}};
+    for (const Case& c : cases) {
+        TestWorld world(0.02f);  // one step per frame
+        world.engine().AddModule(std::make_unique<PhysicsWorld>());
+        SceneObject* saw = world.Create("Saw");
+        auto* body = saw->AddComponent<Rigidbody2D>();
+        body->SetBodyType(Rigidbody2D::BodyType::Kinematic);
+        saw->AddComponent<BoxCollider2D>();
+        world.Step();
+        saw->transform().SetPosition({0.1f, 0.0f, 0.0f});
+        world.Step();
+        if (c.becameDynamicMeanwhile) {
+            body->SetBodyType(Rigidbody2D::BodyType::Dynamic);
+            body->SetGravityScale(0.0f);
+        }
+        world.Step(c.restFrames);
+        if (c.becameDynamicMeanwhile) body->SetBodyType(Rigidbody2D::BodyType::Kinematic);
+        world.Step();
+        saw->transform().SetPosition({0.2f, 0.3f, 0.0f});
+        world.Step();
+        EXPECT_NEAR(body->velocity().x, 5.0f, 1e-3f) << c.name;
+        EXPECT_NEAR(body->velocity().y, 15.0f, 1e-3f) << c.name;
+        world.Step();
+        EXPECT_EQ(body->velocity(), (Vector2{0.0f, 0.0f})) << c.name;
+    }
 }
 
 }  // namespace

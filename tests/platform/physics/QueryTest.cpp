@@ -172,12 +172,69 @@ TEST_F(QueryTest, OverlapPointAndBox) {
     EXPECT_EQ(Physics2D::OverlapPoint({0.0f, 0.0f}), nullptr);
 }
 
+TEST(CircleCastTest, GivesTheFirstHitOfCircleCastAllWhereverItLies) {
+    struct Case {
+        const char* name;
+        float top;  // of the nearest box under the cast, which starts at y = 0
+        float distance = std::numeric_limits<float>::infinity();
+        Vector2 direction{0.0f, -1.0f};
+        bool refuseNearest = false;
+        bool hits = true;
+    };
+    const Case cases[] = {
+        {"overlapping the start", 0.2f},
+        {"within the first stretch", -1.0f},
+        {"just past a stretch's end", -4.7f},
+        {"just before a stretch's end", -11.2f},
+        {"far down", -900.0f},
+        {"past the last stretch's start", -6000.0f},
+        {"beyond the cast's distance", -20.0f, 10.0f, {0.0f, -1.0f}, false, false},
+        {"with a standing circle", -0.3f, 5.0f, {0.0f, 0.0f}},
+        {"the nearest refused", -3.0f, std::numeric_limits<float>::infinity(), {0.0f, -1.0f}, true},
+        {"nothing under it",
+         -3.0f,
+         std::numeric_limits<float>::infinity(),
+         {0.0f, 1.0f},
+         false,
+         false},
+    };
+    for (const Case& c : cases) {
+        TestWorld world(0.02f);
+        world.engine().AddModule(std::make_unique<PhysicsWorld>());
+        // Two boxes side by side at the nearest height (a tie), and more further down.
+        std::vector<SceneObject*> boxes;
+        for (const Vector2 at : {Vector2{0.3f, c.top - 0.5f}, Vector2{-0.3f, c.top - 0.5f},
+                                 Vector2{0.0f, c.top - 3.0f}, Vector2{0.0f, c.top - 40.0f}}) {
+            SceneObject* box = world.Create("Box" + std::to_string(boxes.size()));
+            box->transform().SetPosition(at);
+            box->AddComponent<BoxCollider2D>()->SetSize({0.5f, 1.0f});
+            boxes.push_back(box);
+        }
+        const ColliderFilter accept = [&](const Collider2D& collider) {
+            return !c.refuseNearest || collider.transform().position().y < c.top - 1.0f;
+        };
+        const std::vector<RaycastHit2D> all = Physics2D::CircleCastAll(
+            {0.0f, 0.0f}, 0.5f, c.direction, c.distance, Physics2D::kAllLayers, accept);
+        const RaycastHit2D first = Physics2D::CircleCast({0.0f, 0.0f}, 0.5f, c.direction,
+                                                         c.distance, Physics2D::kAllLayers, accept);
+        ASSERT_EQ(!all.empty(), c.hits) << c.name;
+        ASSERT_EQ(bool(first), c.hits) << c.name;
+        if (!first) continue;
+        EXPECT_EQ(first.collider, all.front().collider) << c.name;
+        EXPECT_EQ(first.distance, all.front().distance) << c.name;
+        EXPECT_EQ(first.point, all.front().point) << c.name;
+        EXPECT_EQ(first.normal, all.front().normal) << c.name;
+        EXPECT_EQ(first.fraction, all.front().fraction) << c.name;
+    }
+}
+
 TEST_F(QueryTest, BadQueriesAreLoggedAndFindNothing) {
     Box("Box", {0.0f, 0.0f}, {1.0f, 1.0f}, std::nullopt);
     const float nan = std::numeric_limits<float>::quiet_NaN();
     EXPECT_TRUE(Physics2D::CircleCastAll({nan, 0.0f}, 0.5f, {0.0f, -1.0f}).empty());
+    EXPECT_FALSE(Physics2D::CircleCast({0.0f, 0.0f}, nan, {0.0f, -1.0f}));
     EXPECT_FALSE(Physics2D::Linecast({0.0f, nan}, {0.0f, 1.0f}));
-    EXPECT_EQ(world.log().Count(Log::Level::Error, "PHYSICS:"), 2);
+    EXPECT_EQ(world.log().Count(Log::Level::Error, "PHYSICS:"), 3);
     // A zero direction only finds what overlaps the circle where it stands.
     EXPECT_EQ(Physics2D::CircleCastAll({0.0f, 0.9f}, 0.5f, {0.0f, 0.0f}).size(), 1u);
     EXPECT_TRUE(Physics2D::CircleCastAll({0.0f, 3.0f}, 0.5f, {0.0f, 0.0f}).empty());
