@@ -6,7 +6,8 @@
 namespace skystack {
 
 /// Keeps its object upright in the world whatever its parents do, so a label on a turning
-/// part stays readable. Works in the late-frame hook, after every part has turned.
+/// part stays readable. Works in the late-frame hook, after every part has turned, which sleeps
+/// while it is upright and nothing above it turns.
 class DontRotate : public sky::Component, private sky::TransformWatcher {
     SKY_TYPE(DontRotate)
   protected:
@@ -16,7 +17,7 @@ class DontRotate : public sky::Component, private sky::TransformWatcher {
 
   private:
     // Upright already while nothing above it turned since it was set so.
-    void WorldPoseChanged() override { _upright = false; }
+    void WorldPoseChanged() override;
     bool _upright = false;
 };
 

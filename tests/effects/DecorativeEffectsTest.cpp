@@ -43,6 +43,27 @@ TEST(DontRotateTest, StaysUprightOnASpinningParent) {
     EXPECT_NEAR(label->transform().position().x, std::cos(60.0f * 3.14159265f / 180.0f), 1e-4f);
 }
 
+TEST(DontRotateTest, SleepsWhileUprightAndWakesWhenItOrAParentTurns) {
+    sky::test::TestWorld world;
+    sky::SceneObject* arm = world.Create("Arm");
+    sky::SceneObject* label = world.Create("Label", arm);
+    auto* upright = label->AddComponent<DontRotate>();
+    const auto uprightNow = [&] {
+        return label->transform().rotation() == sky::Quaternion::Identity();
+    };
+    world.Step();
+    EXPECT_TRUE(world.engine().LateFrameHookAsleep(*upright));
+    for (sky::SceneObject* turned : {arm, label}) {
+        SCOPED_TRACE(turned->name());
+        turned->transform().SetRotation(sky::Quaternion::Euler(0.0f, 0.0f, 35.0f));
+        EXPECT_FALSE(world.engine().LateFrameHookAsleep(*upright));
+        EXPECT_FALSE(uprightNow());
+        world.Step();
+        EXPECT_TRUE(uprightNow());
+        EXPECT_TRUE(world.engine().LateFrameHookAsleep(*upright));
+    }
+}
+
 /// A logo piece on a dynamic body without gravity, scattered with the engine random from `seed`.
 sky::SceneObject* ScatteredPiece(sky::test::TestWorld& world, uint64_t seed, bool lockAngle) {
     sky::Random::InitState(seed);

@@ -198,6 +198,10 @@ class Engine {
     void SleepFrameHook(const Component& c) { _frameHooks.SetAsleep(c, true); }
     void WakeFrameHook(const Component& c) { _frameHooks.SetAsleep(c, false); }
     bool FrameHookAsleep(const Component& c) const { return _frameHooks.IsAsleep(c); }
+    /// The same for OnLateFrame.
+    void SleepLateFrameHook(const Component& c) { _lateFrameHooks.SetAsleep(c, true); }
+    void WakeLateFrameHook(const Component& c) { _lateFrameHooks.SetAsleep(c, false); }
+    bool LateFrameHookAsleep(const Component& c) const { return _lateFrameHooks.IsAsleep(c); }
     /// Whether this frame's frame hooks have come to `c` (called it, are calling it, or passed
     /// it by): false before they start, true once they are over.
     bool FrameHooksReached(const Component& c) const {
