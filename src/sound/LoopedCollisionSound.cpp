@@ -19,7 +19,7 @@ void LoopedCollisionSound::OnCreate() {
     if (const sky::AudioSource* sound = _sound.Get()) _startVolume = sound->volume;
 }
 
-void LoopedCollisionSound::OnEnable() { _still.Follow(*this, _speedBody.Get()); }
+void LoopedCollisionSound::OnEnable() { _still.Follow(*this, _speedBody.Get(), _sound.Get()); }
 
 void LoopedCollisionSound::OnDisable() { _still.Unfollow(); }
 

@@ -35,7 +35,9 @@ float LoopedSoundBasedOnAngularVel::CutoffFor(float r) {
     return std::nearbyint(r * kCutoffSpanHz + kRestCutoffHz);
 }
 
-void LoopedSoundBasedOnAngularVel::OnEnable() { _still.Follow(*this, _rigidbody.Get()); }
+void LoopedSoundBasedOnAngularVel::OnEnable() {
+    _still.Follow(*this, _rigidbody.Get(), _sound.Get());
+}
 
 void LoopedSoundBasedOnAngularVel::OnDisable() { _still.Unfollow(); }
 

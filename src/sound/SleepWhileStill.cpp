@@ -1,5 +1,6 @@
 #include "sound/SleepWhileStill.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -7,10 +8,12 @@
 
 namespace skystack {
 
-void SleepWhileStill::Follow(sky::Component& owner, sky::Rigidbody2D* body) {
+void SleepWhileStill::Follow(sky::Component& owner, sky::Rigidbody2D* body,
+                             sky::AudioSource* sound) {
     Unfollow();
     _owner = &owner;
     _body = body;
+    _sound = sound;
     // As if it had just moved: the next step must find it still first.
     _movedInStep = sky::Time::physicsStepCount();
     if (body == nullptr) return;
@@ -23,6 +26,7 @@ void SleepWhileStill::Unfollow() {
     if (sky::SceneObject* watched = _watched.Get()) watched->transform().Unwatch(*this);
     _watched = nullptr;
     _owner = nullptr;
+    ReleaseSound();
 }
 
 void SleepWhileStill::SleepIfStill(float ratio) {
@@ -32,11 +36,17 @@ void SleepWhileStill::SleepIfStill(float ratio) {
     // A move after the last step shows in the next one.
     if (_movedInStep >= sky::Time::physicsStepCount()) return;
     sky::Engine::Current().SleepFrameHook(*_owner);
+    if (sky::AudioSource* sound = _sound.Get()) sound->HoldChanges();
 }
 
 void SleepWhileStill::WorldPoseChanged() {
     _movedInStep = sky::Time::physicsStepCount();
     if (_owner != nullptr) sky::Engine::Current().WakeFrameHook(*_owner);
+    ReleaseSound();
+}
+
+void SleepWhileStill::ReleaseSound() {
+    if (sky::AudioSource* sound = _sound.Get()) sound->ReleaseChanges();
 }
 
 }  // namespace skystack

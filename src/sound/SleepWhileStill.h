@@ -6,6 +6,7 @@
 #include "platform/core/Transform.h"
 
 namespace sky {
+class AudioSource;
 class Component;
 class Rigidbody2D;
 class SceneObject;
@@ -18,7 +19,8 @@ namespace skystack {
 /// from how far it was moved since the step before, so once a step has found it still and it has
 /// not moved since, every later step finds it still too, until it moves: moving its object or a
 /// parent wakes the component, which then writes just what it would have. Bodies that are not
-/// kinematic keep it awake; so must code that sets a kinematic body's speed directly.
+/// kinematic keep it awake; so must code that sets a kinematic body's speed directly. While it
+/// sleeps, the source it drives holds its changes (AudioSource::HoldChanges).
 class SleepWhileStill final : private sky::TransformWatcher {
   public:
     SleepWhileStill() = default;
@@ -26,8 +28,9 @@ class SleepWhileStill final : private sky::TransformWatcher {
     SleepWhileStill& operator=(const SleepWhileStill&) = delete;
     ~SleepWhileStill() { Unfollow(); }
 
-    /// From `owner`'s OnEnable: it follows `body` (none: its speed reads 0 for good).
-    void Follow(sky::Component& owner, sky::Rigidbody2D* body);
+    /// From `owner`'s OnEnable: it follows `body` (none: its speed reads 0 for good) and
+    /// drives `sound`, if any.
+    void Follow(sky::Component& owner, sky::Rigidbody2D* body, sky::AudioSource* sound);
     /// From its OnDisable, which forgets the sleep too.
     void Unfollow();
     /// From its frame hook, once it has written the values for `ratio`, the body's speed as a
@@ -36,10 +39,12 @@ class SleepWhileStill final : private sky::TransformWatcher {
 
   private:
     void WorldPoseChanged() override;
+    void ReleaseSound();
 
     sky::Component* _owner = nullptr;
     sky::Ref<const sky::Rigidbody2D> _body;
     sky::Ref<sky::SceneObject> _watched;
+    sky::Ref<sky::AudioSource> _sound;
     uint64_t _movedInStep = 0;  // Time::physicsStepCount() at the body's last move
 };
 

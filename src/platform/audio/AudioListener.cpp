@@ -16,7 +16,7 @@ SKY_DEFINE_TYPE(AudioListener) {
 
 float AudioListener::PanAt(float worldX) const {
     if (!(halfWidth > 0.0f)) return 0.0f;
-    const float offset = (worldX - _position.Of(transform()).x) / halfWidth;
+    const float offset = (worldX - x()) / halfWidth;
     if (!std::isfinite(offset)) return 0.0f;
     return std::clamp(stereoWidth, 0.0f, 1.0f) * std::clamp(offset, -1.0f, 1.0f);
 }

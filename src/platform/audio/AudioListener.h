@@ -19,6 +19,8 @@ class AudioListener : public Component {
 
     /// The pan (-1 left .. 1 right) of a sound at world x `worldX`.
     float PanAt(float worldX) const;
+    /// Its world x, which with halfWidth and stereoWidth decides every pan.
+    float x() const { return _position.Of(transform()).x; }
 
   protected:
     void OnEnable() override;

@@ -1,5 +1,6 @@
 #include "platform/audio/AudioLowPassFilter.h"
 
+#include "platform/audio/AudioModule.h"
 #include "platform/audio/AudioSource.h"
 
 namespace sky {
@@ -11,11 +12,16 @@ SKY_DEFINE_TYPE(AudioLowPassFilter) {
 
 void AudioLowPassFilter::OnCreate() { TellSources(); }
 
+void AudioLowPassFilter::OnEnable() { TellSources(); }
+
+void AudioLowPassFilter::OnDisable() { TellSources(); }
+
 void AudioLowPassFilter::OnDestroy() { TellSources(); }
 
 void AudioLowPassFilter::TellSources() {
     for (AudioSource* source : sceneObject().GetComponents<AudioSource>()) {
         source->_filterKnown = false;
+        if (source->_module != nullptr) source->_module->SendChangesOnce(*source);
     }
 }
 

@@ -16,10 +16,13 @@ class AudioLowPassFilter : public Component {
 
   protected:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
   private:
-    /// The sources on its object look their filter up again.
+    /// The sources on its object look their filter up again and send its settings, also when
+    /// they hold their changes.
     void TellSources();
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/ContentModule.h"
 #include "platform/core/Engine.h"
@@ -81,10 +82,24 @@ const AudioListener* AudioModule::listener() const {
     return _listeners.empty() ? nullptr : _listeners.front();
 }
 
+AudioModule::PanInputs AudioModule::CurrentPanInputs() const {
+    const AudioListener* heard = listener();
+    if (heard == nullptr) return {};
+    return {heard, heard->x(), heard->halfWidth, heard->stereoWidth};
+}
+
 void AudioModule::EndFrame(Engine& engine) {
     ApplySettings();
+    if (const PanInputs pan = CurrentPanInputs(); !(pan == _panInputs)) {
+        _panInputs = pan;
+        _playing.WakeAll();
+    }
     _playing.ForEach([this](AudioSource& source) {
-        if (!source.FlushChanges()) _playing.Remove(source);
+        if (!source.FlushChanges()) {
+            _playing.Remove(source);
+        } else if (source._changesHeld) {
+            _playing.SetAsleep(source, true);
+        }
     });
     if (!silent()) return;
     _silentFrameDebt += static_cast<double>(engine.time().unscaledDeltaTime) * Mixer::kSampleRate;

@@ -53,6 +53,7 @@ class AudioModule final : public EngineModule {
 
   private:
     friend class AudioListener;
+    friend class AudioLowPassFilter;
     friend class AudioSource;
     void AddListener(AudioListener& listener);
     void RemoveListener(AudioListener& listener);
@@ -61,7 +62,17 @@ class AudioModule final : public EngineModule {
     /// `source` was started: its changes are sent until it is found stopped.
     void NotePlaying(AudioSource& source) {
         if (!Playing::Contains(source)) _playing.Add(source);
+        SendChangesOnce(source);
     }
+    /// Looks at a playing source's changes at the end of this frame even if it holds them.
+    void SendChangesOnce(AudioSource& source) { _playing.SetAsleep(source, false); }
+    /// What pans every source; held sources are looked at again when it changes.
+    struct PanInputs {
+        const AudioListener* listener = nullptr;
+        float x = 0.0f, halfWidth = 0.0f, stereoWidth = 0.0f;
+        bool operator==(const PanInputs&) const = default;
+    };
+    PanInputs CurrentPanInputs() const;
 
     Mixer _mixer;
     AudioDevice _device;
@@ -70,6 +81,7 @@ class AudioModule final : public EngineModule {
     Playing _playing;                        // started, not seen stopped since
     std::vector<AudioListener*> _listeners;  // enabled, in enable order
     AudioSettings _unstoredSettings;         // used while no preferences store is running
+    PanInputs _panInputs;                    // at the last end of frame
     double _silentFrameDebt = 0.0;
     bool _muted = false;
 };

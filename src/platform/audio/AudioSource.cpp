@@ -24,14 +24,22 @@ AudioSource::~AudioSource() { ReleaseVoice(); }
 
 void AudioSource::OnEnable() {
     // It plays only while enabled, so only then does its position matter.
-    _position.Watch(transform());
+    _position.Watch(transform(), [this] {
+        if (_module != nullptr) _module->SendChangesOnce(*this);
+    });
     _filterKnown = false;
     if (playOnAwake && clip) Play();
 }
 
 void AudioSource::OnDisable() {
+    ReleaseChanges();
     Stop();
     _position.Unwatch();
+}
+
+void AudioSource::ReleaseChanges() {
+    _changesHeld = false;
+    if (_module != nullptr) _module->SendChangesOnce(*this);
 }
 
 void AudioSource::OnDestroy() { ReleaseVoice(); }

@@ -59,6 +59,12 @@ class AudioSource : public Component {
     /// Moves the position; when not playing, the next Play starts there.
     void SetTime(float seconds);
 
+    /// A promise that its fields, and its low-pass filter's, stay as they are: from the end of
+    /// this frame on, nothing is sent for it until it plays again, it or the listener moves,
+    /// or ReleaseChanges. For a far or silent loop whose driver sleeps.
+    void HoldChanges() { _changesHeld = true; }
+    void ReleaseChanges();
+
     /// Sends changed fields to the mixer; called by the audio module at the end of the frame.
     /// False once it is not playing.
     bool FlushChanges();
@@ -87,6 +93,7 @@ class AudioSource : public Component {
     WatchedPosition _position;
     mutable Ref<AudioLowPassFilter> _filter;
     mutable bool _filterKnown = false;
+    bool _changesHeld = false;
     friend class AudioModule;
     friend class AudioLowPassFilter;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cassert>
 #include <cstddef>
 #include <utility>
@@ -48,6 +49,7 @@ class SlotList {
     void SetAsleep(const T& item, bool asleep) {
         if (item.*kSlot >= 0) _asleep[static_cast<size_t>(item.*kSlot)] = asleep;
     }
+    void WakeAll() { std::fill(_asleep.begin(), _asleep.end(), false); }
     bool IsAsleep(const T& item) const {
         return item.*kSlot >= 0 && _asleep[static_cast<size_t>(item.*kSlot)];
     }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/audio/AudioClips.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioLowPassFilter.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/audio/AudioSource.h"
@@ -170,6 +173,55 @@ TEST_F(AudioSourceTest, ASourcePlayedAgainAfterItEndedStillTakesChanges) {
     source->pitch = 2.0f;
     world.Step(6);
     EXPECT_NEAR(source->time(), 0.2f, 1e-4f);
+}
+
+TEST_F(AudioSourceTest, HeldChangesAreSentAgainWhenItOrTheListenerMovesOrItIsReleased) {
+    SceneObject* ears = world.Create("Ears");
+    ears->AddComponent<AudioListener>();
+    AudioSource* source = AddSource("Hum", SineClip(440.0f, 60.0f));
+    source->loop = true;
+    source->Play();
+    source->HoldChanges();
+    world.Step();  // the hold starts after this frame's changes went out
+    // Each change below is a broken promise, so it shows whether the fields were sent.
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        bool sent;
+    };
+    const Case cases[] = {
+        {"held", [] {}, false},
+        {"the source moved",
+         [&] {
+             source->transform().SetPosition({1, 0, 0});
+         },
+         true},
+        {"the listener moved sideways",
+         [&] {
+             ears->transform().SetPosition({2, 0, 0});
+         },
+         true},
+        {"the listener moved up",
+         [&] {
+             ears->transform().SetPosition({2, 5, 0});
+         },
+         false},
+        {"released", [&] { source->ReleaseChanges(); }, true},
+    };
+    float pitch = 1.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const float before = source->time();
+        const float sentPitch = source->pitch;
+        source->pitch = pitch += 0.5f;
+        c.act();
+        world.Step(6);
+        world.Step(6);  // the pitch sent at the end of the first frame holds for the rest
+        const float expected = c.sent ? pitch : sentPitch;
+        EXPECT_NEAR(source->time() - before, 12.0f / 60.0f * expected, 0.02f);
+        if (!c.sent) source->pitch = sentPitch;
+        source->HoldChanges();
+    }
 }
 
 TEST_F(AudioSourceTest, VoicesComeBackWhenSourcesAreDestroyed) {
