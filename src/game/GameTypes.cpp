@@ -13,6 +13,7 @@
 #include "effects/ScaleToBeat.h"
 #include "effects/SkyGradient.h"
 #include "effects/SkyHaze.h"
+#include "effects/SleepWhenFar.h"
 #include "effects/SpringToPlace.h"
 #include "flow/BackKey.h"
 #include "flow/BackgroundCamera.h"
@@ -107,7 +108,7 @@ namespace skystack {
 void RegisterGameTypes() {
     using sky::RegisterTypes;
     RegisterTypes<AnimateToBeat, DontRotate, LogoPart, RotateEffect, ScaleToBeat, SkyGradient,
-                  SkyHaze, SpringToPlace>();
+                  SkyHaze, SleepWhenFar, SpringToPlace>();
     RegisterTypes<CameraShader, CameraShaderTransition, CameraShaderTransitonShutter,
                   CameraShaderTransitonShutterWithLogo, CameraShaderTransitonWheel,
                   CameraShaderVignette>();

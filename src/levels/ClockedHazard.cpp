@@ -1,6 +1,5 @@
 #include "levels/ClockedHazard.h"
 
-#include "levels/ViewRange.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -11,18 +10,16 @@ void ClockedHazard::UpdateSettings(const LevelCreatorSettings& settings) {
     _speedScale = FollowsSawSpeed() ? settings.sawSpeed : 1.0f;
 }
 
-sky::Vector3 ClockedHazard::ViewPoint() const { return _position.Of(transform()); }
+sky::Vector3 ClockedHazard::ViewPoint() const { return _sleep.Position(); }
 
 void ClockedHazard::Restart() {
     LeaveClock(0.0f);
     // Back in its frame hooks, the hazard takes up the new clock in its next one, as its own
     // sum would start again from then.
-    Wake();
+    _sleep.Wake();
 }
 
-void ClockedHazard::OnEnable() {
-    _position.Watch(transform(), [this] { Wake(); });
-}
+void ClockedHazard::OnEnable() { _sleep.Watch(*this); }
 
 void ClockedHazard::OnDisable() {
     if (_clock != nullptr) {
@@ -31,19 +28,12 @@ void ClockedHazard::OnDisable() {
         const bool reached = sky::Engine::Current().FrameHooksReached(*this);
         LeaveClock(_clock->ReadingAt(reached ? frame : frame - 1));
     }
-    Wake();
-    _position.Unwatch();
+    _sleep.Unwatch();
 }
 
 void ClockedHazard::OnFrame() {
-    _sleptAt.reset();
     if (_clock == nullptr) _clock = &HazardClock::Join(_startTime);
-    const sky::Vector3 point = ViewPoint();
-    if (FarFromView(point)) {
-        SleepWhileFar(*this, point);
-        _sleptAt = point;
-        return;
-    }
+    if (_sleep.SleepIfFar(ViewPoint())) return;
     WritePose(_clock->time(), _speedScale);
 }
 
@@ -51,12 +41,6 @@ void ClockedHazard::LeaveClock(float readingKept) {
     if (_clock != nullptr) _clock->Leave();
     _clock = nullptr;
     _startTime = readingKept;
-}
-
-void ClockedHazard::Wake() {
-    if (!_sleptAt) return;
-    WakeFromFar(*this, *_sleptAt);
-    _sleptAt.reset();
 }
 
 }  // namespace skystack

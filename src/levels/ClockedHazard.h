@@ -1,12 +1,10 @@
 #pragma once
 
-#include <optional>
-
 #include "flow/RestartItem.h"
 #include "levels/HazardClock.h"
 #include "levels/IUseCreatorSettings.h"
+#include "levels/ViewRange.h"
 #include "platform/core/Math.h"
-#include "platform/core/WatchedPosition.h"
 
 namespace skystack {
 
@@ -36,16 +34,13 @@ class ClockedHazard : public RestartItem, public IUseCreatorSettings {
     void OnDisable() final;
     void OnFrame() final;
     void LeaveClock(float readingKept);
-    void Wake();
 
     // Without settings the hazard moves at its authored speed rather than standing still.
     float _speedScale = 1.0f;
     // The clock joined in the first frame hook after a start or restart, from _startTime.
     HazardClock* _clock = nullptr;
     float _startTime = 0.0f;
-    // Where it was put to sleep while far, until its next frame hook or an earlier wake.
-    std::optional<sky::Vector3> _sleptAt;
-    sky::WatchedPosition _position;
+    FarSleep _sleep;
 };
 
 }  // namespace skystack

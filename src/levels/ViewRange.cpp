@@ -4,6 +4,7 @@
 #include <iterator>
 #include <map>
 
+#include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EngineLocal.h"
 #include "platform/core/Ref.h"
@@ -141,6 +142,33 @@ void SleepWhileFar(sky::Component& component, const sky::Vector3& point) {
 
 void WakeFromFar(sky::Component& component, const sky::Vector3& point) {
     gSleepers->Wake(component, point.y);
+}
+
+void FarSleep::Watch(sky::Component& component) {
+    _component = &component;
+    _position.Watch(component.transform(), [this] { Wake(); });
+}
+
+void FarSleep::Unwatch() {
+    Wake();
+    _position.Unwatch();
+}
+
+sky::Vector3 FarSleep::Position() const { return _position.Of(_component->transform()); }
+
+bool FarSleep::SleepIfFar(const sky::Vector3& point) {
+    // Its frame hook runs: it is awake.
+    _sleptAt.reset();
+    if (!FarFromView(point)) return false;
+    SleepWhileFar(*_component, point);
+    _sleptAt = point;
+    return true;
+}
+
+void FarSleep::Wake() {
+    if (!_sleptAt) return;
+    WakeFromFar(*_component, *_sleptAt);
+    _sleptAt.reset();
 }
 
 }  // namespace skystack

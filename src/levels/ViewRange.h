@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/Math.h"
+#include "platform/core/WatchedPosition.h"
 
 namespace sky {
 class Component;
@@ -28,5 +31,27 @@ void SleepWhileFar(sky::Component& component, const sky::Vector3& point);
 /// Wakes `component` now if it sleeps while far, put to sleep with `point`; nothing otherwise.
 /// Also what a component that may sleep calls when it is disabled.
 void WakeFromFar(sky::Component& component, const sky::Vector3& point);
+
+/// What a component that sleeps while far keeps: where it went to sleep, and its object's
+/// position between moves. Moving the object wakes the component.
+class FarSleep {
+  public:
+    /// From the component's OnEnable.
+    void Watch(sky::Component& component);
+    /// From its OnDisable: wakes it too.
+    void Unwatch();
+    /// Its object's world position, read again only after it moved.
+    sky::Vector3 Position() const;
+    /// From its frame hook: puts it to sleep while `point` is far (see SleepWhileFar); true if
+    /// it now sleeps.
+    bool SleepIfFar(const sky::Vector3& point);
+    /// Wakes it now if it sleeps.
+    void Wake();
+
+  private:
+    sky::Component* _component = nullptr;
+    std::optional<sky::Vector3> _sleptAt;
+    sky::WatchedPosition _position;
+};
 
 }  // namespace skystack

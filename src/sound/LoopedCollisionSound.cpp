@@ -19,12 +19,17 @@ void LoopedCollisionSound::OnCreate() {
     if (const sky::AudioSource* sound = _sound.Get()) _startVolume = sound->volume;
 }
 
+void LoopedCollisionSound::OnEnable() { _still.Follow(*this, _speedBody.Get()); }
+
+void LoopedCollisionSound::OnDisable() { _still.Unfollow(); }
+
 void LoopedCollisionSound::OnFrame() {
     sky::AudioSource* sound = _sound.Get();
     if (sound == nullptr) return;
     const float r = GetSpeedRatio();
     sound->pitch = _pitchMin + r * (_pitchMax - _pitchMin);
     sound->volume = r * _startVolume;
+    _still.SleepIfStill(r);
 }
 
 void LoopedCollisionSound::OnTriggerEnter(sky::Collider2D& /*other*/) {

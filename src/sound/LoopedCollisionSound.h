@@ -2,6 +2,7 @@
 
 #include "platform/core/Ref.h"
 #include "sound/CollisionSoundBase.h"
+#include "sound/SleepWhileStill.h"
 #include "sound/SpeedRatio.h"
 
 namespace sky {
@@ -13,7 +14,8 @@ namespace skystack {
 /// A loop heard only while something touches the trigger, louder and higher the faster a
 /// body goes: pitch runs from `_pitchMin` to `_pitchMax` and the volume from 0 to the
 /// source's volume at creation as the speed ratio goes from 0 to 1. The two looped collision
-/// sounds differ only in the speed they measure and the names of its fields.
+/// sounds differ only in the speed they measure and the names of its fields. It sleeps while its
+/// body stands still (see SleepWhileStill), so it must be the only writer of those two values.
 class LoopedCollisionSound : public CollisionSoundBase {
   public:
     static void DescribeFields(sky::FieldList<LoopedCollisionSound>& fields);
@@ -28,6 +30,8 @@ class LoopedCollisionSound : public CollisionSoundBase {
         : _measure(measure), _fullScaleField(fullScaleField) {}
 
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnFrame() override;
     void OnTriggerEnter(sky::Collider2D& other) override;
     void OnTriggerExit(sky::Collider2D& other) override;
@@ -44,6 +48,7 @@ class LoopedCollisionSound : public CollisionSoundBase {
   private:
     SpeedRatio::Measure _measure;
     const char* _fullScaleField;
+    SleepWhileStill _still;
 };
 
 }  // namespace skystack

@@ -35,11 +35,16 @@ float LoopedSoundBasedOnAngularVel::CutoffFor(float r) {
     return std::nearbyint(r * kCutoffSpanHz + kRestCutoffHz);
 }
 
+void LoopedSoundBasedOnAngularVel::OnEnable() { _still.Follow(*this, _rigidbody.Get()); }
+
+void LoopedSoundBasedOnAngularVel::OnDisable() { _still.Unfollow(); }
+
 void LoopedSoundBasedOnAngularVel::OnFrame() {
     const float r = GetSpeedRatio();
     if (sky::AudioSource* sound = _sound.Get()) sound->volume = r * _startVolume;
     if (sky::AudioLowPassFilter* filter = _lowPassFilter.Get())
         filter->cutoffFrequency = CutoffFor(r);
+    _still.SleepIfStill(r);
 }
 
 }  // namespace skystack

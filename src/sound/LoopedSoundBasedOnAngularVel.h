@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "sound/SleepWhileStill.h"
 
 namespace sky {
 class AudioLowPassFilter;
@@ -13,7 +14,9 @@ namespace skystack {
 
 /// A loop that plays by itself (authored to loop) and swells as a body spins: its volume runs
 /// from 0 to the source's volume at creation, and an optional low-pass opens from 1500 Hz at
-/// rest to 5000 Hz at full speed, so a turning part whooshes brighter the faster it goes.
+/// rest to 5000 Hz at full speed, so a turning part whooshes brighter the faster it goes. It
+/// sleeps while its body stands still (see SleepWhileStill), so it must be the only writer of
+/// those values.
 class LoopedSoundBasedOnAngularVel : public sky::Component {
     SKY_TYPE(LoopedSoundBasedOnAngularVel)
   public:
@@ -24,6 +27,8 @@ class LoopedSoundBasedOnAngularVel : public sky::Component {
 
   protected:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnFrame() override;
 
   private:
@@ -32,6 +37,7 @@ class LoopedSoundBasedOnAngularVel : public sky::Component {
     sky::Ref<sky::AudioSource> _sound;
     sky::Ref<sky::AudioLowPassFilter> _lowPassFilter;
     float _startVolume = 0.0f;
+    SleepWhileStill _still;
 };
 
 }  // namespace skystack

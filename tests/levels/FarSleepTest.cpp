@@ -3,10 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "effects/SleepWhenFar.h"
 #include "flow/RestartController.h"
 #include "levels/MoveLeftToRight.h"
 #include "levels/Rotate.h"
 #include "levels/Swing.h"
+#include "platform/anim/SimpleAnimation.h"
 #include "platform/render/Camera.h"
 #include "support/TestWorld.h"
 
@@ -36,14 +38,37 @@ class CameraMover : public sky::Component {
 
 SKY_DEFINE_TYPE(CameraMover) {}
 
+/// Disables components from its frame hook, which comes before theirs, and enables them a few
+/// frames later: they are asleep and the frame hooks have not reached them yet.
+class Disabler : public sky::Component {
+    SKY_TYPE(Disabler)
+  public:
+    std::vector<sky::Component*> targets;
+    int atFrame = 0;
+
+  protected:
+    void OnFrame() override {
+        ++_frames;
+        if (_frames != atFrame && _frames != atFrame + 3) return;
+        for (sky::Component* target : targets) target->SetEnabled(_frames != atFrame);
+    }
+
+  private:
+    int _frames = 0;
+};
+
+SKY_DEFINE_TYPE(Disabler) {}
+
 struct Poses {
-    std::vector<float> slideX, swingZ, turnZ;
+    std::vector<float> slideX, swingZ, turnZ, twinZ;
+    std::vector<sky::Vector3> eyeScale;
     bool sleptBeforeTheCameraCame = false;
 };
 
-/// Plays a slider, a swing (on a parent arm) and a turner at kHazardsY through restarts, a
-/// disabled spell and a moved parent. The camera is at the hazards throughout, or starts far
-/// below, so that they sleep until it comes to them.
+/// Plays a slider, a swing and a pulsing eye (both on a parent arm) and a turner at kHazardsY
+/// through restarts, disabled spells (also from a frame hook before theirs) and a moved parent. The
+/// camera is at the hazards throughout, or starts far below, so that they sleep until it comes to
+/// them.
 Poses Play(bool cameraStartsFar) {
     sky::test::TestWorld world;
     sky::Camera* camera = world.CreateMainCamera();
@@ -54,6 +79,8 @@ Poses Play(bool cameraStartsFar) {
     mover->camera = camera;
     mover->atFrame = kCameraComesAt;
     auto* restart = world.Create("Restart")->AddComponent<RestartController>();
+    auto* disabler = world.Create("Disabler")->AddComponent<Disabler>();
+    disabler->atFrame = 30;
 
     sky::SceneObject* slideObject = world.Create("Slide");
     slideObject->transform().SetPosition({1.0f, kHazardsY, 0.0f});
@@ -70,22 +97,40 @@ Poses Play(bool cameraStartsFar) {
     turnObject->transform().SetPosition({0.0f, kHazardsY - 1.0f, 0.0f});
     auto* turn = turnObject->AddComponent<Rotate>();
     turn->speed = {0.0f, 0.0f, 97.0f};
+    // Disabled and enabled between frames, when the turner is disabled before the frame hooks
+    // reach it and enabled after: the two stand still over the same frames.
+    sky::SceneObject* twinObject = world.Create("TurnTwin");
+    twinObject->transform().SetPosition({0.0f, kHazardsY - 1.0f, 0.0f});
+    auto* twin = twinObject->AddComponent<Rotate>();
+    twin->speed = turn->speed;
+    sky::SceneObject* eye = world.Create("Eye", arm);
+    auto* pulse = eye->AddComponent<sky::SimpleAnimation>();
+    pulse->clip.loop = true;
+    sky::AnimationTrack track;
+    track.scale = {{0.0f, {1, 1, 1}}, {0.45f, {1.25f, 1.25f, 1}}, {0.9f, {1, 1, 1}}};
+    pulse->clip.tracks = {track};
+    auto* eyeSleep = eye->AddComponent<SleepWhenFar>();
+    disabler->targets = {turn, eyeSleep};
 
     Poses poses;
     for (int frame = 1; frame <= 80; ++frame) {
         if (frame == 10) slide->SetEnabled(false);
         if (frame == 16) slide->SetEnabled(true);
         if (frame == 20) restart->Restart();
+        if (frame == disabler->atFrame) twin->SetEnabled(false);
+        if (frame == disabler->atFrame + 4) twin->SetEnabled(true);
         if (frame == 25) arm->transform().SetPosition({0.2f, kHazardsY + 1.5f, 0.0f});
         if (frame == kCameraComesAt - 1)
-            poses.sleptBeforeTheCameraCame = world.engine().FrameHookAsleep(*slide) &&
-                                             world.engine().FrameHookAsleep(*swing) &&
-                                             world.engine().FrameHookAsleep(*turn);
+            poses.sleptBeforeTheCameraCame =
+                world.engine().FrameHookAsleep(*slide) && world.engine().FrameHookAsleep(*swing) &&
+                world.engine().FrameHookAsleep(*turn) && pulse->asleep();
         world.engine().Frame(kDeltas[frame % std::size(kDeltas)]);
         if (frame < kCameraComesAt) continue;
         poses.slideX.push_back(slide->transform().position().x);
         poses.swingZ.push_back(swing->transform().eulerAngles().z);
         poses.turnZ.push_back(turn->transform().eulerAngles().z);
+        poses.twinZ.push_back(twin->transform().eulerAngles().z);
+        poses.eyeScale.push_back(eye->transform().localScale());
     }
     return poses;
 }
@@ -99,6 +144,9 @@ TEST(FarSleepTest, HazardsThatSleptWhileFarComeBackExactlyWhereTheyWouldHaveBeen
     EXPECT_EQ(slept.slideX, awake.slideX);
     EXPECT_EQ(slept.swingZ, awake.swingZ);
     EXPECT_EQ(slept.turnZ, awake.turnZ);
+    EXPECT_EQ(slept.eyeScale, awake.eyeScale);
+    EXPECT_EQ(awake.turnZ, awake.twinZ);
+    EXPECT_EQ(slept.turnZ, slept.twinZ);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "platform/audio/AudioLowPassFilter.h"
@@ -13,6 +14,7 @@
 #include "sound/LoopedSoundBasedOnAngularVel.h"
 #include "sound/RandomSoundWithVolumeBasedOnAngularVel.h"
 #include "sound/SoundTestSupport.h"
+#include "sound/SpeedRatio.h"
 #include "support/Authoring.h"
 
 namespace skystack {
@@ -163,6 +165,88 @@ TEST_F(MotionSoundTest, SpinningLoopOpensItsLowPassFrom1500To5000Hertz) {
         EXPECT_FLOAT_EQ(whoosh->volume, c.volume);
     }
     EXPECT_EQ(LoopedSoundBasedOnAngularVel::CutoffFor(0.3f), 2550.0f);
+}
+
+/// Turns its object by a given angle in its frame hook on the frames it is told to.
+class Turner : public sky::Component {
+    SKY_TYPE(Turner)
+  public:
+    std::function<float(int frame)> degreesAt;
+
+  protected:
+    void OnFrame() override {
+        const float degrees = degreesAt(++_frame);
+        if (degrees == 0.0f) return;
+        sky::Transform& t = transform();
+        t.SetLocalRotation(sky::Quaternion::Euler(0, 0, t.localEulerAngles().z + degrees));
+    }
+
+  private:
+    int _frame = 0;
+};
+
+SKY_DEFINE_TYPE(Turner) {}
+
+TEST_F(MotionSoundTest, LoopsSleepWhileTheirBodyStandsStillAndWriteWhatTheyWouldHave) {
+    sky::Rigidbody2D* body = Body("Rotor");
+    // Moved both before and after the sounds' frame hooks, and in frames without a physics step.
+    auto* before = body->sceneObject().AddComponent<Turner>();
+    before->degreesAt = [](int f) { return f < 12 || (f >= 40 && f < 44) ? 3.0f + f : 0.0f; };
+    sky::AudioSource* whoosh = test::AddSource(world, "Whoosh", 1.0f, &body->sceneObject());
+    whoosh->volume = 0.6f;
+    auto* filter = whoosh->sceneObject().AddComponent<sky::AudioLowPassFilter>();
+    sky::AudioSource* grind = test::AddSource(world, "Grind", 1.0f, &body->sceneObject());
+    grind->volume = 0.8f;
+    grind->loop = true;
+    body->sceneObject().SetActive(false);
+    auto* loop = whoosh->sceneObject().AddComponent<LoopedSoundBasedOnAngularVel>();
+    sky::test::Author(*loop)
+        .Ref("_rigidbody", body)
+        .Ref("_sound", whoosh)
+        .Ref("_lowPassFilter", filter)
+        .Set("_maxAngularVel", 900.0f);
+    auto* touch = grind->sceneObject().AddComponent<CollisionSoundLoopedVolumeBasedOnAngularVel>();
+    sky::test::Author(*touch)
+        .Ref("speedRigibody", body)
+        .Ref("_sound", grind)
+        .Set("_maxAngularVel", 900.0f)
+        .Set("_pitchMin", 0.7f)
+        .Set("_pitchMax", 1.3f);
+    body->sceneObject().SetActive(true);
+    auto* after = world.Create("After")->AddComponent<Turner>();
+    after->degreesAt = [body](int f) {
+        if (f == 25 || f == 60) body->transform().SetRotation(sky::Quaternion::Euler(0, 0, f));
+        return 0.0f;
+    };
+    sky::Collider2D* block = Toucher("Block");
+
+    // Frames of no step, one, and several.
+    constexpr float kDeltas[] = {0.05f, 0.004f, 0.0f, 0.021f, 1.0f / 60.0f, 0.07f, 0.013f};
+    int framesAsleep = 0;
+    for (int frame = 1; frame <= 80; ++frame) {
+        if (frame == 30) sky::HookDispatch::TriggerEnter(*touch, *block);  // played while asleep
+        if (frame == 50) loop->SetEnabled(false);
+        if (frame == 52) loop->SetEnabled(true);
+        world.engine().Frame(kDeltas[frame % std::size(kDeltas)]);
+        if (world.engine().FrameHookAsleep(*loop) && world.engine().FrameHookAsleep(*touch))
+            ++framesAsleep;
+        // Just what a hook that never slept would have written from the body's speed.
+        const float r = SpeedRatio::Angular(body, 900.0f);
+        EXPECT_EQ(whoosh->volume, r * 0.6f) << "frame " << frame;
+        EXPECT_EQ(filter->cutoffFrequency, LoopedSoundBasedOnAngularVel::CutoffFor(r));
+        EXPECT_EQ(grind->volume, r * 0.8f) << "frame " << frame;
+        EXPECT_EQ(grind->pitch, 0.7f + r * (1.3f - 0.7f));
+    }
+    EXPECT_TRUE(grind->isPlaying());
+    EXPECT_GT(framesAsleep, 30);
+
+    // A body that is not kinematic keeps them awake, even at rest.
+    body->SetBodyType(sky::Rigidbody2D::BodyType::Dynamic);
+    body->SetGravityScale(0.0f);
+    loop->SetEnabled(false);
+    loop->SetEnabled(true);
+    world.Step(3);
+    EXPECT_FALSE(world.engine().FrameHookAsleep(*loop));
 }
 
 TEST_F(MotionSoundTest, CooldownLetsOnlyContactsFarEnoughApartPlay) {

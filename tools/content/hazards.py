@@ -176,7 +176,7 @@ def cannon(name, pos, facing_right=True, interval=2.5, offset=0.0, shot=SLOW_SHO
         piece("Bolt%d" % i, [0, y], circle(0.08, p.INK, ORDER_HAZARD + 1)) for i, y in enumerate((-0.3, 0.3))])
     body_look = obj("Body", children=outlined_rounded("Shell", [0.8, 0.66], p.STEEL, 0.22, ORDER_HAZARD + 3,
                                                        outline=0.05) + [
-        obj("Eye", pos=[0.12 * sign, 0.08], components=[comp("SimpleAnimation", clip=PULSE)],
+        obj("Eye", pos=[0.12 * sign, 0.08], components=[comp("SimpleAnimation", clip=PULSE), comp("SleepWhenFar")],
             children=outlined_circle("Light", 0.2, p.DANGER, ORDER_HAZARD + 5, outline=0.04)),
         piece("Brow", [0.12 * sign, 0.22], rect([0.26, 0.06], p.INK, ORDER_HAZARD + 7), rot=-18 * sign)])
     muzzle = obj("Muzzle", pos=along(0.9), components=[

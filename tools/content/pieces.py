@@ -152,7 +152,8 @@ def build_decor():
         polygon(wing, "#26233A99", ORDER_DECOR + 1),
         comp("SimpleAnimation", clip={"length": 0.8, "loop": True, "tracks": [
             {"path": "", "scale": [{"time": 0, "value": [1, 1, 1]}, {"time": 0.4, "value": [1, -0.5, 1]},
-                                   {"time": 0.8, "value": [1, 1, 1]}]}]})]))
+                                   {"time": 0.8, "value": [1, 1, 1]}]}]}),
+        comp("SleepWhenFar")]))
     template("Decor/Star", obj("Star", components=[
         polygon(star(5, 0.25, 0.1, 1.5708), "#FFFFFFAA", ORDER_DECOR)], children=[
         piece("Glow", [0, 0], circle(0.7, "#FFFFFF1A", ORDER_DECOR - 1))]))

@@ -49,8 +49,15 @@ void ClipPlayer::Start(AnimationClip& clip, SceneObject& root, std::string_view 
 }
 
 float ClipPlayer::Advance(const AnimationClip& clip, float seconds) {
+    const float overflow = AdvanceTime(clip, seconds);
+    WriteIfBehind(clip);
+    return overflow;
+}
+
+float ClipPlayer::AdvanceTime(const AnimationClip& clip, float seconds) {
     if (_finished || !std::isfinite(seconds)) return 0.0f;
     const float duration = clip.Duration();
+    _behind = true;
     _time += seconds;
     float overflow = 0.0f;
     if (clip.loop) {
@@ -62,11 +69,17 @@ float ClipPlayer::Advance(const AnimationClip& clip, float seconds) {
     } else if (_time < 0.0f) {
         _time = 0.0f;
     }
-    Apply(clip);
     return overflow;
 }
 
+bool ClipPlayer::WritesFollowTimeAlone(const AnimationClip& clip) {
+    return std::none_of(clip.tracks.begin(), clip.tracks.end(), [](const AnimationTrack& track) {
+        return !track.position.empty() || !track.active.empty();
+    });
+}
+
 void ClipPlayer::Apply(const AnimationClip& clip) {
+    _behind = false;
     for (const Binding& binding : _bindings) {
         SceneObject* target = binding.target.Get();
         if (target == nullptr || binding.track >= clip.tracks.size()) continue;

@@ -27,6 +27,16 @@ class ClipPlayer {
     /// stops at its end: finished() turns true and the seconds past the end are returned
     /// (0 otherwise). Negative seconds play backwards (a looping clip wraps).
     float Advance(const AnimationClip& clip, float seconds);
+    /// Advance without writing: the time and finished() move exactly as Advance moves them.
+    float AdvanceTime(const AnimationClip& clip, float seconds);
+    /// Writes the values at the current time if AdvanceTime moved it since the last write.
+    void WriteIfBehind(const AnimationClip& clip) {
+        if (_behind) Apply(clip);
+    }
+    /// Whether every value `clip` writes follows from the time alone: no track offsets a
+    /// position (that follows where code put the object) or turns an object on or off (that
+    /// runs hooks).
+    static bool WritesFollowTimeAlone(const AnimationClip& clip);
     /// Seconds into the current pass of the clip.
     float time() const { return _time; }
     /// A clip that does not loop has reached its end.
@@ -59,6 +69,7 @@ class ClipPlayer {
     std::set<std::string> _warnedPaths;
     float _time = 0.0f;
     bool _finished = false;
+    bool _behind = false;  // the time moved since the values were last written
 };
 
 }  // namespace sky

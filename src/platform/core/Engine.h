@@ -33,6 +33,7 @@ struct TimeState {
     float maximumDeltaTime = 1.0f / 3.0f;
     int targetFrameRate = -1;
     uint64_t frameCount = 0;
+    uint64_t physicsStepCount = 0;
     double fixedAccumulator = 0.0;
 };
 

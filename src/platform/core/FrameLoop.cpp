@@ -40,6 +40,7 @@ void Engine::Frame(float deltaSeconds) {
     _time.fixedAccumulator += std::min(_time.deltaTime, _time.maximumDeltaTime);
     while (_time.fixedAccumulator + 1e-7 >= _time.fixedDeltaTime) {
         _time.fixedAccumulator -= _time.fixedDeltaTime;
+        ++_time.physicsStepCount;
         _physicsStepHooks.ForEach([](Component& c) { c.OnPhysicsStep(); });
         for (auto& module : _modules) module->PhysicsStep(*this, _time.fixedDeltaTime);
     }

@@ -22,6 +22,7 @@ void Time::SetTimeScale(float scale) {
 }
 bool Time::gameTimeStopped() { return Engine::Current().time().gameTimeStopped; }
 uint64_t Time::frameCount() { return Engine::Current().time().frameCount; }
+uint64_t Time::physicsStepCount() { return Engine::Current().time().physicsStepCount; }
 int Time::targetFrameRate() { return Engine::Current().time().targetFrameRate; }
 void Time::SetTargetFrameRate(int fps) {
     Engine::Current().time().targetFrameRate = fps <= 0 ? -1 : fps;

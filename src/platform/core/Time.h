@@ -25,6 +25,8 @@ class Time {
     /// routines that follow the game clock wait. Per-frame game logic skips such frames.
     static bool gameTimeStopped();
     static uint64_t frameCount();
+    /// Fixed physics steps begun since start, the one running now included.
+    static uint64_t physicsStepCount();
     /// Frames per second the window loop aims at; -1 when not set.
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);

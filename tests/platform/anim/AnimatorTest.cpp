@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "platform/anim/Animator.h"
 #include "platform/anim/SimpleAnimation.h"
 #include "platform/content/ResourceLoader.h"
@@ -237,6 +239,103 @@ TEST_F(AnimatorTest, AnimatorLoadsFromContentAndRunsItsTrigger) {
     EXPECT_NEAR(body->GetComponent<SpriteRenderer>()->color.g, 0.5f, 1e-4f);
     world.Step(2);
     EXPECT_TRUE(animator->IsInState("Idle"));
+}
+
+/// An animated object with a sprite, so the clip writes scale, rotation and colour.
+struct Animated {
+    SimpleAnimation* animation = nullptr;
+    SpriteRenderer* sprite = nullptr;
+
+    Animated(test::TestWorld& world, const char* name, bool loop) {
+        SceneObject* object = world.Create(name);
+        sprite = object->AddComponent<SpriteRenderer>();
+        animation = object->AddComponent<SimpleAnimation>();
+        animation->speed = 1.3f;
+        animation->clip = ScaleClip(1, 3, 0.7f, loop);
+        animation->clip.tracks[0].rotation = Keys<float>({{0.0f, 0.0f}, {0.7f, 250.0f}});
+        animation->clip.tracks[0].color = Keys<Color>({{0.0f, {1, 0, 0, 1}}, {0.7f, {0, 1, 1, 0}}});
+        animation->Play();
+    }
+    /// What the clip wrote, bit for bit.
+    std::tuple<Vector3, Quaternion, Color> Written() const {
+        const Transform& t = animation->transform();
+        return {t.localScale(), t.localRotation(), sprite->color};
+    }
+};
+
+TEST_F(AnimatorTest, ASleepingAnimationWritesNothingAndWakesExactlyWhereAnAwakeOneIs) {
+    // Uneven frames and paused ones, so that a time summed otherwise would differ.
+    constexpr float kDeltas[] = {1.0f / 60.0f, 0.0f, 0.0371f, 1.0f / 144.0f, 0.0f, 0.09f};
+    for (const bool loop : {true, false}) {
+        SCOPED_TRACE(loop ? "looping" : "once");
+        Animated awake(world, "Awake", loop);
+        Animated sleeper(world, "Sleeper", loop);
+        auto both = [&](auto&& act) {
+            act(*awake.animation);
+            act(*sleeper.animation);
+        };
+        std::tuple<Vector3, Quaternion, Color> whenItFellAsleep;
+        for (int frame = 1; frame <= 60; ++frame) {
+            switch (frame) {
+                case 3:
+                case 22:
+                case 36:
+                case 50:
+                    ASSERT_TRUE(sleeper.animation->Sleep());
+                    whenItFellAsleep = sleeper.Written();
+                    break;
+                case 15:
+                    sleeper.animation->Wake();
+                    break;
+                case 28:
+                    both([](SimpleAnimation& a) { a.Stop(); });
+                    break;
+                case 30:
+                    both([](SimpleAnimation& a) { a.Play(); });
+                    break;
+                case 44:
+                    both([](SimpleAnimation& a) { a.SetEnabled(false); });
+                    break;
+                case 46:
+                    both([](SimpleAnimation& a) { a.SetEnabled(true); });
+                    break;
+                default:
+                    break;
+            }
+            world.engine().Frame(kDeltas[frame % std::size(kDeltas)]);
+            EXPECT_EQ(sleeper.animation->time(), awake.animation->time()) << "frame " << frame;
+            EXPECT_EQ(sleeper.animation->isPlaying(), awake.animation->isPlaying());
+            if (sleeper.animation->asleep()) {
+                EXPECT_EQ(sleeper.Written(), whenItFellAsleep) << "frame " << frame;
+            } else {
+                EXPECT_EQ(sleeper.Written(), awake.Written()) << "frame " << frame;
+            }
+        }
+        sleeper.animation->Wake();
+        EXPECT_EQ(sleeper.Written(), awake.Written());
+    }
+}
+
+TEST_F(AnimatorTest, OnlyClipsWhoseValuesFollowFromTheTimeSleep) {
+    object = world.Create("Effect");
+    auto* animation = object->AddComponent<SimpleAnimation>();
+    AnimationTrack track;
+    track.position = Keys<Vector3>({{0.0f, {0, 0, 0}}, {1.0f, {0, 2, 0}}});
+    animation->clip.tracks = {track};
+    animation->Play();
+    EXPECT_FALSE(animation->Sleep());  // the offset follows where code puts the object
+    animation->clip.tracks[0].position.clear();
+    animation->clip.tracks[0].active = Keys<bool>({{0.0f, true}});
+    EXPECT_FALSE(animation->Sleep());  // turning objects on and off runs hooks
+
+    animation->clip = ScaleClip(1, 2, 1, true);
+    animation->Play();
+    ASSERT_TRUE(animation->Sleep());
+    animation->clip.tracks[0].active = Keys<bool>({{0.0f, true}});
+    animation->Play();  // a clip that must write wakes it
+    EXPECT_FALSE(animation->asleep());
+    animation->SetEnabled(false);
+    EXPECT_FALSE(animation->Sleep());
 }
 
 }  // namespace
