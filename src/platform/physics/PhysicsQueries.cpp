@@ -62,6 +62,9 @@ class CircleSweep {
         _circle.m_radius = radius;
         _circleProxy.Set(&_circle, 0);
     }
+    // The circle's proxy points into it.
+    CircleSweep(const CircleSweep&) = delete;
+    CircleSweep& operator=(const CircleSweep&) = delete;
 
     float reach() const { return _reach; }
 

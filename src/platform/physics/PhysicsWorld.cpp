@@ -82,21 +82,21 @@ void PhysicsWorld::AddBody(Rigidbody2D& body) {
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
-    // Taken out at rest, it keeps the step it was last at rest in, as a measured body does.
-    if (body._atRestSinceStep) {
-        body._stepTime = _lastStepTime;
-        body._atRestSinceStep = false;
-    }
+    // Taken out, it keeps the last step it was at, as a measured body does.
+    EndRest(body);
     _bodies.Remove(body);
     _movedBodies.Remove(body);
     _measuredBodies.Remove(body);
 }
 
+void PhysicsWorld::EndRest(Rigidbody2D& body) const {
+    if (!body._atRestSinceStep) return;
+    body._stepTime = _lastStepTime;
+    body._atRestSinceStep = false;
+}
+
 void PhysicsWorld::Measure(Rigidbody2D& body) {
-    if (body._atRestSinceStep) {
-        body._stepTime = _lastStepTime;
-        body._atRestSinceStep = false;
-    }
+    EndRest(body);
     if (!MeasuredBodies::Contains(body)) _measuredBodies.Add(body);
 }
 

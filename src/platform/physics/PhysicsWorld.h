@@ -103,6 +103,8 @@ class PhysicsWorld final : public EngineModule {
     void RecordStepPoses(double now);
     /// `body` joined the world, changed type, or (kinematic) moved: the next step measures it.
     void Measure(Rigidbody2D& body);
+    /// A body at rest takes the last step's time as its own.
+    void EndRest(Rigidbody2D& body) const;
     void NotePoseChanged(Rigidbody2D& body) {
         if (body._atRestSinceStep) Measure(body);
     }
