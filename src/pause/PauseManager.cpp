@@ -66,16 +66,26 @@ void PauseManager::ResumeAll() {
 }
 
 void PauseManager::Add(Pauseable& target) {
+    target._managerSlot = _pauseables.size();
     _pauseables.emplace_back(&target);
     if (IsPaused(target.layer.Get())) target.Pause();
 }
 
 void PauseManager::Remove(Pauseable& target) {
-    const auto it = std::find_if(_pauseables.begin(), _pauseables.end(),
-                                 [&target](const sky::Ref<Pauseable>& p) { return p == &target; });
-    if (it != _pauseables.end()) _pauseables.erase(it);
-    // Pauseables destroyed while no manager was there never left; drop them now.
+    // A hole keeps the others' order and slots, so leaving costs the same however many
+    // pauseables a long level holds; holes are swept once they are half the list.
+    const std::size_t slot = target._managerSlot;
+    if (slot >= _pauseables.size() || _pauseables[slot] != &target) return;
+    _pauseables[slot] = nullptr;
+    if (++_holes * 2 > _pauseables.size()) SweepHoles();
+}
+
+void PauseManager::SweepHoles() {
+    // Pauseables destroyed while no manager was there never left; they go here too.
     std::erase_if(_pauseables, [](const sky::Ref<Pauseable>& p) { return !p; });
+    for (std::size_t slot = 0; slot < _pauseables.size(); ++slot)
+        _pauseables[slot]->_managerSlot = slot;
+    _holes = 0;
 }
 
 }  // namespace skystack

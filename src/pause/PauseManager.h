@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "framework/StaticInstance.h"
@@ -48,9 +49,11 @@ class PauseManager : public StaticInstance<PauseManager> {
   private:
     /// Makes `call` on every live pauseable of `layer`.
     void TellLayer(PauseLayer* layer, void (Pauseable::*call)());
+    void SweepHoles();
 
     std::vector<sky::Ref<Pauseable>> _pauseables;
     std::vector<sky::Ref<PauseLayer>> _pausedLayers;
+    std::size_t _holes = 0;
     sky::Ref<PauseLayer> _defaultLayer;
     bool _allPaused = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "pause/PauseLayer.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -52,7 +54,10 @@ class Pauseable : public sky::Component {
     float totalTimeFixed = 0.0f;
 
   private:
+    friend class PauseManager;
     bool _paused = false;
+    /// Its place in the manager's list, so that leaving needs no search.
+    std::size_t _managerSlot = 0;
 };
 
 }  // namespace skystack

@@ -158,6 +158,25 @@ TEST_F(PauseManagerTest, RemovedPauseablesKeepTheirStateAndAreLeftAlone) {
     EXPECT_EQ(events.back(), "+sounds");
 }
 
+TEST_F(PauseManagerTest, ManyLeavingInAnyOrderLeaveTheRestRegistered) {
+    std::vector<PauseProbe*> probes;
+    for (int i = 0; i < 9; ++i) probes.push_back(Registered(&hazards));
+    // Enough leave for the list to be swept, in an order that is not the list's.
+    for (int i : {4, 0, 8, 2, 6, 5}) manager->Remove(*probes[i]);
+    manager->Pause(&hazards);
+    for (int i = 0; i < 9; ++i) {
+        const bool stays = i == 1 || i == 3 || i == 7;
+        EXPECT_EQ(probes[i]->IsPaused(), stays) << "probe " << i;
+    }
+    manager->Resume(&hazards);
+    manager->Remove(*probes[3]);
+    manager->Remove(*probes[4]);  // left before the sweep: nothing
+    PauseProbe* late = Registered(&hazards);
+    manager->Pause(&hazards);
+    EXPECT_TRUE(probes[1]->IsPaused() && probes[7]->IsPaused() && late->IsPaused());
+    EXPECT_FALSE(probes[3]->IsPaused() || probes[4]->IsPaused());
+}
+
 TEST_F(PauseManagerTest, ControlsPauseTheirLayersAndStopTheGameClock) {
     PauseProbe* hazard = Registered(&hazards);
     PauseProbe* sound = Registered(&sounds);
