@@ -20,10 +20,12 @@ void SleepWhenFar::OnDisable() {
 }
 
 void SleepWhenFar::OnFrame() {
+    const bool far = _sleep.SleepIfFar(_sleep.Position());
     sky::SimpleAnimation* animation = _animation.Get();
-    if (_sleep.SleepIfFar(_sleep.Position())) {
-        if (animation != nullptr) animation->Sleep();
-    } else if (animation != nullptr) {
+    if (animation == nullptr) return;
+    if (far) {
+        animation->Sleep();
+    } else {
         animation->Wake();
     }
 }

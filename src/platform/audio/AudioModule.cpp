@@ -90,7 +90,7 @@ AudioModule::PanInputs AudioModule::CurrentPanInputs() const {
 
 void AudioModule::EndFrame(Engine& engine) {
     ApplySettings();
-    if (const PanInputs pan = CurrentPanInputs(); !(pan == _panInputs)) {
+    if (const PanInputs pan = CurrentPanInputs(); pan != _panInputs) {
         _panInputs = pan;
         _playing.WakeAll();
     }
