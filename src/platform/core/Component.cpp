@@ -25,6 +25,15 @@ void Component::OnPhysicsStep() {
 }
 void Component::OnFrame() { Engine::Current().LeaveDefaultHook(*this, Engine::kFrameHook); }
 void Component::OnLateFrame() { Engine::Current().LeaveDefaultHook(*this, Engine::kLateFrameHook); }
+void Component::OnTriggerEnter(Collider2D& /*other*/) {
+    _defaultTriggerHooks |= HookDispatch::kTriggerEnter;
+}
+void Component::OnTriggerStay(Collider2D& /*other*/) {
+    _defaultTriggerHooks |= HookDispatch::kTriggerStay;
+}
+void Component::OnTriggerExit(Collider2D& /*other*/) {
+    _defaultTriggerHooks |= HookDispatch::kTriggerExit;
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled || _destroyed) return;

@@ -57,9 +57,11 @@ class Component : public Object {
     virtual void OnFrame();
     virtual void OnLateFrame();
     virtual void OnPhysicsStep();
-    virtual void OnTriggerEnter(Collider2D& /*other*/) {}
-    virtual void OnTriggerStay(Collider2D& /*other*/) {}
-    virtual void OnTriggerExit(Collider2D& /*other*/) {}
+    /// The trigger hooks' defaults also tell the engine, which then skips the component for
+    /// that hook.
+    virtual void OnTriggerEnter(Collider2D& other);
+    virtual void OnTriggerStay(Collider2D& other);
+    virtual void OnTriggerExit(Collider2D& other);
     virtual void OnPointerClick() {}
     /// Its object's layer changed while it was active and enabled.
     virtual void OnLayerChanged() {}
@@ -89,6 +91,8 @@ class Component : public Object {
     mutable int _classId = -1;  // ComponentClass::Of, once asked
     /// Per-frame hooks found at their default (Engine::Hook bits).
     unsigned char _defaultHooks = 0;
+    /// Trigger hooks found at their defaults (HookDispatch::TriggerHook bits).
+    unsigned char _defaultTriggerHooks = 0;
     int _routineCount = 0;
 };
 
@@ -96,6 +100,11 @@ class Component : public Object {
 /// contacts and clicks; game code never calls hooks directly.
 class HookDispatch {
   public:
+    enum TriggerHook : unsigned char { kTriggerEnter = 1, kTriggerStay = 2, kTriggerExit = 4 };
+    /// False once `c` was found to leave `hook` at its default: calling it would do nothing.
+    static bool MayTakeTrigger(const Component& c, TriggerHook hook) {
+        return (c._defaultTriggerHooks & hook) == 0;
+    }
     static void TriggerEnter(Component& c, Collider2D& other) { c.OnTriggerEnter(other); }
     static void TriggerStay(Component& c, Collider2D& other) { c.OnTriggerStay(other); }
     static void TriggerExit(Component& c, Collider2D& other) { c.OnTriggerExit(other); }

@@ -1,6 +1,7 @@
 #include "platform/physics/TriggerTracker.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Box2DBridge.h"
@@ -34,40 +35,37 @@ void TriggerTracker::MarkChanged(Collider2D& collider) {
     _changed.emplace_back(&collider);
 }
 
-void TriggerTracker::TryPair(const PhysicsWorld& world, Collider2D& trigger, Collider2D& other) {
+bool TriggerTracker::TryPair(const PhysicsWorld& world, Collider2D& trigger, Collider2D& other) {
     const b2Fixture* fixture = trigger._fixture;
     const b2Fixture* candidate = other._fixture;
     const b2Body* body = fixture->GetBody();
     const b2Body* otherBody = candidate->GetBody();
-    if (otherBody == body || !body->IsEnabled()) return;
-    if (body->GetType() == b2_staticBody && otherBody->GetType() == b2_staticBody) return;
-    if (!world.GetLayerCollision(trigger._built.layer, other._built.layer)) return;
-    const uint64_t key = PairKey(trigger._serial, other._serial);
-    if (_foundKeys.contains(key)) return;
+    if (otherBody == body || !body->IsEnabled()) return false;
+    if (body->GetType() == b2_staticBody && otherBody->GetType() == b2_staticBody) return false;
+    if (!world.GetLayerCollision(trigger._built.layer, other._built.layer)) return false;
     if (!ShapesOverlap(*fixture->GetShape(), body->GetTransform(), *candidate->GetShape(),
                        otherBody->GetTransform())) {
-        return;
+        return false;
     }
-    _foundKeys.insert(key);
     const bool triggerFirst = trigger._serial < other._serial;
-    _found.push_back({triggerFirst ? &trigger : &other, triggerFirst ? &other : &trigger, key});
+    _found.push_back({triggerFirst ? &trigger : &other, triggerFirst ? &other : &trigger,
+                      PairKey(trigger._serial, other._serial)});
+    return true;
 }
 
 void TriggerTracker::FindPairs(PhysicsWorld& world) {
     _found.clear();
-    _foundKeys.clear();
-    std::vector<Ref<Collider2D>> changed;
-    changed.swap(_changed);
+    _looking.clear();
+    _looking.swap(_changed);
     // Pairs of unchanged colliders touch as they did.
     for (const Pair& pair : _touching) {
         const Collider2D* a = pair.a.Get();
         const Collider2D* b = pair.b.Get();
         if (a == nullptr || b == nullptr || a->_pairsChanged || b->_pairsChanged) continue;
-        _foundKeys.insert(pair.key);
         _found.push_back(pair);
     }
     FixtureCollector collector;
-    for (const Ref<Collider2D>& ref : changed) {
+    for (const Ref<Collider2D>& ref : _looking) {
         Collider2D* collider = ref.Get();
         if (collider == nullptr || collider->_fixture == nullptr) continue;
         const b2Fixture* fixture = collider->_fixture;
@@ -79,44 +77,61 @@ void TriggerTracker::FindPairs(PhysicsWorld& world) {
         world.box2d().QueryAABB(&collector, bounds);
         for (b2Fixture* candidate : collector.fixtures) {
             Collider2D* other = ColliderOf(candidate);
+            // Two changed colliders that touch find each other: the later one tests the pair,
+            // once.
+            if (other->_pairsChanged && other->_serial > collider->_serial) continue;
             // The test the trigger's own look would make, whichever of the two moved.
-            if (collider->_built.isTrigger) TryPair(world, *collider, *other);
-            if (other->_built.isTrigger) TryPair(world, *other, *collider);
+            const bool found = collider->_built.isTrigger && TryPair(world, *collider, *other);
+            if (!found && other->_built.isTrigger) TryPair(world, *other, *collider);
         }
     }
-    for (const Ref<Collider2D>& ref : changed) {
+    for (const Ref<Collider2D>& ref : _looking) {
         if (Collider2D* collider = ref.Get()) collider->_pairsChanged = false;
     }
     // Creation order of the colliders, whatever order the broad-phase gave.
     std::sort(_found.begin(), _found.end(),
               [](const Pair& x, const Pair& y) { return x.key < y.key; });
+    assert(std::adjacent_find(_found.begin(), _found.end(), [](const Pair& x, const Pair& y) {
+               return x.key == y.key;
+           }) == _found.end());
+}
+
+bool TriggerTracker::Touching(uint64_t key) const {
+    const auto at = std::lower_bound(_touching.begin(), _touching.end(), key,
+                                     [](const Pair& pair, uint64_t k) { return pair.key < k; });
+    return at != _touching.end() && at->key == key;
 }
 
 void TriggerTracker::Update(PhysicsWorld& world) {
     FindPairs(world);
     _events.clear();
-    // Exits first, so that leaving one trigger and entering another reads as a move.
+    // Exits first, so that leaving one trigger and entering another reads as a move. Both lists
+    // are in key order.
+    auto found = _found.begin();
     for (const Pair& pair : _touching) {
-        if (!_foundKeys.contains(pair.key)) _events.push_back({Kind::Exit, pair});
+        while (found != _found.end() && found->key < pair.key) ++found;
+        if (found == _found.end() || found->key != pair.key) _events.push_back({Kind::Exit, pair});
     }
+    auto touching = _touching.begin();
     for (const Pair& pair : _found) {
-        _events.push_back({_touchingKeys.contains(pair.key) ? Kind::Stay : Kind::Enter, pair});
+        while (touching != _touching.end() && touching->key < pair.key) ++touching;
+        const bool stays = touching != _touching.end() && touching->key == pair.key;
+        _events.push_back({stays ? Kind::Stay : Kind::Enter, pair});
     }
     _touching.swap(_found);
-    _touchingKeys.swap(_foundKeys);
 
+    // Hooks only mark events done: the list holds still while they run.
     for (_nextEvent = 0; _nextEvent < _events.size(); ++_nextEvent) {
         Event& event = _events[_nextEvent];
         if (event.done) continue;
         event.done = true;
-        const Kind kind = event.kind;
-        const Pair pair = event.pair;
+        const Pair& pair = event.pair;
         Collider2D* a = pair.a.Get();
         Collider2D* b = pair.b.Get();
         if (a == nullptr || b == nullptr) continue;
         // A hook earlier in this pass may have ended the pair.
-        if (kind != Kind::Exit && !_touchingKeys.contains(pair.key)) continue;
-        Deliver(kind, *a, BodyObjectOf(*a), *b, BodyObjectOf(*b));
+        if (event.kind != Kind::Exit && !Touching(pair.key)) continue;
+        Deliver(event.kind, pair, BodyObjectOf(*a), BodyObjectOf(*b));
     }
     _events.clear();
     _nextEvent = 0;
@@ -131,7 +146,6 @@ void TriggerTracker::EndContactsOf(Collider2D& collider) {
     };
     std::erase_if(_touching, [&](const Pair& pair) {
         if (!Involves(pair.key, serial)) return false;
-        _touchingKeys.erase(pair.key);
         end(pair);
         return true;
     });
@@ -148,50 +162,56 @@ void TriggerTracker::DeliverEndedContacts() {
     std::vector<Ended> ended;
     ended.swap(_ended);
     for (const Ended& exit : ended) {
-        Collider2D* a = exit.pair.a.Get();
-        Collider2D* b = exit.pair.b.Get();
-        if (a != nullptr && b != nullptr) {
-            Deliver(Kind::Exit, *a, exit.bodyObjectA.Get(), *b, exit.bodyObjectB.Get());
+        if (exit.pair.a && exit.pair.b) {
+            Deliver(Kind::Exit, exit.pair, exit.bodyObjectA.Get(), exit.bodyObjectB.Get());
         }
     }
 }
 
-void TriggerTracker::Deliver(Kind kind, Collider2D& a, SceneObject* bodyObjectA, Collider2D& b,
+void TriggerTracker::Deliver(Kind kind, const Pair& pair, SceneObject* bodyObjectA,
                              SceneObject* bodyObjectB) {
-    const Ref<Collider2D> refA(&a);
-    const Ref<Collider2D> refB(&b);
-    auto send = [kind, &refA, &refB](SceneObject& own, SceneObject* bodyObject,
-                                     const Ref<Collider2D>& other) {
-        const Ref<SceneObject> objects[2] = {&own, bodyObject != &own ? bodyObject : nullptr};
+    auto send = [&](const Ref<Collider2D>& own, SceneObject* bodyObject,
+                    const Ref<Collider2D>& other) {
+        if (!pair.a || !pair.b) return;
+        SceneObject& ownObject = own->sceneObject();
+        const Ref<SceneObject> objects[2] = {&ownObject,
+                                             bodyObject != &ownObject ? bodyObject : nullptr};
         for (const Ref<SceneObject>& objectRef : objects) {
-            SceneObject* object = objectRef.Get();
-            if (object == nullptr) continue;
-            std::vector<Ref<Component>> components;
-            components.reserve(object->ComponentCount());
-            for (size_t i = 0; i < object->ComponentCount(); ++i) {
-                components.emplace_back(object->GetComponentAt(i));
-            }
-            for (const Ref<Component>& ref : components) {
-                if (!refA || !refB) return;
-                Component* component = ref.Get();
-                if (component == nullptr || !component->IsActiveAndEnabled()) continue;
-                Collider2D& with = *other.Get();
-                switch (kind) {
-                    case Kind::Enter:
-                        HookDispatch::TriggerEnter(*component, with);
-                        break;
-                    case Kind::Stay:
-                        HookDispatch::TriggerStay(*component, with);
-                        break;
-                    case Kind::Exit:
-                        HookDispatch::TriggerExit(*component, with);
-                        break;
-                }
-            }
+            if (!pair.a || !pair.b) return;
+            if (SceneObject* object = objectRef.Get()) DeliverTo(kind, *object, pair, *other);
         }
     };
-    send(a.sceneObject(), bodyObjectA, refB);
-    send(b.sceneObject(), bodyObjectB, refA);
+    send(pair.a, bodyObjectA, pair.b);
+    send(pair.b, bodyObjectB, pair.a);
+}
+
+void TriggerTracker::DeliverTo(Kind kind, SceneObject& object, const Pair& pair,
+                               Collider2D& other) {
+    const auto hook = kind == Kind::Enter  ? HookDispatch::kTriggerEnter
+                      : kind == Kind::Stay ? HookDispatch::kTriggerStay
+                                           : HookDispatch::kTriggerExit;
+    const size_t first = _receivers.size();
+    for (size_t i = 0; i < object.ComponentCount(); ++i) {
+        Component* component = object.GetComponentAt(i);
+        if (HookDispatch::MayTakeTrigger(*component, hook)) _receivers.emplace_back(component);
+    }
+    for (size_t i = first; i < _receivers.size(); ++i) {
+        if (!pair.a || !pair.b) break;
+        Component* component = _receivers[i].Get();
+        if (component == nullptr || !component->IsActiveAndEnabled()) continue;
+        switch (kind) {
+            case Kind::Enter:
+                HookDispatch::TriggerEnter(*component, other);
+                break;
+            case Kind::Stay:
+                HookDispatch::TriggerStay(*component, other);
+                break;
+            case Kind::Exit:
+                HookDispatch::TriggerExit(*component, other);
+                break;
+        }
+    }
+    _receivers.resize(first);
 }
 
 }  // namespace sky

@@ -2,7 +2,6 @@
 // Physics-internal: finds trigger overlaps after each step and delivers the trigger hooks.
 
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -10,6 +9,7 @@
 namespace sky {
 
 class Collider2D;
+class Component;
 class PhysicsWorld;
 class SceneObject;
 
@@ -57,20 +57,25 @@ class TriggerTracker {
 
     static SceneObject* BodyObjectOf(const Collider2D& collider);
     void FindPairs(PhysicsWorld& world);
-    /// Adds the pair if `trigger` (a trigger) and `other` touch.
-    void TryPair(const PhysicsWorld& world, Collider2D& trigger, Collider2D& other);
-    /// Hooks on each collider's object and on the object of its body (if another).
-    void Deliver(Kind kind, Collider2D& a, SceneObject* bodyObjectA, Collider2D& b,
-                 SceneObject* bodyObjectB);
+    /// Adds the pair and returns true if `trigger` (a trigger) and `other` touch.
+    bool TryPair(const PhysicsWorld& world, Collider2D& trigger, Collider2D& other);
+    bool Touching(uint64_t key) const;
+    /// Hooks on each collider's object and on the object of its body (if another). `pair` must
+    /// outlive the hooks.
+    void Deliver(Kind kind, const Pair& pair, SceneObject* bodyObjectA, SceneObject* bodyObjectB);
+    /// Calls the hook on the components of `object` that take it, as they stand before the
+    /// first call, while both colliders of `pair` live.
+    void DeliverTo(Kind kind, SceneObject& object, const Pair& pair, Collider2D& other);
 
     std::vector<Ref<Collider2D>> _changed;
-    std::vector<Pair> _touching;
-    std::unordered_set<uint64_t> _touchingKeys;
+    std::vector<Ref<Collider2D>> _looking;  // the changed colliders FindPairs looks at
+    std::vector<Pair> _touching;            // by key
     std::vector<Pair> _found;
-    std::unordered_set<uint64_t> _foundKeys;
     std::vector<Event> _events;  // being delivered
     size_t _nextEvent = 0;
     std::vector<Ended> _ended;
+    // The components each nested delivery calls, stacked: hooks may deliver again.
+    std::vector<Ref<Component>> _receivers;
 };
 
 }  // namespace sky

@@ -18,12 +18,15 @@ class TriggerProbe : public Component {
     std::vector<std::string> log;  // "Enter:Other", in arrival order
     /// Destroys the other object at once when it enters.
     bool destroyOtherOnEnter = false;
+    /// Called after an enter is noted.
+    std::function<void(Collider2D& other)> afterEnter;
 
   protected:
     void OnTriggerEnter(Collider2D& other) override {
         ++enters;
         Note("Enter", other);
         if (destroyOtherOnEnter) Engine::Current().DestroyImmediate(&other.sceneObject());
+        if (afterEnter) afterEnter(other);
     }
     void OnTriggerStay(Collider2D& other) override {
         ++stays;
@@ -210,6 +213,26 @@ TEST_F(TriggerTest, HookDestroyingTheOtherSideAtOnceIsSafe) {
     EXPECT_FALSE(a);
     EXPECT_FALSE(b);
     EXPECT_EQ(probe->log, (std::vector<std::string>{"Enter:A", "Exit:A", "Enter:B", "Exit:B"}));
+}
+
+TEST_F(TriggerTest, ExitsRaisedByAHookReachEveryComponentAndTheRestOfTheDeliveryGoesOn) {
+    SceneObject* hazard = Box("Hazard", {0.0f, 0.0f}, {1.0f, 1.0f}, std::nullopt);
+    ColliderOf(hazard)->SetIsTrigger(true);
+    TriggerProbe* first = Probe(hazard);
+    TriggerProbe* second = Probe(hazard);
+    SceneObject* resting = Box("Resting", {0.2f, 0.0f}, {1.0f, 1.0f}, kKinematic);
+    SceneObject* mover = Box("Mover", {5.0f, 0.0f}, {1.0f, 1.0f}, kKinematic);
+    world.Step();
+    first->afterEnter = [resting](Collider2D& other) {
+        if (other.sceneObject().name() == "Mover") ColliderOf(resting)->SetEnabled(false);
+    };
+    mover->transform().SetPosition({-0.2f, 0.0f});
+    world.Step();
+    const std::vector<std::string> expected{"Enter:Resting", "Stay:Resting", "Enter:Mover",
+                                            "Exit:Resting"};
+    EXPECT_EQ(first->log, expected);
+    EXPECT_EQ(second->log, (std::vector<std::string>{"Enter:Resting", "Stay:Resting",
+                                                     "Exit:Resting", "Enter:Mover"}));
 }
 
 TEST_F(TriggerTest, LayersThatDoNotCollideRaiseNoTriggers) {
