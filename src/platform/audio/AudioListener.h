@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/Component.h"
 #include "platform/core/WatchedPosition.h"
 
@@ -18,7 +21,12 @@ class AudioListener : public Component {
     float stereoWidth = 0.6f;
 
     /// The pan (-1 left .. 1 right) of a sound at world x `worldX`.
-    float PanAt(float worldX) const;
+    float PanAt(float worldX) const {
+        if (!(halfWidth > 0.0f)) return 0.0f;
+        const float offset = (worldX - x()) / halfWidth;
+        if (!std::isfinite(offset)) return 0.0f;
+        return std::clamp(stereoWidth, 0.0f, 1.0f) * std::clamp(offset, -1.0f, 1.0f);
+    }
     /// Its world x, which with halfWidth and stereoWidth decides every pan.
     float x() const { return _position.Of(transform()).x; }
 

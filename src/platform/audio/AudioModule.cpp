@@ -78,10 +78,6 @@ void AudioModule::AddListener(AudioListener& listener) { _listeners.push_back(&l
 
 void AudioModule::RemoveListener(AudioListener& listener) { std::erase(_listeners, &listener); }
 
-const AudioListener* AudioModule::listener() const {
-    return _listeners.empty() ? nullptr : _listeners.front();
-}
-
 AudioModule::PanInputs AudioModule::CurrentPanInputs() const {
     const AudioListener* heard = listener();
     if (heard == nullptr) return {};

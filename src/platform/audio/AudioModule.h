@@ -45,7 +45,9 @@ class AudioModule final : public EngineModule {
     bool muted() const { return _muted; }
 
     /// The listener sounds pan around: the first enabled one; nullptr when there is none.
-    const AudioListener* listener() const;
+    const AudioListener* listener() const {
+        return _listeners.empty() ? nullptr : _listeners.front();
+    }
 
     void EndFrame(Engine& engine) override;
     /// Closes the device; sounds go on silently.

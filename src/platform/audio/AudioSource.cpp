@@ -83,11 +83,9 @@ VoiceParams AudioSource::CurrentParams() const {
     return p;
 }
 
-const AudioLowPassFilter* AudioSource::Filter() const {
-    if (!_filterKnown) {
-        _filter = GetComponent<AudioLowPassFilter>();
-        _filterKnown = true;
-    }
+const AudioLowPassFilter* AudioSource::LookUpFilter() const {
+    _filter = GetComponent<AudioLowPassFilter>();
+    _filterKnown = true;
     return _filter.Get();
 }
 

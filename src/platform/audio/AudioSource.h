@@ -80,7 +80,10 @@ class AudioSource : public Component {
     VoiceParams CurrentParams() const;
     static bool SameParams(const VoiceParams& a, const VoiceParams& b);
     /// The first low-pass filter on its object, looked up again after filters came or went.
-    const AudioLowPassFilter* Filter() const;
+    const AudioLowPassFilter* Filter() const {
+        return _filterKnown ? _filter.Get() : LookUpFilter();
+    }
+    const AudioLowPassFilter* LookUpFilter() const;
 
     AudioModule* _module = nullptr;
     Mixer::VoiceId _voice;

@@ -130,6 +130,7 @@ Mixer::Mixer(int maxVoices, size_t commandCapacity)
       _commands(commandCapacity) {
     _active.reserve(_voices.size());
     _touched.reserve(_voices.size());
+    _tappedMusic.reserve(_voices.size());
     _freeSlots.reserve(_voices.size());
     for (size_t i = _voices.size(); i-- > 0;) _freeSlots.push_back(static_cast<uint32_t>(i));
     for (auto& v : _busVolumes) v.store(1.0f);
@@ -263,26 +264,21 @@ Mixer::VoiceStatus Mixer::Status(VoiceId id) const {
     const Book* book = Find(id);
     if (book == nullptr) return {};
     uint32_t applied = 0;
-    const VoiceStatus published = ReadPublished(id.slot, applied);
+    VoiceStatus published;
+    while (!TryReadPublished(id.slot, published, applied)) std::this_thread::yield();
     return applied == book->postedSeq ? published : book->predicted;
 }
 
-Mixer::VoiceStatus Mixer::ReadPublished(uint32_t slot, uint32_t& appliedSeq) const {
+bool Mixer::TryReadPublished(uint32_t slot, VoiceStatus& status, uint32_t& appliedSeq) const {
     const Published& p = _published[slot];
-    for (;;) {
-        const uint32_t before = p.version.load(std::memory_order_acquire);
-        if ((before & 1u) != 0) {
-            std::this_thread::yield();
-            continue;
-        }
-        VoiceStatus s;
-        appliedSeq = p.appliedSeq.load(std::memory_order_relaxed);
-        s.playing = p.playing.load(std::memory_order_relaxed);
-        s.paused = p.paused.load(std::memory_order_relaxed);
-        s.position = p.position.load(std::memory_order_relaxed);
-        std::atomic_thread_fence(std::memory_order_acquire);
-        if (p.version.load(std::memory_order_relaxed) == before) return s;
-    }
+    const uint32_t before = p.version.load(std::memory_order_acquire);
+    if ((before & 1u) != 0) return false;
+    appliedSeq = p.appliedSeq.load(std::memory_order_relaxed);
+    status.playing = p.playing.load(std::memory_order_relaxed);
+    status.paused = p.paused.load(std::memory_order_relaxed);
+    status.position = p.position.load(std::memory_order_relaxed);
+    std::atomic_thread_fence(std::memory_order_acquire);
+    return p.version.load(std::memory_order_relaxed) == before;
 }
 
 void Mixer::Post(Book& book, Command command, bool changesState, const VoiceStatus& predicted) {
@@ -477,7 +473,7 @@ void Mixer::PublishAndPrune() {
     size_t kept = 0;
     for (uint32_t slot : _active) {
         Voice& v = _voices[slot];
-        Touch(slot);
+        Publish(slot, v);
         if (v.playing && !v.paused) {
             _active[kept++] = slot;
         } else {
@@ -486,29 +482,30 @@ void Mixer::PublishAndPrune() {
     }
     _active.resize(kept);
     for (uint32_t slot : _touched) {
-        Voice& v = _voices[slot];
-        v.touched = false;
-        Published& p = _published[slot];
-        const uint32_t version = p.version.load(std::memory_order_relaxed);
-        p.version.store(version + 1, std::memory_order_relaxed);
-        std::atomic_thread_fence(std::memory_order_release);
-        p.appliedSeq.store(v.seq, std::memory_order_relaxed);
-        p.playing.store(v.playing, std::memory_order_relaxed);
-        p.paused.store(v.paused, std::memory_order_relaxed);
-        p.position.store(v.clip ? v.position / v.clip->sampleRate() : 0.0,
-                         std::memory_order_relaxed);
-        p.version.store(version + 2, std::memory_order_release);
+        if (Voice& v = _voices[slot]; v.touched) Publish(slot, v);
     }
     _touched.clear();
+}
+
+void Mixer::Publish(uint32_t slot, Voice& v) {
+    v.touched = false;
+    Published& p = _published[slot];
+    const uint32_t version = p.version.load(std::memory_order_relaxed);
+    p.version.store(version + 1, std::memory_order_relaxed);
+    std::atomic_thread_fence(std::memory_order_release);
+    p.appliedSeq.store(v.seq, std::memory_order_relaxed);
+    p.playing.store(v.playing, std::memory_order_relaxed);
+    p.paused.store(v.paused, std::memory_order_relaxed);
+    p.position.store(v.clip ? v.position / v.clip->sampleRate() : 0.0, std::memory_order_relaxed);
+    p.version.store(version + 2, std::memory_order_release);
 }
 
 const float* Mixer::RenderMusicForTap(int frames) {
     float* music = _musicChunk.data();
     std::memset(music, 0, sizeof(float) * static_cast<size_t>(frames) * kChannels);
-    for (uint32_t slot : _active) {
-        Voice& v = _voices[slot];
-        if (v.playing && !v.paused && v.params.bus == VoiceParams::Bus::Music)
-            Render(v, music, frames, v.params.volume);
+    for (uint32_t slot : _tappedMusic) {
+        // A one-shot may have ended in an earlier chunk of this mix.
+        if (Voice& v = _voices[slot]; v.playing) Render(v, music, frames, v.params.volume);
     }
     _musicTap.Write(music, frames);
     return music;
@@ -518,6 +515,12 @@ void Mixer::Mix(float* out, int frames) {
     ApplyCommands();
     std::memset(out, 0, sizeof(float) * static_cast<size_t>(frames) * kChannels);
     const bool tapped = _musicTap.isOpen();
+    _tappedMusic.clear();
+    for (uint32_t slot : _active) {
+        const Voice& v = _voices[slot];
+        if (tapped && v.params.bus == VoiceParams::Bus::Music && v.playing && !v.paused)
+            _tappedMusic.push_back(slot);
+    }
     for (int done = 0; done < frames; done += kChunk) {
         const int n = std::min(kChunk, frames - done);
         float* chunk = out + done * kChannels;
@@ -546,11 +549,14 @@ void Mixer::Mix(float* out, int frames) {
 void Mixer::Advance(int64_t frames) {
     ApplyCommands();
     const bool tapped = _musicTap.isOpen();
-    if (frames > 0) {
-        for (uint32_t slot : _active) {
-            Voice& v = _voices[slot];
-            if (tapped && v.params.bus == VoiceParams::Bus::Music) continue;
-            if (v.playing && !v.paused) Skip(v, frames);
+    _tappedMusic.clear();
+    for (uint32_t slot : _active) {
+        Voice& v = _voices[slot];
+        if (!v.playing || v.paused) continue;
+        if (tapped && v.params.bus == VoiceParams::Bus::Music) {
+            _tappedMusic.push_back(slot);
+        } else if (frames > 0) {
+            Skip(v, frames);
         }
     }
     // Nothing is heard, but the music is still mixed for the tap so beats keep coming.

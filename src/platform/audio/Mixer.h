@@ -165,23 +165,26 @@ class Mixer {
     void List(uint32_t slot);
     void Touch(uint32_t slot);
     void Render(Voice& voice, float* out, int frames, float targetGain);
-    /// Mixes the music voices alone, at their own volumes, into the tap; returns the chunk.
+    /// Mixes this mix's music voices alone, at their own volumes, into the tap; returns the chunk.
     const float* RenderMusicForTap(int frames);
     /// Moves `voice` on by `frames` output frames without making sound.
     void Skip(Voice& voice, int64_t frames);
     void End(Voice& voice);
     void PublishAndPrune();
-    VoiceStatus ReadPublished(uint32_t slot, uint32_t& appliedSeq) const;
+    void Publish(uint32_t slot, Voice& voice);
+    /// False when the puller was publishing the slot meanwhile.
+    bool TryReadPublished(uint32_t slot, VoiceStatus& status, uint32_t& appliedSeq) const;
     Book* Find(VoiceId id);
     const Book* Find(VoiceId id) const;
     float TargetGain(const Voice& voice) const;
 
-    std::vector<Voice> _voices;      // puller
-    std::vector<uint32_t> _active;   // puller: slots that sound
-    std::vector<uint32_t> _touched;  // puller: slots to publish
-    std::vector<float> _scratch;     // puller: one voice's chunk, planar
-    std::vector<float> _musicChunk;  // puller: the music bus's chunk while tapped
-    float _musicBusGain = 0.0f;      // puller: the music bus gain of the last tapped chunk
+    std::vector<Voice> _voices;          // puller
+    std::vector<uint32_t> _active;       // puller: slots that sound
+    std::vector<uint32_t> _touched;      // puller: slots to publish
+    std::vector<uint32_t> _tappedMusic;  // puller: this mix's music voices, in _active's order
+    std::vector<float> _scratch;         // puller: one voice's chunk, planar
+    std::vector<float> _musicChunk;      // puller: the music bus's chunk while tapped
+    float _musicBusGain = 0.0f;          // puller: the music bus gain of the last tapped chunk
     std::unique_ptr<Published[]> _published;
     std::vector<Book> _books;          // main
     std::vector<uint32_t> _freeSlots;  // main
