@@ -64,11 +64,10 @@ void Cannon::Wake() {
     if (_countdownSlot >= 0) CannonCountdowns::Current().Wake(*this);
 }
 
-// The countdowns made ahead of the frame hooks read the state as it was then: a cannon they
-// have not come to yet looks again for itself.
+// The countdowns made ahead of the frame hooks read the state as it was then: a cannon this
+// frame's hooks have not come to yet looks again for itself.
 void Cannon::GameStateChanged() {
-    const sky::Engine& engine = sky::Engine::Current();
-    if (engine.FrameHooksRunning() && !engine.FrameHooksReached(*this)) Wake();
+    if (!sky::Engine::Current().FrameHooksReached(*this)) Wake();
 }
 
 void Cannon::OnDisable() { Wake(); }

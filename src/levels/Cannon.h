@@ -45,7 +45,7 @@ class Cannon : public RestartItem, public IUseCreatorSettings {
 
     /// Takes its countdown back from CannonCountdowns if it sleeps there.
     void Wake();
-    /// A real change of the game state while the frame hooks run.
+    /// A real change of the game state.
     void GameStateChanged();
     void ApplyAuthoredTiming();
     void Prepare();
