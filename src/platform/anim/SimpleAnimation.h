@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/core/Component.h"
@@ -9,7 +11,8 @@ namespace sky {
 /// Plays one clip (its default clip) on its object and the objects below it: on demand, or
 /// each time it becomes active and enabled when playAutomatically is set. Advances in its
 /// late-frame hook by the scaled frame time times speed. It may sleep while no one can see its
-/// object: the time goes on exactly as before, but nothing is written until it wakes.
+/// object: off the late-frame hooks, it writes nothing, and its time goes on exactly as before
+/// whenever it is read or it wakes.
 class SimpleAnimation : public Component {
     SKY_TYPE(SimpleAnimation)
   public:
@@ -24,17 +27,24 @@ class SimpleAnimation : public Component {
     /// Stops where it is; the values stay as they were last written.
     void Stop();
     /// Stops writing, its time going on as before; true if it sleeps. Only an active and
-    /// enabled one whose clip's values follow from its time alone can
-    /// (ClipPlayer::WritesFollowTimeAlone), and the clip must change only through Play meanwhile.
+    /// enabled one in the late-frame hooks whose clip's values follow from its time alone can
+    /// (ClipPlayer::WritesFollowTimeAlone); the clip and the speed must change only through
+    /// Play meanwhile.
     bool Sleep();
     /// Writes the values of the current time if it slept through a write, so the objects are
     /// exactly as if it had never slept. Also when it stops or is disabled.
     void Wake();
     bool asleep() const { return _asleep; }
     /// Playing and not at the end of a clip that does not loop.
-    bool isPlaying() const { return _playing; }
+    bool isPlaying() {
+        TakeInSleptFrames();
+        return _playing;
+    }
     /// Seconds into the clip.
-    float time() const { return _player.time(); }
+    float time() {
+        TakeInSleptFrames();
+        return _player.time();
+    }
 
   protected:
     void OnEnable() override;
@@ -42,9 +52,17 @@ class SimpleAnimation : public Component {
     void OnLateFrame() override;
 
   private:
+    /// What its late-frame hook does with a frame's delta.
+    void Step(float deltaTime, bool write);
+    /// Steps, without writing, through the frames slept through since it last took them in.
+    void TakeInSleptFrames();
+    /// Leaves its sleep without taking in the frames slept through.
+    void ForgetSleep();
+
     ClipPlayer _player;
     bool _playing = false;
     bool _asleep = false;
+    uint64_t _framesTakenIn = 0;  // while asleep, as Engine::LateFrameHooksPassed counts them
 };
 
 }  // namespace sky

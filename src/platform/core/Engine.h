@@ -198,10 +198,28 @@ class Engine {
     void SleepFrameHook(const Component& c) { _frameHooks.SetAsleep(c, true); }
     void WakeFrameHook(const Component& c) { _frameHooks.SetAsleep(c, false); }
     bool FrameHookAsleep(const Component& c) const { return _frameHooks.IsAsleep(c); }
-    /// The same for OnLateFrame.
-    void SleepLateFrameHook(const Component& c) { _lateFrameHooks.SetAsleep(c, true); }
+    /// The same for OnLateFrame; true if `c` now sleeps (its late hook is listed).
+    bool SleepLateFrameHook(const Component& c) {
+        _lateFrameHooks.SetAsleep(c, true);
+        return _lateFrameHooks.IsAsleep(c);
+    }
     void WakeLateFrameHook(const Component& c) { _lateFrameHooks.SetAsleep(c, false); }
     bool LateFrameHookAsleep(const Component& c) const { return _lateFrameHooks.IsAsleep(c); }
+    /// Calls `call` in every frame just before the late-frame hooks, for as long as the engine
+    /// lives.
+    void CallBeforeLateFrameHooks(std::function<void()> call) {
+        _beforeLateFrameHooks.push_back(std::move(call));
+    }
+    /// Whether this frame's late-frame hooks are being called now.
+    bool LateFrameHooksRunning() const { return _lateFrameHooksPhase == FrameHooksPhase::Running; }
+    /// How many frames' late-frame hooks have come to `c` (called it, are calling it, or passed
+    /// it by): a component asleep through them counts the frames it slept by this.
+    uint64_t LateFrameHooksPassed(const Component& c) const {
+        const bool reached =
+            _lateFrameHooksPhase == FrameHooksPhase::Over ||
+            (_lateFrameHooksPhase == FrameHooksPhase::Running && _lateFrameHooks.Reached(c));
+        return reached ? _time.frameCount : _time.frameCount - 1;
+    }
     /// Whether this frame's frame hooks have come to `c` (called it, are calling it, or passed
     /// it by): false before they start, true once they are over.
     bool FrameHooksReached(const Component& c) const {
@@ -274,8 +292,10 @@ class Engine {
     SlotList<Component, &Component::_frameSlot> _frameHooks;
     SlotList<Component, &Component::_lateFrameSlot> _lateFrameHooks;
     std::deque<std::function<void()>> _beforeFrameHooks;  // may grow while called
+    std::deque<std::function<void()>> _beforeLateFrameHooks;
     enum class FrameHooksPhase : unsigned char { Before, Running, Over };
     FrameHooksPhase _frameHooksPhase = FrameHooksPhase::Over;  // within this frame
+    FrameHooksPhase _lateFrameHooksPhase = FrameHooksPhase::Over;
     std::vector<Component*> _pendingFirstFrame;
     std::vector<Ref<SceneObject>> _pendingDestroyObjects;
     std::vector<Ref<Component>> _pendingDestroyComponents;

@@ -29,6 +29,7 @@ void Engine::Frame(float deltaSeconds) {
     _time.realtimeSinceStartup += deltaSeconds;
     ++_time.frameCount;
     _frameHooksPhase = FrameHooksPhase::Before;
+    _lateFrameHooksPhase = FrameHooksPhase::Before;
 
     // 1. input snapshot
     for (auto& module : _modules) module->BeginFrame(*this);
@@ -55,7 +56,11 @@ void Engine::Frame(float deltaSeconds) {
     _routines.Tick(_time.frameCount, _time.time, !_time.gameTimeStopped);
 
     // 6. late-frame hooks
+    for (size_t i = 0, count = _beforeLateFrameHooks.size(); i < count; ++i)
+        _beforeLateFrameHooks[i]();
+    _lateFrameHooksPhase = FrameHooksPhase::Running;
     _lateFrameHooks.ForEach([](Component& c) { c.OnLateFrame(); });
+    _lateFrameHooksPhase = FrameHooksPhase::Over;
 
     // 7. end-of-frame destruction
     while (!_pendingDestroyObjects.empty() || !_pendingDestroyComponents.empty()) {

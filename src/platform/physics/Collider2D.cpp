@@ -87,7 +87,7 @@ void Collider2D::Unregister() {
 Rigidbody2D* Collider2D::FindNearestBody() const {
     for (const SceneObject* o = &sceneObject(); o != nullptr; o = o->parent()) {
         for (size_t i = 0; i < o->ComponentCount(); ++i) {
-            auto* body = dynamic_cast<Rigidbody2D*>(o->GetComponentAt(i));
+            auto* body = ComponentClass::Cast<Rigidbody2D>(o->GetComponentAt(i));
             if (body != nullptr && body->_body != nullptr) return body;
         }
     }

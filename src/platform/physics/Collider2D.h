@@ -113,6 +113,7 @@ class Collider2D : public Component, private TransformWatcher {
     bool _settingsChanged = false;  // a setting or the layer changed since the sync
     bool _registered = false;
     bool _pairsChanged = false;  // listed for TriggerTracker's next look
+    int _searchSlot = -1;        // TriggerTracker's search around it, while it keeps changing
 };
 
 }  // namespace sky

@@ -107,6 +107,7 @@ void PhysicsWorld::AddCollider(Collider2D& collider) {
 
 void PhysicsWorld::RemoveCollider(Collider2D& collider) {
     _colliders.Remove(collider);
+    _triggers->Forget(collider);
     ForgetStale(collider);
 }
 

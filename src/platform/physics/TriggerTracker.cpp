@@ -18,6 +18,10 @@ uint64_t PairKey(uint32_t a, uint32_t b) {
     return (static_cast<uint64_t>(low) << 32) | high;
 }
 
+// How far around its bounds a changed collider looks, in world units: wider searches are rarer
+// but find more to test.
+constexpr float kSearchMargin = 0.5f;
+
 bool Involves(uint64_t key, uint32_t serial) {
     return (key >> 32) == serial || (key & 0xFFFFFFFFu) == serial;
 }
@@ -64,36 +68,133 @@ void TriggerTracker::FindPairs(PhysicsWorld& world) {
         if (a == nullptr || b == nullptr || a->_pairsChanged || b->_pairsChanged) continue;
         _found.push_back(pair);
     }
-    FixtureCollector collector;
-    for (const Ref<Collider2D>& ref : _looking) {
-        Collider2D* collider = ref.Get();
-        if (collider == nullptr || collider->_fixture == nullptr) continue;
-        const b2Fixture* fixture = collider->_fixture;
-        const b2Body* body = fixture->GetBody();
-        if (!body->IsEnabled()) continue;
-        b2AABB bounds;
-        fixture->GetShape()->ComputeAABB(&bounds, body->GetTransform(), 0);
-        collector.fixtures.clear();
-        world.box2d().QueryAABB(&collector, bounds);
-        for (b2Fixture* candidate : collector.fixtures) {
-            Collider2D* other = ColliderOf(candidate);
+    UpdateSearches();
+    SortSearches();
+    SearchRegions(world);
+    ShareMoves();
+    for (const Search& search : _searches) {
+        Collider2D& collider = *search.collider;
+        for (Collider2D* other : search.candidates) {
             // Two changed colliders that touch find each other: the later one tests the pair,
             // once.
-            if (other->_pairsChanged && other->_serial > collider->_serial) continue;
+            if (other->_pairsChanged && other->_serial > collider._serial) continue;
+            const b2Fixture* fixture = other->_fixture;
+            if (fixture == nullptr || !fixture->GetBody()->IsEnabled()) continue;
+            b2AABB bounds;
+            if (other->_searchSlot >= 0) {
+                bounds = _searches[other->_searchSlot].bounds;
+            } else {
+                fixture->GetShape()->ComputeAABB(&bounds, fixture->GetBody()->GetTransform(), 0);
+            }
+            // Outlines that touch have bounds that overlap by the polygon skin.
+            if (!b2TestOverlap(bounds, search.bounds)) continue;
             // The test the trigger's own look would make, whichever of the two moved.
-            const bool found = collider->_built.isTrigger && TryPair(world, *collider, *other);
-            if (!found && other->_built.isTrigger) TryPair(world, *other, *collider);
+            const bool found = collider._built.isTrigger && TryPair(world, collider, *other);
+            if (!found && other->_built.isTrigger) TryPair(world, *other, collider);
         }
     }
     for (const Ref<Collider2D>& ref : _looking) {
         if (Collider2D* collider = ref.Get()) collider->_pairsChanged = false;
     }
-    // Creation order of the colliders, whatever order the broad-phase gave.
+    // Creation order of the colliders, whatever order the search gave.
     std::sort(_found.begin(), _found.end(),
               [](const Pair& x, const Pair& y) { return x.key < y.key; });
     assert(std::adjacent_find(_found.begin(), _found.end(), [](const Pair& x, const Pair& y) {
                return x.key == y.key;
            }) == _found.end());
+}
+
+void TriggerTracker::UpdateSearches() {
+    ++_step;
+    for (const Ref<Collider2D>& ref : _looking) {
+        Collider2D* collider = ref.Get();
+        if (collider == nullptr) continue;
+        const b2Fixture* fixture = collider->_fixture;
+        if (fixture == nullptr || !fixture->GetBody()->IsEnabled()) {
+            RemoveSearch(*collider);
+            continue;
+        }
+        if (collider->_searchSlot < 0) {
+            collider->_searchSlot = static_cast<int>(_searches.size());
+            _searches.emplace_back().collider = collider;
+        }
+        Search& search = _searches[collider->_searchSlot];
+        fixture->GetShape()->ComputeAABB(&search.bounds, fixture->GetBody()->GetTransform(), 0);
+        search.step = _step;
+    }
+    // A collider that stood still for a step was not there to see others move into its region.
+    for (size_t i = 0; i < _searches.size();) {
+        if (_searches[i].step == _step) {
+            ++i;
+        } else {
+            RemoveSearch(*_searches[i].collider);
+        }
+    }
+}
+
+void TriggerTracker::SearchRegions(PhysicsWorld& world) {
+    for (Search& search : _searches) {
+        search.searched = !search.region.Contains(search.bounds);
+        if (!search.searched) continue;
+        const b2Vec2 margin(kSearchMargin, kSearchMargin);
+        search.region = {search.bounds.lowerBound - margin, search.bounds.upperBound + margin};
+        _collector.fixtures.clear();
+        world.box2d().QueryAABB(&_collector, search.region);
+        search.candidates.clear();
+        for (b2Fixture* fixture : _collector.fixtures) {
+            Collider2D* candidate = ColliderOf(fixture);
+            if (candidate != search.collider) search.candidates.push_back(candidate);
+        }
+    }
+}
+
+void TriggerTracker::SortSearches() {
+    // Nearly in order already: each moved by a step at most.
+    for (size_t i = 1; i < _searches.size(); ++i) {
+        for (size_t j = i; j > 0 && Bottom(_searches[j]) < Bottom(_searches[j - 1]); --j) {
+            std::swap(_searches[j], _searches[j - 1]);
+        }
+    }
+    for (size_t i = 0; i < _searches.size(); ++i) {
+        _searches[i].collider->_searchSlot = static_cast<int>(i);
+    }
+}
+
+void TriggerTracker::ShareMoves() {
+    float tallest = 0.0f;
+    for (const Search& search : _searches) {
+        tallest = std::max(tallest, search.bounds.upperBound.y - search.bounds.lowerBound.y);
+    }
+    for (Search& kept : _searches) {
+        if (kept.searched) continue;
+        const float from = kept.region.lowerBound.y - tallest;
+        auto moved = std::lower_bound(_searches.begin(), _searches.end(), from,
+                                      [](const Search& s, float y) { return Bottom(s) < y; });
+        for (; moved != _searches.end() && Bottom(*moved) <= kept.region.upperBound.y; ++moved) {
+            if (&*moved == &kept || !b2TestOverlap(moved->bounds, kept.region)) continue;
+            std::vector<Collider2D*>& candidates = kept.candidates;
+            if (std::find(candidates.begin(), candidates.end(), moved->collider) ==
+                candidates.end()) {
+                candidates.push_back(moved->collider);
+            }
+        }
+    }
+}
+
+void TriggerTracker::RemoveSearch(Collider2D& collider) {
+    const int slot = collider._searchSlot;
+    if (slot < 0) return;
+    collider._searchSlot = -1;
+    if (static_cast<size_t>(slot) + 1 != _searches.size()) {
+        _searches[slot] = std::move(_searches.back());
+        _searches[slot].collider->_searchSlot = slot;
+    }
+    _searches.pop_back();
+}
+
+void TriggerTracker::Forget(Collider2D& collider) {
+    RemoveSearch(collider);
+    for (Search& search : _searches) std::erase(search.candidates, &collider);
 }
 
 bool TriggerTracker::Touching(uint64_t key) const {

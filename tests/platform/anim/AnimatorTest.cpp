@@ -5,6 +5,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/SimpleAnimation.h"
 #include "platform/content/ResourceLoader.h"
+#include "platform/core/Time.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/UIImage.h"
 #include "support/TestContent.h"
@@ -316,6 +317,61 @@ TEST_F(AnimatorTest, ASleepingAnimationWritesNothingAndWakesExactlyWhereAnAwakeO
     }
 }
 
+/// Reads two animations' times in its late-frame hook, now and then.
+class TimeReader : public Component {
+    SKY_TYPE(TimeReader)
+  public:
+    SimpleAnimation* sleeper = nullptr;
+    SimpleAnimation* awake = nullptr;
+    std::vector<std::pair<float, float>> reads;
+
+  protected:
+    void OnLateFrame() override {
+        if (Time::frameCount() % 101 == 0) reads.emplace_back(sleeper->time(), awake->time());
+    }
+};
+SKY_DEFINE_TYPE(TimeReader) {}
+
+TEST_F(AnimatorTest, AnAnimationAsleepForLongTakesInEveryFrameItSleptThrough) {
+    // Hundreds of wraps of uneven and paused frames, read now and then from late-frame hooks
+    // before and after the sleeper's own place.
+    constexpr float kDeltas[] = {1.0f / 60.0f, 0.0f, 0.0371f, 1.0f / 144.0f, 0.0f, 0.09f};
+    for (const bool loop : {true, false}) {
+        SCOPED_TRACE(loop ? "looping" : "once");
+        auto* before = world.Create("Before")->AddComponent<TimeReader>();
+        Animated sleeper(world, "Sleeper", loop);
+        Animated awake(world, "Awake", loop);
+        auto* after = world.Create("After")->AddComponent<TimeReader>();
+        for (TimeReader* reader : {before, after}) {
+            reader->sleeper = sleeper.animation;
+            reader->awake = awake.animation;
+        }
+        world.engine().Frame(kDeltas[0]);
+        ASSERT_TRUE(sleeper.animation->Sleep());
+        EXPECT_TRUE(world.engine().LateFrameHookAsleep(*sleeper.animation));
+        for (int frame = 1; frame <= 900; ++frame) {
+            if (frame == 400) {
+                // Started again while asleep: the frames before do not count.
+                sleeper.animation->Play();
+                awake.animation->Play();
+            }
+            world.engine().Frame(kDeltas[frame % std::size(kDeltas)]);
+        }
+        for (TimeReader* reader : {before, after}) {
+            ASSERT_FALSE(reader->reads.empty());
+            for (const auto& [slept, kept] : reader->reads) ASSERT_EQ(slept, kept);
+        }
+        EXPECT_TRUE(sleeper.animation->asleep());
+        EXPECT_EQ(sleeper.animation->time(), awake.animation->time());
+        EXPECT_EQ(sleeper.animation->isPlaying(), awake.animation->isPlaying());
+        sleeper.animation->Wake();
+        EXPECT_FALSE(world.engine().LateFrameHookAsleep(*sleeper.animation));
+        EXPECT_EQ(sleeper.Written(), awake.Written());
+        world.engine().Frame(kDeltas[2]);
+        EXPECT_EQ(sleeper.Written(), awake.Written());
+    }
+}
+
 TEST_F(AnimatorTest, OnlyClipsWhoseValuesFollowFromTheTimeSleep) {
     object = world.Create("Effect");
     auto* animation = object->AddComponent<SimpleAnimation>();
@@ -323,6 +379,7 @@ TEST_F(AnimatorTest, OnlyClipsWhoseValuesFollowFromTheTimeSleep) {
     track.position = Keys<Vector3>({{0.0f, {0, 0, 0}}, {1.0f, {0, 2, 0}}});
     animation->clip.tracks = {track};
     animation->Play();
+    world.Step();  // in the late-frame hooks
     EXPECT_FALSE(animation->Sleep());  // the offset follows where code puts the object
     animation->clip.tracks[0].position.clear();
     animation->clip.tracks[0].active = Keys<bool>({{0.0f, true}});

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -248,6 +249,80 @@ TEST_F(TriggerTest, LayersThatDoNotCollideRaiseNoTriggers) {
     Physics2D::SetLayerCollision(9, 8, true);
     world.Step();
     EXPECT_EQ(probe->enters, 1);
+}
+
+/// Moves a mover and a partner trigger (unit boxes) before each step.
+struct MotionCase {
+    const char* name;
+    friend void PrintTo(const MotionCase& c, std::ostream* os) { *os << c.name; }
+    std::optional<Rigidbody2D::BodyType> partnerBody;
+    std::function<void(int step, SceneObject& mover, SceneObject& partner)> move;
+};
+
+class TriggerMotionTest : public TriggerTest, public ::testing::WithParamInterface<MotionCase> {};
+
+TEST_P(TriggerMotionTest, ThePairTouchesExactlyInTheStepsTheBoxesOverlap) {
+    SceneObject* partner = Box("Partner", {0.0f, 0.0f}, {1.0f, 1.0f}, GetParam().partnerBody);
+    ColliderOf(partner)->SetIsTrigger(true);
+    TriggerProbe* probe = Probe(partner);
+    SceneObject* mover = Box("Mover", {-8.0f, 0.0f}, {1.0f, 1.0f}, kKinematic);
+    int touchingSteps = 0;
+    for (int step = 0; step < 60; ++step) {
+        GetParam().move(step, *mover, *partner);
+        world.Step();
+        const Vector3 gap = mover->transform().position() - partner->transform().position();
+        const bool overlap = std::fabs(gap.x) < 1.0f && std::fabs(gap.y) < 1.0f;
+        ASSERT_EQ(probe->enters - probe->exits, overlap ? 1 : 0) << "step " << step;
+        touchingSteps += overlap ? 1 : 0;
+    }
+    EXPECT_GT(touchingSteps, 0);
+}
+
+// Small steps keep a collider inside the neighbourhood it searched; jumps leave it.
+INSTANTIATE_TEST_SUITE_P(
+    Moves, TriggerMotionTest,
+    ::testing::Values(MotionCase{"PartnerComesNearAndWaitsForTheCreepingMover", kKinematic,
+                                 [](int step, SceneObject& mover, SceneObject& partner) {
+                                     mover.transform().SetPosition({-1.61f + 0.05f * step, 0.0f});
+                                     if (step == 0) partner.transform().SetPosition({9.0f, 0.0f});
+                                     if (step == 3) partner.transform().SetPosition({-0.31f, 0.0f});
+                                 }},
+                      MotionCase{
+                          "CreepingMoverJumpsIntoAndOutOfAStillPartner", std::nullopt,
+                          [](int step, SceneObject& mover, SceneObject&) {
+                              const float jump = step >= 10 && step < 20 ? 8.0f
+                                                 : step >= 20            ? 20.0f
+                                                                         : 0.0f;
+                              mover.transform().SetPosition({-8.3f + jump + 0.02f * step, 0.0f});
+                          }},
+                      MotionCase{"BothCreepTowardsAndPastEachOther", kKinematic,
+                                 [](int step, SceneObject& mover, SceneObject& partner) {
+                                     mover.transform().SetPosition({-1.8f + 0.06f * step, 0.1f});
+                                     partner.transform().SetPosition({1.8f - 0.06f * step, 0.0f});
+                                 }},
+                      MotionCase{"ShotThroughAStillTriggerAtSpeed", std::nullopt,
+                                 [](int step, SceneObject& mover, SceneObject&) {
+                                     if (step != 0) return;
+                                     Rigidbody2D* body = mover.GetComponent<Rigidbody2D>();
+                                     body->SetBodyType(kDynamic);
+                                     body->SetGravityScale(0.0f);
+                                     body->SetVelocity({23.0f, 0.0f});
+                                 }}),
+    [](const ::testing::TestParamInfo<MotionCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TriggerTest, APartnerDestroyedBesideAMovingColliderIsForgotten) {
+    SceneObject* mover = Box("Mover", {0.0f, 0.0f}, {1.0f, 1.0f}, kKinematic);
+    ColliderOf(mover)->SetIsTrigger(true);
+    TriggerProbe* probe = Probe(mover);
+    SceneObject* doomed = Box("Doomed", {0.9f, 0.0f}, {1.0f, 1.0f}, std::nullopt);
+    for (int step = 0; step < 12; ++step) {
+        if (step == 4) world.engine().DestroyImmediate(doomed);
+        if (step == 8) Box("Next", {1.2f, 0.0f}, {1.0f, 1.0f}, std::nullopt);
+        mover->transform().SetPosition({0.03f * step, 0.0f});
+        world.Step();
+    }
+    std::erase_if(probe->log, [](const std::string& line) { return line.starts_with("Stay"); });
+    EXPECT_EQ(probe->log, (std::vector<std::string>{"Enter:Doomed", "Exit:Doomed", "Enter:Next"}));
 }
 
 /// Something that makes two touching colliders stop touching without either moving.
