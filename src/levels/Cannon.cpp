@@ -1,6 +1,7 @@
 #include "levels/Cannon.h"
 
 #include "flow/GameState.h"
+#include "levels/CannonCountdowns.h"
 #include "levels/Projectile.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -18,6 +19,7 @@ SKY_DEFINE_TYPE(Cannon) {
 }
 
 void Cannon::ApplyAuthoredTiming() {
+    Wake();
     _finalFireInterval = fireInterval;
     _timeSinceLastFire = fireInterval - timeOffset;
 }
@@ -28,8 +30,15 @@ void Cannon::OnCreate() { ApplyAuthoredTiming(); }
 
 void Cannon::UpdateSettings(const LevelCreatorSettings& /*settings*/) { ApplyAuthoredTiming(); }
 
+void Cannon::Restart() {
+    Wake();
+    _timeSinceLastFire = 0.0f;
+}
+
 void Cannon::OnRestartItemFirstFrame() {
     _gameState = sky::Find<GameState>();
+    if (GameState* state = _gameState.Get())
+        state->Changed.Subscribe(this, &Cannon::GameStateChanged);
     Prepare();
 }
 
@@ -38,13 +47,31 @@ bool Cannon::IsPlayed() const {
 }
 
 void Cannon::OnFrame() {
-    if (!IsPlayed()) return;
-    _timeSinceLastFire -= sky::Time::deltaTime();
-    if (_timeSinceLastFire > 0.0f) return;
-    _timeSinceLastFire += _finalFireInterval;  // the surplus carries over: shots keep rhythm
-    Fire();
-    Prepare();
+    if (IsPlayed()) {
+        _timeSinceLastFire -= sky::Time::deltaTime();
+        if (!(_timeSinceLastFire > 0.0f)) {
+            _timeSinceLastFire +=
+                _finalFireInterval;  // the surplus carries over: shots keep rhythm
+            Fire();
+            Prepare();
+        }
+    }
+    if (IsActiveAndEnabled())
+        CannonCountdowns::Current().Sleep(*this, _timeSinceLastFire, _gameState);
 }
+
+void Cannon::Wake() {
+    if (_countdownSlot >= 0) CannonCountdowns::Current().Wake(*this);
+}
+
+// The countdowns made ahead of the frame hooks read the state as it was then: a cannon they
+// have not come to yet looks again for itself.
+void Cannon::GameStateChanged() {
+    const sky::Engine& engine = sky::Engine::Current();
+    if (engine.FrameHooksRunning() && !engine.FrameHooksReached(*this)) Wake();
+}
+
+void Cannon::OnDisable() { Wake(); }
 
 void Cannon::OnDestroy() {
     // A waiting projectile would hang in the air where the next level is built.

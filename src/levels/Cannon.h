@@ -25,7 +25,7 @@ class Cannon : public RestartItem, public IUseCreatorSettings {
     float timeOffset = 0.0f;
 
     /// Countdown to 0: a restarted cannon fires on its next frame.
-    void Restart() override { _timeSinceLastFire = 0.0f; }
+    void Restart() override;
     /// Interval in effect and first countdown from the authored values; the level's settings
     /// do not change a cannon's timing.
     void UpdateSettings(const LevelCreatorSettings& settings) override;
@@ -37,9 +37,16 @@ class Cannon : public RestartItem, public IUseCreatorSettings {
     void OnCreate() override;
     void OnRestartItemFirstFrame() override;
     void OnFrame() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
   private:
+    friend class CannonCountdowns;
+
+    /// Takes its countdown back from CannonCountdowns if it sleeps there.
+    void Wake();
+    /// A real change of the game state while the frame hooks run.
+    void GameStateChanged();
     void ApplyAuthoredTiming();
     void Prepare();
     void Fire();
@@ -49,6 +56,7 @@ class Cannon : public RestartItem, public IUseCreatorSettings {
 
     float _finalFireInterval = 0.0f;
     float _timeSinceLastFire = 0.0f;  // a countdown, despite its name
+    int _countdownSlot = -1;          // in CannonCountdowns while its frame hook sleeps
     sky::Ref<sky::SceneObject> _preparedBullet;
     sky::Ref<GameState> _gameState;
     bool _warnedUnusableBullet = false;

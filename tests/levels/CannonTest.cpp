@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "flow/GameState.h"
 #include "flow/RestartController.h"
 #include "levels/Cannon.h"
 #include "platform/content/ResourceLoader.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -21,7 +24,8 @@ constexpr float kFrame = 0.25f;
 
 class CannonTest : public ::testing::Test {
   protected:
-    /// A cannon at (3, 4) cloned from a template authored with `interval` and `offset`.
+    /// A cannon at (3, 4) cloned from a template authored with `interval` and `offset`, in the
+    /// current engine.
     Cannon* MakeCannon(float interval, float offset, const char* bulletPath = "Bullets/Ball") {
         auto tpl = std::make_unique<sky::SceneObject>("CannonTemplate");
         tpl->transform().SetLocalPosition({3.0f, 4.0f, 0.0f});
@@ -31,7 +35,7 @@ class CannonTest : public ::testing::Test {
         authored->timeOffset = offset;
         authored->launchForce = {0.0f, 500.0f, 0.0f};
         templates.push_back(std::move(tpl));
-        return world.engine().Instantiate(*templates.back())->GetComponent<Cannon>();
+        return sky::Engine::Current().Instantiate(*templates.back())->GetComponent<Cannon>();
     }
 
     /// Steps `frames` frames and returns the 1-based frames in which `cannon` fired.
@@ -140,6 +144,110 @@ TEST_F(CannonTest, APreparedProjectileDestroyedElsewhereIsReplaced) {
     world.Step(3);
     EXPECT_NE(cannon->preparedBullet(), nullptr);
     EXPECT_EQ(sky::FindAll<sky::Rigidbody2D>().size(), 1u) << "nothing was fired";
+}
+
+/// Calls `act(frame)` in its frame hook, its first frame being frame 1.
+class FrameScript : public sky::Component {
+    SKY_TYPE(FrameScript)
+  public:
+    std::function<void(int)> act;
+
+  protected:
+    void OnFrame() override { act(++_frame); }
+
+  private:
+    int _frame = 0;
+};
+SKY_DEFINE_TYPE(FrameScript) {}
+
+TEST_F(CannonTest, WhatChangesInTheFrameHooksCountsFromTheCannonsOwnPlaceAmongThem) {
+    // A shot every four frames. A script, ahead of the cannon's hook or behind it, pauses the
+    // level in one frame and resumes it in another, or restarts in frame 2.
+    struct Case {
+        const char* what;
+        bool ahead;
+        int pause, resume, restart;
+        std::vector<int> shots;
+    };
+    const Case cases[] = {
+        {"pause ahead in a due frame", true, 4, 6, 0, {6, 10}},    // frames 4, 5 do not count
+        {"pause behind in a due frame", false, 4, 6, 0, {4, 10}},  // frames 5, 6 do not count
+        {"pause ahead between shots", true, 3, 6, 0, {7, 11}},
+        {"restart ahead", true, 0, 0, 2, {2, 5, 9}},
+        {"restart behind", false, 0, 0, 2, {3, 6, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sky::test::TestWorld w{kFrame};
+        sky::test::AddTestContent(w, std::filesystem::path(SKYSTACK_TEST_FIXTURES) / "levels");
+        auto* controller = w.Create("Restart")->AddComponent<RestartController>();
+        auto* state = w.Create("State")->AddComponent<GameState>();
+        state->SetState(GameState::State::Playing);
+        const auto addScript = [&] {
+            w.Create("Script")->AddComponent<FrameScript>()->act = [&, c](int frame) {
+                if (frame == c.restart) controller->Restart();
+                if (frame == c.pause) state->SetState(GameState::State::NotPlaying);
+                if (frame == c.resume) state->SetState(GameState::State::Playing);
+            };
+        };
+        if (c.ahead) addScript();
+        Cannon* cannon = MakeCannon(1.0f, 0.0f);
+        if (!c.ahead) addScript();
+        EXPECT_EQ(ShotFrames(w, *cannon, 11), c.shots);
+    }
+}
+
+TEST_F(CannonTest, CannonsFireOnTheFramesTheirOwnCountdownsGiveAndInTheirHookOrder) {
+    // Uneven frames and paused ones, so that a countdown taken otherwise would differ.
+    constexpr float kDeltas[] = {1.0f / 60.0f, 0.0f, 0.0371f, 1.0f / 144.0f, 0.09f};
+    struct Timing {
+        float interval;
+        float offset;
+    };
+    const Timing timings[] = {{0.5f, 0.1f}, {0.7f, 0.0f}, {0.3f, 0.2f}, {0.5f, 0.1f}};
+    std::vector<Cannon*> cannons;
+    std::vector<float> countdowns;
+    for (const Timing& t : timings) {
+        cannons.push_back(MakeCannon(t.interval, t.offset));
+        countdowns.push_back(t.interval - t.offset);
+    }
+    world.engine().Frame(0.0f);  // each readies its first shot
+    int shots = 0;
+    for (int frame = 1; frame <= 600; ++frame) {
+        const float delta = kDeltas[frame % std::size(kDeltas)];
+        std::vector<sky::SceneObject*> waiting;
+        for (Cannon* cannon : cannons) waiting.push_back(cannon->preparedBullet());
+        world.engine().Frame(delta);
+        // Each cannon readies its next shot as it fires: the new shots, in the order they were
+        // made, name the cannons in the order they fired.
+        std::vector<size_t> expected;
+        for (size_t i = 0; i < cannons.size(); ++i) {
+            countdowns[i] -= delta;
+            if (countdowns[i] > 0.0f) continue;
+            countdowns[i] += timings[i].interval;
+            expected.push_back(i);
+        }
+        std::vector<size_t> fired;
+        for (sky::Rigidbody2D* body : sky::FindAll<sky::Rigidbody2D>()) {
+            for (size_t i = 0; i < cannons.size(); ++i) {
+                if (&body->sceneObject() == cannons[i]->preparedBullet() &&
+                    cannons[i]->preparedBullet() != waiting[i])
+                    fired.push_back(i);
+            }
+        }
+        ASSERT_EQ(fired, expected) << "frame " << frame;
+        shots += static_cast<int>(fired.size());
+    }
+    EXPECT_GT(shots, 100);
+}
+
+TEST_F(CannonTest, DisabledBetweenShotsItHoldsItsCountdown) {
+    Cannon* cannon = MakeCannon(1.0f, 0.0f);
+    world.Step(2);  // countdown 0.5
+    cannon->SetEnabled(false);
+    world.Step(5);
+    cannon->SetEnabled(true);
+    EXPECT_EQ(ShotFrames(world, *cannon, 6), (std::vector<int>{2, 6}));
 }
 
 TEST_F(CannonTest, BulletWithoutABodyWarnsOnceAndPlacesNothing) {

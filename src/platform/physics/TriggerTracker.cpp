@@ -20,7 +20,7 @@ uint64_t PairKey(uint32_t a, uint32_t b) {
 
 // How far around its bounds a changed collider looks, in world units: wider searches are rarer
 // but find more to test.
-constexpr float kSearchMargin = 0.5f;
+constexpr float kSearchMargin = 1.0f;
 
 bool Involves(uint64_t key, uint32_t serial) {
     return (key >> 32) == serial || (key & 0xFFFFFFFFu) == serial;
