@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <thread>
 
 #include "platform/audio/Mixer.h"
@@ -219,6 +220,101 @@ TEST(MixerTest, StatusAnswersBeforeThePullerHasRun) {
     mixer.Stop(voice);
     EXPECT_FALSE(mixer.Status(voice).playing);
     EXPECT_FALSE(mixer.Status(voice).paused);
+}
+
+// What the puller publishes once it has run: a voice leaving the mix for any reason reads so.
+TEST(MixerTest, StatusAfterThePullerRanShowsEndsPausesAndStops) {
+    struct Case {
+        const char* what;
+        bool loop;
+        int pauseAt;  // frames; -1: never
+        bool stop;    // after the pause
+        bool playing;
+        bool paused;
+        double position;
+    };
+    const Case cases[] = {
+        {"a one-shot that ended", false, -1, false, false, false, 0.0},
+        {"a loop that wrapped", true, -1, false, true, false, 500.0 / Mixer::kSampleRate},
+        {"a paused one-shot", false, 300, false, true, true, 300.0 / Mixer::kSampleRate},
+        {"a stopped paused one-shot", false, 300, true, false, false, 0.0},
+    };
+    for (const bool silent : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (silent ? ", advanced" : ", mixed"));
+            Mixer mixer;
+            const auto voice = mixer.CreateVoice();
+            const auto other = mixer.CreateVoice();  // keeps the mix busy around the voice
+            VoiceParams params;
+            params.loop = c.loop;
+            mixer.Play(voice, ConstantClip(1000, 0.5f), params);
+            mixer.Play(other, ConstantClip(48000, 0.1f), VoiceParams{});
+            const auto pull = [&](int frames) {
+                if (silent) {
+                    mixer.Advance(frames);
+                } else {
+                    Pull(mixer, frames, 100);
+                }
+            };
+            int pulled = 0;
+            if (c.pauseAt >= 0) {
+                pull(c.pauseAt);
+                pulled = c.pauseAt;
+                mixer.Pause(voice);
+                if (c.stop) mixer.Stop(voice);
+            }
+            pull(1500 - pulled);
+            const Mixer::VoiceStatus s = mixer.Status(voice);
+            EXPECT_EQ(s.playing, c.playing);
+            EXPECT_EQ(s.paused, c.paused);
+            EXPECT_DOUBLE_EQ(s.position, c.position);
+            EXPECT_TRUE(mixer.Status(other).playing);
+        }
+    }
+}
+
+// The tap takes the music alone: the same samples with or without effects around it, whatever
+// the pulled blocks, heard or not, also for a one-shot that ends inside a block.
+TEST(MixerTest, TheMusicTapGetsTheSameSamplesWhateverElsePlays) {
+    const auto tapOf = [](bool withEffects, int block, bool silent) {
+        Mixer mixer;
+        EXPECT_TRUE(mixer.musicTap().Open());
+        VoiceParams music;
+        music.bus = VoiceParams::Bus::Music;
+        VoiceParams effect;
+        effect.pan = -0.5f;
+        const auto play = [&](const std::shared_ptr<const AudioClip>& clip,
+                              const VoiceParams& params) {
+            const auto voice = mixer.CreateVoice();
+            mixer.Play(voice, clip, params);
+            return voice;
+        };
+        if (withEffects) play(ConstantClip(300, 0.2f), effect);
+        music.loop = true;
+        play(SineClip(330.0f, 0.1f), music);
+        if (withEffects) mixer.Pause(play(SineClip(880.0f, 1.0f), effect));
+        music.loop = false;
+        music.volume = 0.7f;
+        play(ConstantClip(700, 0.3f), music);
+        if (withEffects) play(SineClip(550.0f, 1.0f), effect);
+        constexpr int kFrames = 4096;
+        for (int done = 0; done < kFrames; done += block) {
+            if (silent) {
+                mixer.Advance(block);
+            } else {
+                Pull(mixer, block, block);
+            }
+        }
+        std::vector<float> tapped(kFrames);
+        tapped.resize(mixer.musicTap().Read(tapped.data(), tapped.size()));
+        return tapped;
+    };
+    const std::vector<float> alone = tapOf(false, 256, false);
+    ASSERT_EQ(alone.size(), 2048u);
+    EXPECT_EQ(tapOf(true, 256, false), alone);
+    EXPECT_EQ(tapOf(true, 1024, false), alone);
+    EXPECT_EQ(tapOf(true, 1024, true), alone);
+    EXPECT_EQ(tapOf(false, 512, true), alone);
 }
 
 TEST(MixerTest, EmptyClipAndReleasedVoicesStaySilent) {
