@@ -50,8 +50,8 @@ void Cannon::OnFrame() {
     if (IsPlayed()) {
         _timeSinceLastFire -= sky::Time::deltaTime();
         if (!(_timeSinceLastFire > 0.0f)) {
-            _timeSinceLastFire +=
-                _finalFireInterval;  // the surplus carries over: shots keep rhythm
+            // The surplus carries over: shots keep their rhythm.
+            _timeSinceLastFire += _finalFireInterval;
             Fire();
             Prepare();
         }
@@ -73,6 +73,10 @@ void Cannon::GameStateChanged() {
 void Cannon::OnDisable() { Wake(); }
 
 void Cannon::OnDestroy() {
+    // The game state outlives the level: every level played would leave its cannons' dead
+    // subscriptions behind.
+    if (GameState* state = _gameState.Get())
+        state->Changed.Unsubscribe(this, &Cannon::GameStateChanged);
     // A waiting projectile would hang in the air where the next level is built.
     if (_preparedBullet) sky::Engine::Current().Destroy(_preparedBullet.Get());
 }

@@ -137,6 +137,16 @@ TEST_F(CannonTest, DestroyedWithItsSegmentItTakesThePreparedProjectileAlong) {
     EXPECT_EQ(sky::FindAll<sky::Rigidbody2D>().size(), bodies - 1) << "fired ones stay";
 }
 
+TEST_F(CannonTest, DestroyedItLeavesNoSubscriptionOnTheLongerLivedGameState) {
+    auto* state = world.Create("State")->AddComponent<GameState>();
+    const size_t subscribers = state->Changed.SubscriberCount();
+    Cannon* cannon = MakeCannon(1.0f, 0.0f);
+    world.Step();
+    ASSERT_GT(state->Changed.SubscriberCount(), subscribers);
+    world.engine().DestroyImmediate(&cannon->sceneObject());
+    EXPECT_EQ(state->Changed.SubscriberCount(), subscribers);
+}
+
 TEST_F(CannonTest, APreparedProjectileDestroyedElsewhereIsReplaced) {
     Cannon* cannon = MakeCannon(1.0f, 0.0f);
     world.Step();
