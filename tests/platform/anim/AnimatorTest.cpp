@@ -379,7 +379,7 @@ TEST_F(AnimatorTest, OnlyClipsWhoseValuesFollowFromTheTimeSleep) {
     track.position = Keys<Vector3>({{0.0f, {0, 0, 0}}, {1.0f, {0, 2, 0}}});
     animation->clip.tracks = {track};
     animation->Play();
-    world.Step();  // in the late-frame hooks
+    world.Step();                      // in the late-frame hooks
     EXPECT_FALSE(animation->Sleep());  // the offset follows where code puts the object
     animation->clip.tracks[0].position.clear();
     animation->clip.tracks[0].active = Keys<bool>({{0.0f, true}});
