@@ -1,8 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -17,7 +19,8 @@ namespace sky {
 /// when the outermost walk ends or an item leaves outside a walk, once they are many.
 ///
 /// A listed item may sleep: walks pass it by, but it keeps its place, so waking it changes no
-/// order. Leaving forgets the sleep.
+/// order. Leaving forgets the sleep. A walk costs what its awake items cost: sleepers and holes
+/// are skipped sixty-four at a time.
 template <class T, int T::*kSlot>
 class SlotList {
   public:
@@ -25,9 +28,11 @@ class SlotList {
     void Add(T& item) {
         assert(item.*kSlot < 0 && "the item is listed already");
         if (item.*kSlot >= 0) return;
-        item.*kSlot = static_cast<int>(_items.size());
+        const size_t slot = _items.size();
+        item.*kSlot = static_cast<int>(slot);
         _items.push_back(&item);
-        _asleep.push_back(false);
+        if (slot % kBitsPerWord == 0) _awake.push_back(0);
+        SetAwakeBit(slot, true);
     }
 
     /// Takes `item` out; nothing happens if it is not listed.
@@ -36,7 +41,7 @@ class SlotList {
         if (slot < 0) return;
         assert(static_cast<size_t>(slot) < _items.size() && _items[slot] == &item);
         _items[static_cast<size_t>(slot)] = nullptr;
-        _asleep[static_cast<size_t>(slot)] = false;
+        SetAwakeBit(static_cast<size_t>(slot), false);
         item.*kSlot = -1;
         if (_walks > 0) _leftDuringWalk.push_back({&item, static_cast<size_t>(slot)});
         ++_holes;
@@ -47,11 +52,15 @@ class SlotList {
 
     /// Puts a listed `item` to sleep or wakes it; nothing happens if it is not listed.
     void SetAsleep(const T& item, bool asleep) {
-        if (item.*kSlot >= 0) _asleep[static_cast<size_t>(item.*kSlot)] = asleep;
+        if (item.*kSlot >= 0) SetAwakeBit(static_cast<size_t>(item.*kSlot), !asleep);
     }
-    void WakeAll() { std::fill(_asleep.begin(), _asleep.end(), false); }
+    void WakeAll() {
+        for (size_t slot = 0; slot < _items.size(); ++slot) {
+            if (_items[slot] != nullptr) SetAwakeBit(slot, true);
+        }
+    }
     bool IsAsleep(const T& item) const {
-        return item.*kSlot >= 0 && _asleep[static_cast<size_t>(item.*kSlot)];
+        return item.*kSlot >= 0 && !AwakeBit(static_cast<size_t>(item.*kSlot));
     }
     /// Whether the outermost walk running now has come to `item`'s place (visited it, is
     /// visiting it, or passed it by), also where an item that left during the walk stood;
@@ -70,9 +79,19 @@ class SlotList {
     void ForEach(Visit&& visit) const {
         const bool outermost = _walks++ == 0;
         const size_t count = _items.size();
-        for (size_t i = 0; i < count; ++i) {
-            if (outermost) _cursor = i + 1;
-            if (T* item = _items[i]; item != nullptr && !_asleep[i]) visit(*item);
+        for (size_t word = 0; word * kBitsPerWord < count; ++word) {
+            const size_t base = word * kBitsPerWord;
+            const uint64_t joined =
+                count - base >= kBitsPerWord ? ~uint64_t{0} : (uint64_t{1} << (count - base)) - 1;
+            // Read again after every visit, which may wake, put to sleep or remove items ahead.
+            uint64_t ahead = ~uint64_t{0};
+            while (const uint64_t due = _awake[word] & joined & ahead) {
+                const auto bit = static_cast<size_t>(std::countr_zero(due));
+                ahead = bit + 1 < kBitsPerWord ? ~uint64_t{0} << (bit + 1) : 0;
+                if (outermost) _cursor = base + bit + 1;
+                visit(*_items[base + bit]);
+            }
+            if (outermost) _cursor = std::min(count, base + kBitsPerWord);
         }
         if (--_walks == 0) {
             _leftDuringWalk.clear();
@@ -102,19 +121,31 @@ class SlotList {
             T* item = _items[i];
             if (item == nullptr) continue;
             item->*kSlot = static_cast<int>(kept);
-            _asleep[kept] = _asleep[i];
+            SetAwakeBit(kept, AwakeBit(i));
             _items[kept++] = item;
         }
         _items.resize(kept);
-        _asleep.resize(kept);
+        _awake.resize((kept + kBitsPerWord - 1) / kBitsPerWord);
         _holes = 0;
     }
 
+    bool AwakeBit(size_t slot) const {
+        return (_awake[slot / kBitsPerWord] >> (slot % kBitsPerWord) & 1u) != 0;
+    }
+    void SetAwakeBit(size_t slot, bool awake) const {
+        const uint64_t bit = uint64_t{1} << (slot % kBitsPerWord);
+        uint64_t& word = _awake[slot / kBitsPerWord];
+        word = awake ? word | bit : word & ~bit;
+    }
+
     static constexpr size_t kHolesKept = 64;
+    static constexpr size_t kBitsPerWord = 64;
 
     // Closing holes after a walk is no change that callers can see.
     mutable std::vector<T*> _items;
-    mutable std::vector<unsigned char> _asleep;  // by slot, like _items
+    // A bit by slot: listed and not asleep. Bits past the last slot mean nothing: a joining
+    // item sets its own.
+    mutable std::vector<uint64_t> _awake;
     mutable size_t _holes = 0;
     mutable int _walks = 0;
     mutable size_t _cursor = 0;  // one past the slot the outermost walk is at

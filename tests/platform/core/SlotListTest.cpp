@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <vector>
 
 #include "platform/core/SlotList.h"
@@ -117,6 +118,71 @@ TEST(SlotListTest, SleepersKeepTheirPlaceThroughClosedHolesAndWalksKnowWhatTheyC
     list.Remove(items[151]);
     list.Add(items[151]);
     EXPECT_FALSE(list.IsAsleep(items[151]));
+}
+
+// Walks skip sleepers and holes many at a time: against a plain model of the list, random
+// joins, leaves, sleeps and wakes, also during walks and across the words of the skip.
+TEST(SlotListTest, WalksVisitWhatAPlainListWouldUnderRandomChanges) {
+    constexpr size_t kItems = 300;
+    std::vector<Item> items = MakeItems(static_cast<int>(kItems));
+    std::vector<int> order;                   // the model: listed ids in join order,
+    std::vector<int> joins(kItems, 0);        // how often each joined,
+    std::vector<bool> asleep(kItems, false);  // and whether it sleeps
+    List list;
+    std::mt19937 random(7);
+    auto listed = [&](int id) { return std::find(order.begin(), order.end(), id) != order.end(); };
+    auto change = [&] {
+        const size_t id = random() % kItems;
+        Item& item = items[id];
+        switch (random() % 4) {
+            case 0:
+                if (List::Contains(item)) break;
+                list.Add(item);
+                order.push_back(static_cast<int>(id));
+                ++joins[id];
+                asleep[id] = false;
+                break;
+            case 1:
+                list.Remove(item);
+                std::erase(order, static_cast<int>(id));
+                break;
+            default: {
+                const bool sleeps = random() % 2 == 0;
+                list.SetAsleep(item, sleeps);
+                if (listed(static_cast<int>(id))) asleep[id] = sleeps;
+            }
+        }
+    };
+    for (size_t i = 0; i < kItems; ++i) change();
+    for (int walk = 0; walk < 200; ++walk) {
+        SCOPED_TRACE(walk);
+        const std::vector<int> atStart = order;
+        const std::vector<int> joinsAtStart = joins;
+        // Due when the walk comes to it: still in the place it had at the start, and awake.
+        auto due = [&](int id) {
+            const auto at = static_cast<size_t>(id);
+            return listed(id) && joins[at] == joinsAtStart[at] && !asleep[at];
+        };
+        size_t next = 0;  // the first item of atStart the walk has not come to
+        list.ForEach([&](Item& item) {
+            while (next < atStart.size() && atStart[next] != item.id) {
+                EXPECT_FALSE(due(atStart[next])) << "passed by " << atStart[next];
+                ++next;
+            }
+            ASSERT_LT(next, atStart.size()) << "visited out of order: " << item.id;
+            EXPECT_TRUE(due(item.id)) << "visited " << item.id;
+            ++next;
+            for (auto i = random() % 4; i > 0; --i) change();
+        });
+        for (; next < atStart.size(); ++next) EXPECT_FALSE(due(atStart[next]));
+        std::vector<int> awake;
+        for (int id : order) {
+            if (!asleep[static_cast<size_t>(id)]) awake.push_back(id);
+        }
+        ASSERT_EQ(Ids(list), awake);
+        ASSERT_EQ(list.size(), order.size());
+        for (auto i = random() % 40; i > 0; --i) change();
+    }
 }
 
 }  // namespace
