@@ -105,6 +105,8 @@ void Cannon::Prepare() {
         return;
     }
     body->SetBodyType(sky::Rigidbody2D::BodyType::Kinematic);
+    // It waits seconds for its shot: the simulation would only step it in place meanwhile.
+    body->Sleep();
     if (auto* shot = projectile->GetComponent<Projectile>()) shot->Hold();
     _preparedBullet = projectile;
 }

@@ -100,10 +100,12 @@ TEST_F(CannonTest, PreparedProjectileWaitsStillAtTheMuzzleAndFliesWhenFired) {
     EXPECT_EQ(prepared->transform().position(), (sky::Vector3{3.0f, 4.0f, 0.0f}));
     auto* body = prepared->GetComponent<sky::Rigidbody2D>();
     EXPECT_EQ(body->bodyType(), BodyType::Kinematic);
+    EXPECT_TRUE(body->IsSleeping()) << "nothing to simulate while it waits";
     world.Step(2);
     EXPECT_EQ(prepared->transform().position(), (sky::Vector3{3.0f, 4.0f, 0.0f}));
     world.Step(2);
     EXPECT_EQ(body->bodyType(), BodyType::Dynamic);
+    EXPECT_FALSE(body->IsSleeping());
     EXPECT_NE(cannon->preparedBullet(), prepared.Get());
     world.Step();
     EXPECT_GT(body->velocity().y, 0.0f) << "the launch force pushed it up";

@@ -171,6 +171,14 @@ void Rigidbody2D::SetPosition(Vector2 position) {
     if (_body != nullptr) _world->SyncBody(*this);
 }
 
+void Rigidbody2D::Sleep() {
+    if (_body != nullptr && _bodyType != BodyType::Static) _body->SetAwake(false);
+}
+
+bool Rigidbody2D::IsSleeping() const {
+    return _body == nullptr || _bodyType == BodyType::Static || !_body->IsAwake();
+}
+
 void Rigidbody2D::SetSimulated(bool simulated) {
     if (_simulated == simulated) return;
     _simulated = simulated;

@@ -54,6 +54,12 @@ class Rigidbody2D final : public Component, private TransformWatcher {
     /// Moves the body and its transform at once (a teleport).
     void SetPosition(Vector2 position);
 
+    /// Stops simulating the body until it is moved, pushed, touched or given a new type, and
+    /// zeroes its speeds: a body set to wait costs the physics steps nothing. Static bodies and
+    /// bodies not yet in a world are always asleep.
+    void Sleep();
+    bool IsSleeping() const;
+
     /// Off: no simulation, no contacts (touching triggers get their exits), not hit by casts.
     bool simulated() const { return _simulated; }
     void SetSimulated(bool simulated);

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <ostream>
+#include <utility>
 
 #include "PhysicsFixture.h"
 
@@ -160,6 +161,42 @@ TEST_F(BodyTest, NotSimulatedBodyFreezesAndResumesWithItsVelocity) {
     EXPECT_EQ(body->velocity(), velocity);
     world.Step();
     EXPECT_LT(box->transform().position().y, position.y);
+}
+
+TEST_F(BodyTest, ASleepingBodyWaitsInPlaceUntilPushedMovedOrRetyped) {
+    const std::pair<const char*, void (*)(Rigidbody2D&)> wakers[] = {
+        {"pushed",
+         [](Rigidbody2D& b) {
+             b.AddForce({0.0f, 1.0f});
+         }},
+        {"moved",
+         [](Rigidbody2D& b) {
+             b.transform().SetPosition({0.0f, 6.0f, 0.0f});
+         }},
+        {"retyped",
+         [](Rigidbody2D& b) {
+             b.SetBodyType(kKinematic);
+             b.SetBodyType(kDynamic);
+         }},
+    };
+    for (const auto& [name, wake] : wakers) {
+        SCOPED_TRACE(name);
+        SceneObject* box = Box(name, {0.0f, 5.0f}, {1.0f, 1.0f}, kDynamic);
+        Rigidbody2D* body = BodyOf(box);
+        world.StepSeconds(0.2f);
+        body->Sleep();
+        EXPECT_TRUE(body->IsSleeping());
+        EXPECT_EQ(body->velocity(), Vector2{});
+        const Vector3 asleep = box->transform().position();
+        world.StepSeconds(1.0f);
+        EXPECT_EQ(box->transform().position(), asleep);
+        wake(*body);
+        const float woken = box->transform().position().y;
+        world.Step();
+        EXPECT_FALSE(body->IsSleeping());
+        EXPECT_LT(box->transform().position().y, woken) << "falls again";
+        Engine::Current().DestroyImmediate(box);
+    }
 }
 
 TEST_F(BodyTest, StaticBodyMadeDynamicFallsAndDynamicMadeStaticStops) {
