@@ -91,7 +91,6 @@ class SlotList {
                 if (outermost) _cursor = base + bit + 1;
                 visit(*_items[base + bit]);
             }
-            if (outermost) _cursor = std::min(count, base + kBitsPerWord);
         }
         if (--_walks == 0) {
             _leftDuringWalk.clear();
